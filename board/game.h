@@ -1,0 +1,71 @@
+// The game state that lives for the whole run, shared by every part of the game. The procedures
+// over it are free functions taking the Game, so a test or a tool can run several games at once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board.h"
+#include "random.h"
+#include "screen.h"
+
+namespace tumbix {
+
+inline constexpr int16_t LevelCount = 25;
+
+// What the game knows of the walk timer tmrMoveThing; the screen mirrors it with a real timer.
+struct WalkTimer {
+    int16_t Interval = 0;
+    bool Enabled = false;
+};
+
+// The working copy of the board's connectivity for one route request, addressed like Board.
+class LinkGrid {
+public:
+    std::string& operator()(int16_t col, int16_t row);  // range-checked like Board
+    const std::string& operator()(int16_t col, int16_t row) const;
+
+private:
+    std::array<std::string, CellCount> links_;
+};
+
+struct Game {
+    Game(Screen& screen, RandomSource& rng) : screen(screen), rng(rng) {}
+
+    Screen& screen;
+    RandomSource& rng;
+
+    // Board and Thing.
+    Board board;
+    int16_t ThingCol = 1;
+    int16_t ThingRow = 1;
+    bool BonusHit = false;
+    std::string ThingPath;
+    WalkTimer tmrMoveThing;
+
+    // Route request in progress.
+    LinkGrid linkGrid;
+    int16_t TargetCol = 0;
+    int16_t TargetRow = 0;
+
+    // Level and score.
+    int16_t CurLevel = 1;
+    int16_t Score = 0;
+    std::array<int16_t, LevelCount> BestScore{};
+    std::string EndChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
+    int16_t JumpLevel = 0;  // 0 for cancel, else 1..25
+
+    // Sound switch and program paths.
+    bool SoundOn = true;
+    std::string AppDir;   // ends in "/"
+    std::string IniFile;  // AppDir + "tumbix.ini"
+};
+
+// Ask the screen for sound n when sound is on.
+void PlaySound(Game& g, int16_t n);
+
+// Set the walk timer and tell the screen.
+void SetWalkTimer(Game& g, int16_t intervalMs, bool enabled);
+
+}  // namespace tumbix

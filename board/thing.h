@@ -1,0 +1,14 @@
+// The Thing: putting it on a cell, the score, the goal test and the timed walk along a route.
+#pragma once
+
+#include "game.h"
+
+namespace tumbix {
+
+void MoveThingTo(Game& g, int16_t col, int16_t row);
+void AddToScore(Game& g, int16_t delta);
+bool CheckLevelDone(Game& g);
+void StartThingWalk(Game& g);
+void tmrMoveThing_Timer(Game& g);
+
+}  // namespace tumbix

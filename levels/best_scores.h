@@ -1,0 +1,26 @@
+// Best scores, the 16-character list lines, the rating titles, the end-of-level report and the
+// reset of all scores.
+#pragma once
+
+#include <string>
+
+#include "board/game.h"
+#include "settings/z_ini.h"
+
+namespace tumbix {
+
+std::string LevelListLine(int16_t level, int16_t score);
+std::string RatingName(int16_t value);
+std::string OverallRating(const Game& g);
+
+// Main window's load: read L1..L25, fill the list, show the overall title.
+void LoadBestScores(Game& g, Z_INI& ini);
+// Main window's unload: write L1..L25, zeros included.
+void StoreBestScores(const Game& g, Z_INI& ini);
+
+// The load of frmEOGame: records a new best score and returns what the dialog shows.
+EndOfLevelReport frmEOGame_Load(Game& g);
+
+void mnuResetScores_Click(Game& g);
+
+}  // namespace tumbix

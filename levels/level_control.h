@@ -1,0 +1,19 @@
+// Which level is in play and what happens between levels: starts, the end-of-level sequence and
+// its four choices, the jump dialog, restart, the list double-click and exit.
+#pragma once
+
+#include "board/game.h"
+
+namespace tumbix {
+
+void StartLevel(Game& g, int16_t level);
+
+// Run by CheckLevelDone (through Screen::RunEndOfLevel) once the Thing stands on (8,6).
+void EndOfLevelSequence(Game& g);
+
+void mnuJump_Click(Game& g);
+void mnuRestartLevel_Click(Game& g);
+void lstScores_DblClick(Game& g, int16_t selectedRow);
+void mnuExit_Click(Game& g);
+
+}  // namespace tumbix

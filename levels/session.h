@@ -1,0 +1,25 @@
+// The settings the main window's load reads and its unload writes, apart from window placement
+// and the sound channels, and the Sound Effects command. The window calls these in the order of
+// its load and unload; the engine tool calls them the same way.
+#pragma once
+
+#include "board/game.h"
+#include "settings/z_ini.h"
+
+namespace tumbix {
+
+// Load step 9: SoundOn from "General"/"Sounds" (default on) and the menu's check mark.
+void LoadSoundSetting(Game& g, Z_INI& ini);
+
+// The stored "LastLevel" (default 1); a value outside 1..25 gives 1.
+int16_t StoredLastLevel(Game& g, Z_INI& ini);
+
+// Load steps 11, 13 and 14: BonusHit cleared, CurLevel read, that level started.
+void StartStoredLevel(Game& g, Z_INI& ini);
+
+// Unload steps 3 and 4: "LastLevel", then L1..L25.
+void StoreGameSettings(const Game& g, Z_INI& ini);
+
+void mnuSndFX_Click(Game& g, Z_INI& ini);
+
+}  // namespace tumbix

@@ -1,0 +1,57 @@
+// Z_INI: single-entry reads and writes of an INI settings file, and window placement texts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "notifier.h"
+
+namespace tumbix {
+
+inline constexpr const char* MissingTextMarker = "<=GetIniStr=>";
+inline constexpr int16_t MissingIntMarker = -32766;
+
+class Z_INI {
+public:
+    explicit Z_INI(Notifier& notifier) : notifier_(notifier) {}
+
+    std::string GetIniStr(const std::string& section, const std::string& key,
+                          const std::string& def, const std::string& file, bool writeBack);
+    int16_t GetIniInt(const std::string& section, const std::string& key, int16_t def,
+                      const std::string& file, bool writeBack);
+    bool GetIniFlag(const std::string& section, const std::string& key, bool def,
+                    const std::string& file, bool writeBack);
+    void PutIniStr(const std::string& section, const std::string& key, const std::string& value,
+                   const std::string& file);
+    void PutIniInt(const std::string& section, const std::string& key, int16_t value,
+                   const std::string& file);
+    void PutIniFlag(const std::string& section, const std::string& key, bool value,
+                    const std::string& file);
+
+private:
+    Notifier& notifier_;
+};
+
+// The part of text before the first separator; text keeps what follows it.
+std::string NextToken(const std::string& separator, std::string& text);
+int16_t NextTokenInt(const std::string& separator, std::string& text, int16_t def);
+
+// The toolkit-free halves of RestoreFormPosn and SaveFormPosn. Positions are in twips.
+struct FormPosition {
+    int16_t left = 0;
+    int16_t top = 0;
+};
+
+// The stored left and top of a window, or nothing when it should be centred.
+std::optional<FormPosition> RestoreFormPosn(Z_INI& ini, const std::string& file,
+                                            const std::string& windowName);
+
+// The placement text "left top width height", each taken to the nearest integer (halves to even).
+std::string FormPosnText(double left, double top, double width, double height);
+
+// Store the placement unless the window is minimised or maximised.
+void SaveFormPosn(Z_INI& ini, const std::string& file, const std::string& windowName,
+                  bool normalState, double left, double top, double width, double height);
+
+}  // namespace tumbix
