@@ -1,0 +1,180 @@
+// Z_INI: the game's reads and writes of single settings entries, and the window placement texts.
+#include "settings/z_ini.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "settings/ini_file.h"
+#include "settings/z_always.h"
+
+namespace tumbix {
+
+namespace {
+
+// The "name" a caller passes to GetIniStr to list the keys of a section.
+constexpr const char* KeyListName = "(NULL)";
+
+// A name of blanks and line breaks only can never match or be written, so it is refused like an
+// empty one.
+bool IsEmptyName(const std::string& name) {
+    for (char c : name) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    }
+    return true;
+}
+
+std::string NameText(const std::string& section, const std::string& key) {
+    return "<" + section + "><" + key + ">";
+}
+
+// Numbers beyond the 16-bit range come only from hand-edited files; they are clamped to the
+// nearest end of the range (-32768 or 32767) rather than wrapped or refused.
+int16_t ClampToInt16(double x) {
+    if (std::isnan(x)) return 0;
+    if (x <= std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+    if (x >= std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+    return static_cast<int16_t>(x);
+}
+
+// The integer a stored value begins with: an optional "-" and decimal digits, up to the first
+// other character; 0 when it does not begin that way. Clamped to the 16-bit range.
+int16_t LeadingInt16(const std::string& text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    long magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        // Saturate well past the range, so a long run of digits cannot overflow.
+        if (magnitude < 1000000) magnitude = magnitude * 10 + (text[i] - '0');
+    }
+    return ClampToInt16(static_cast<double>(negative ? -magnitude : magnitude));
+}
+
+// Halfway values go to the even neighbour, so 12.5 gives 12 and 13.5 gives 14.
+double RoundHalfEven(double x) {
+    double r = std::floor(x);
+    double d = x - r;
+    if (d > 0.5 || (d == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+    return r;
+}
+
+// The decimal number a token begins with ("12", "-120", "12.5", ".5"), read the same whatever
+// the process locale; 0 when it begins with none.
+double LeadingDecimal(const std::string& text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::size_t start = i;
+    std::size_t digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return 0.0;
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data() + start, text.data() + i, value);
+    (void)end;
+    if (ec == std::errc::result_out_of_range) value = std::numeric_limits<double>::infinity();
+    else if (ec != std::errc()) return 0.0;
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+std::string Z_INI::GetIniStr(const std::string& section, const std::string& key,
+                             const std::string& def, const std::string& file, bool writeBack) {
+    if (IsEmptyName(section) || IsEmptyName(key)) {
+        ReportTrappedError(notifier_, "UINI-GIS", NameText(section, key), false);
+        return "";
+    }
+    const bool keyList = key == KeyListName;
+    std::string text = (keyList ? ReadIniKeyNames(file, section) : ReadIniValue(file, section, key))
+                           .value_or(MissingTextMarker);
+    if (text != MissingTextMarker) return text;
+    // Storing a default under the listing name would create a bogus "(NULL)" entry.
+    if (writeBack && !keyList) PutIniStr(section, key, def, file);
+    return def;
+}
+
+int16_t Z_INI::GetIniInt(const std::string& section, const std::string& key, int16_t def,
+                         const std::string& file, bool writeBack) {
+    std::optional<std::string> text = ReadIniValue(file, section, key);
+    int16_t value = text ? LeadingInt16(*text) : MissingIntMarker;
+    if (value != MissingIntMarker) return value;
+    if (writeBack) PutIniInt(section, key, def, file);
+    return def;
+}
+
+bool Z_INI::GetIniFlag(const std::string& section, const std::string& key, bool def,
+                       const std::string& file, bool writeBack) {
+    std::string s = GetIniStr(section, key, def ? "Y" : "N", file, writeBack);
+    return !s.empty() && (s[0] == 'Y' || s[0] == 'y');
+}
+
+void Z_INI::PutIniStr(const std::string& section, const std::string& key, const std::string& value,
+                      const std::string& file) {
+    if (IsEmptyName(section) || IsEmptyName(key)) {
+        ReportTrappedError(notifier_, "UINI-PISTR", NameText(section, key), false);
+        return;
+    }
+    if (!WriteIniValue(file, section, key, value)) notifier_.ShowMessage("Error updating file " + file);
+}
+
+void Z_INI::PutIniInt(const std::string& section, const std::string& key, int16_t value,
+                      const std::string& file) {
+    PutIniStr(section, key, std::to_string(value), file);
+}
+
+void Z_INI::PutIniFlag(const std::string& section, const std::string& key, bool value,
+                       const std::string& file) {
+    PutIniStr(section, key, value ? "Y" : "N", file);
+}
+
+std::string NextToken(const std::string& separator, std::string& text) {
+    std::size_t at = text.find(separator);
+    if (at == std::string::npos) {
+        std::string all = std::move(text);
+        text.clear();
+        return all;
+    }
+    std::string token = text.substr(0, at);
+    text.erase(0, at + separator.size());
+    return token;
+}
+
+int16_t NextTokenInt(const std::string& separator, std::string& text, int16_t def) {
+    std::string token = NextToken(separator, text);
+    if (token.empty()) return def;
+    return ClampToInt16(RoundHalfEven(LeadingDecimal(token)));
+}
+
+std::optional<FormPosition> RestoreFormPosn(Z_INI& ini, const std::string& file,
+                                            const std::string& windowName) {
+    std::string v = ini.GetIniStr("PosnSize", windowName, "", file, false);
+    if (v.empty()) return std::nullopt;
+    FormPosition posn;
+    posn.left = NextTokenInt(" ", v, 0);
+    posn.top = NextTokenInt(" ", v, 0);
+    return posn;
+}
+
+std::string FormPosnText(double left, double top, double width, double height) {
+    auto num = [](double x) { return std::to_string(ClampToInt16(RoundHalfEven(x))); };
+    return num(left) + " " + num(top) + " " + num(width) + " " + num(height);
+}
+
+void SaveFormPosn(Z_INI& ini, const std::string& file, const std::string& windowName,
+                  bool normalState, double left, double top, double width, double height) {
+    if (!normalState) return;
+    ini.PutIniStr("PosnSize", windowName, FormPosnText(left, top, width, height), file);
+}
+
+}  // namespace tumbix

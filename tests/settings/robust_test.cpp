@@ -1,0 +1,160 @@
+// Bad settings files: garbage, NUL bytes, very long lines, a huge file and random bytes must
+// never crash, hang or exhaust memory, and a write into them must still read back.
+#include <cctype>
+#include <chrono>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "settings/z_ini.h"
+#include "settings_fixture.h"
+
+namespace tumbix::testing {
+namespace {
+
+using namespace std::string_literals;
+
+bool SameLetters(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+long PeakMemoryKb() {
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(IniTest, GarbageAndNulBytesReadSafely) {
+    const struct {
+        const char* what;
+        std::string content;
+        std::string expected;  // of General/LastLevel, default "dflt"
+    } cases[] = {
+        {"NUL inside a value", "[General]\r\nLastLevel=a\0b\r\n"s, "a\0b"s},
+        {"NUL in a key name", "[General]\r\nLast\0Level=1\r\nLastLevel=2\r\n"s, "2"},
+        {"NULs only", std::string(1000, '\0'), "dflt"},
+        {"binary bytes", "\xff\xfe\r\n[General]\x01\r\n\x80=\x90\r\nLastLevel=\xe9t\xe9\r\n", "\xe9t\xe9"},
+        {"brackets and equals", "[[[]]]\r\n]=[\r\n[General\r\n==\r\n[General]]\r\nLastLevel==\r\n",
+         "="},
+        {"lone CR ends are one line", "[General]\rLastLevel=1\r", "dflt"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(file, c.content);
+        EXPECT_EQ(ini.GetIniStr("General", "LastLevel", "dflt", file, false), c.expected) << c.what;
+        ini.GetIniStr("General", "(NULL)", "", file, false);
+        ini.GetIniInt("General", "LastLevel", 1, file, false);
+        ini.PutIniStr("General", "Sounds", "Y", file);
+        EXPECT_TRUE(ini.GetIniFlag("General", "Sounds", false, file, false)) << c.what;
+        EXPECT_EQ(ini.GetIniStr("General", "LastLevel", "dflt", file, false), c.expected) << c.what;
+    }
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(IniTest, AMegabyteLineIsSkippedAndKept) {
+    const std::string longLine(1 << 20, 'x');
+    const std::string content = "[General]\r\n" + longLine + "\r\nJunk=" + longLine +
+                                "\r\nLastLevel=6\r\n";
+    WriteFile(file, content);
+    EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, file, false), 6);
+    EXPECT_EQ(ini.GetIniStr("General", "Junk", "", file, false), longLine.substr(0, 4095));
+    ini.PutIniInt("General", "LastLevel", 7, file);
+    ini.PutIniStr("General", "Sounds", "N", file);
+    EXPECT_EQ(ReadFile(file), "[General]\r\n" + longLine + "\r\nJunk=" + longLine +
+                                  "\r\nLastLevel=7\r\nSounds=N\r\n");
+}
+
+TEST_F(IniTest, AHundredMegabyteFileReadsInBoundedMemory) {
+    constexpr off_t HugeSize = 100 << 20;
+    {
+        // Real lines first, then a sparse run of NUL bytes (one enormous line), then a section.
+        std::string lines = "[General]\r\nLastLevel=5\r\n[Filler]\r\n";
+        std::string block;
+        while (block.size() < (1 << 20)) block += "SomeKey=some value of filler\r\n";
+        int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_EQ(::write(fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
+        }
+        const std::string tail = "\r\n[Tail]\r\nK=late\r\n";
+        ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), HugeSize - static_cast<off_t>(tail.size())),
+                  static_cast<ssize_t>(tail.size()));
+        ::close(fd);
+    }
+    ASSERT_EQ(std::filesystem::file_size(file), static_cast<uintmax_t>(HugeSize));
+
+    const long memoryBefore = PeakMemoryKb();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, file, false), 5);
+    EXPECT_EQ(ini.GetIniStr("Nowhere", "K", "dflt", file, false), "dflt");
+    EXPECT_EQ(ini.GetIniStr("Tail", "K", "dflt", file, false), "late");
+    const auto seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 20.0);
+    // Two full passes over 100 MB must not hold the file: well under its size in new memory.
+    EXPECT_LT(PeakMemoryKb() - memoryBefore, 16 * 1024);
+}
+
+// Random files of bytes that often form INI syntax, and a few names that often hit.
+TEST(IniFuzz, RandomFilesNeverBreakReadsOrWrites) {
+    FakeNotifier notifier;
+    Z_INI ini(notifier);
+    ScratchDir dir;
+    const std::string file = dir.File("tumbix.ini");
+    const std::string names[] = {"General", "g", "Scores", "L1", "K", "k"};
+    const std::string pieces[] = {"[", "]", "=", ";", "\r\n", "\n", "\r", " ", "\t", "\0"s,
+                                  "\xff", "-", "1", "Y"};
+    std::mt19937 rng(20240611);
+    for (int round = 0; round < 2000; ++round) {
+        std::string content;
+        const int parts = static_cast<int>(rng() % 120);
+        for (int i = 0; i < parts; ++i) {
+            const unsigned kind = rng() % 4;
+            if (kind == 0) content += names[rng() % std::size(names)];
+            else if (kind == 1) content += pieces[rng() % std::size(pieces)];
+            else if (kind == 2) content += static_cast<char>(rng() % 256);
+            else content += "\r\n[" + names[rng() % std::size(names)] + "]\r\n";
+        }
+        WriteFile(file, content);
+
+        // Every read, and a note of what each probed entry holds before the write.
+        std::vector<std::string> before;
+        for (const std::string& section : names) {
+            for (const std::string& key : names) {
+                before.push_back(ini.GetIniStr(section, key, "<none>", file, false));
+                const int16_t n = ini.GetIniInt(section, key, 1, file, false);
+                ini.GetIniFlag(section, key, true, file, false);
+                ASSERT_TRUE(n == 1 || n != MissingIntMarker);
+            }
+            ini.GetIniStr(section, "(NULL)", "", file, false);
+        }
+        RestoreFormPosn(ini, file, "frmMain");
+
+        const std::string& section = names[rng() % std::size(names)];
+        const std::string& key = names[rng() % std::size(names)];
+        const std::string value = "v" + std::to_string(round);
+        ini.PutIniStr(section, key, value, file);
+        ASSERT_EQ(ini.GetIniStr(section, key, "", file, false), value) << "round " << round;
+
+        // Every other entry reads as it did before the write.
+        std::size_t i = 0;
+        for (const std::string& s : names) {
+            for (const std::string& k : names) {
+                const bool sameEntry = SameLetters(s, section) && SameLetters(k, key);
+                if (!sameEntry) {
+                    ASSERT_EQ(ini.GetIniStr(s, k, "<none>", file, false), before[i])
+                        << "round " << round << " " << s << "/" << k;
+                }
+                ++i;
+            }
+        }
+    }
+    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"tumbix.ini"});
+}
+
+}  // namespace
+}  // namespace tumbix::testing
