@@ -1,0 +1,37 @@
+// The small requests every part of the engine makes through the game: sound, the walk timer,
+// and the range-checked working grid of the route search.
+#include "game.h"
+
+#include <stdexcept>
+
+namespace tumbix {
+
+namespace {
+
+int16_t LinkIndex(int16_t col, int16_t row) {
+    if (!OnBoard(col, row)) {
+        throw std::out_of_range("link grid cell (" + std::to_string(col) + "," +
+                                std::to_string(row) + ") is off the board");
+    }
+    return CellIndex(col, row);
+}
+
+}  // namespace
+
+std::string& LinkGrid::operator()(int16_t col, int16_t row) { return links_[LinkIndex(col, row)]; }
+
+const std::string& LinkGrid::operator()(int16_t col, int16_t row) const {
+    return links_[LinkIndex(col, row)];
+}
+
+void PlaySound(Game& g, int16_t n) {
+    if (g.SoundOn) g.screen.PlaySound(n);
+}
+
+void SetWalkTimer(Game& g, int16_t intervalMs, bool enabled) {
+    g.tmrMoveThing.Interval = intervalMs;
+    g.tmrMoveThing.Enabled = enabled;
+    g.screen.SetWalkTimer(intervalMs, enabled);
+}
+
+}  // namespace tumbix

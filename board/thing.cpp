@@ -1,0 +1,75 @@
+// The Thing: placing it on a cell (which marks and scores the cell), the score, the goal test,
+// and the walk that takes one move of ThingPath per tick of tmrMoveThing.
+#include "thing.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "tiles.h"
+
+namespace tumbix {
+
+void MoveThingTo(Game& g, int16_t col, int16_t row) {
+    g.screen.HideThing();
+    g.ThingCol = col;
+    g.ThingRow = row;
+    TileCode c = g.board(col, row);
+    if (c >= 'A' && c <= 'L') {
+        SetTile(g, static_cast<TileCode>(c + 16), col, row);
+        AddToScore(g, 5);
+    } else if (c >= 'M' && c <= 'P') {
+        AddToScore(g, static_cast<int16_t>(10 + (c - 'M') * 5));
+        // A collected bonus becomes a plain visited straight, not its own visited picture.
+        SetTile(g, 'W', col, row);
+        g.BonusHit = true;
+    }
+    g.screen.PlaceThing(CellIndex(col, row));
+    g.screen.ShowThing();
+}
+
+void AddToScore(Game& g, int16_t delta) {
+    int score = g.Score + delta;
+    if (score < 0) score = 0;
+    // A level never scores near the 16-bit limit; saturate rather than wrap if a tool sets it so.
+    score = std::min<int>(score, std::numeric_limits<int16_t>::max());
+    g.Score = static_cast<int16_t>(score);
+    g.screen.SetLabel(Label::Score, NumText(g.Score));
+}
+
+bool CheckLevelDone(Game& g) {
+    if (g.ThingCol != BoardCols || g.ThingRow != BoardRows) return false;
+    g.screen.RunEndOfLevel();
+    return true;
+}
+
+void StartThingWalk(Game& g) { SetWalkTimer(g, 10, true); }
+
+void tmrMoveThing_Timer(Game& g) {
+    SetWalkTimer(g, 100, g.tmrMoveThing.Enabled);
+    char move = g.ThingPath.empty() ? '\0' : g.ThingPath[0];
+    g.ThingPath = DeleteChars(g.ThingPath, 1, 1);
+    if (g.ThingPath.empty()) SetWalkTimer(g, g.tmrMoveThing.Interval, false);
+
+    int16_t col = g.ThingCol;
+    int16_t row = g.ThingRow;
+    switch (move) {
+        case 'u': --row; break;
+        case 'd': ++row; break;
+        case 'l': --col; break;
+        case 'r': ++col; break;
+        default: break;
+    }
+    MoveThingTo(g, col, row);
+
+    if (CheckLevelDone(g)) {
+        // The end-of-level sound has been played; the rest of the route is dropped.
+        SetWalkTimer(g, g.tmrMoveThing.Interval, false);
+    } else if (g.BonusHit) {
+        PlaySound(g, 4);
+        g.BonusHit = false;
+    } else {
+        PlaySound(g, 2);
+    }
+}
+
+}  // namespace tumbix

@@ -1,0 +1,137 @@
+// The tool's modes over the engine, each a function in one table, and their argument checks.
+#include "engine_modes.h"
+
+#include <functional>
+
+#include "board/game.h"
+#include "board/generator.h"
+#include "board/planner.h"
+#include "board/tiles.h"
+#include "engine_input.h"
+#include "play_session.h"
+#include "printing_screen.h"
+
+namespace tumbix::engine {
+
+namespace {
+
+const char* const Usage =
+    "usage: tumbix-engine plan BOARD|- THINGCOL THINGROW TARGETCOL TARGETROW"
+    " | generate LEVEL COUNT [SEED] | play";
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+int Refused(Streams& io, const std::string& mode, const std::string& problem) {
+    io.err << "tumbix-engine: " << mode << ": " << problem << '\n';
+    return ExitBadInput;
+}
+
+int RunPlan(const std::vector<std::string>& args, Streams& io) {
+    if (args.size() != 5) {
+        return Refused(io, "plan",
+                       std::string(args.size() < 5 ? "missing" : "extra") +
+                           " argument: usage is \"plan BOARD|- THINGCOL THINGROW TARGETCOL "
+                           "TARGETROW\"");
+    }
+    std::string boardText = args[0];
+    if (boardText == "-") {
+        if (!std::getline(io.in, boardText)) return Refused(io, "plan", "no board on standard input");
+        while (!boardText.empty() && (boardText.back() == '\r' || boardText.back() == ' ')) {
+            boardText.pop_back();
+        }
+    }
+    auto board = ParseBoardText(boardText);
+    if (!board) return Refused(io, "plan", board.error);
+    auto thing = ParseCell(args[1], args[2], "thing");
+    if (!thing) return Refused(io, "plan", thing.error);
+    auto target = ParseCell(args[3], args[4], "target");
+    if (!target) return Refused(io, "plan", target.error);
+
+    // The route is the answer here, not the sounds of planning it.
+    PrintingScreen screen(io.out, io.err);
+    GameRandom rng(0);
+    Game g(screen, rng);
+    g.SoundOn = false;
+    for (int16_t i = 0; i < CellCount; ++i) {
+        Cell c = CellFromIndex(i);
+        SetTile(g, (*board)[static_cast<size_t>(i)], c.col, c.row);
+    }
+    g.ThingCol = (*thing).col;
+    g.ThingRow = (*thing).row;
+    SendThingTo(g, CellIndex((*target).col, (*target).row));
+    io.out << (g.tmrMoveThing.Enabled ? g.ThingPath : std::string("refused")) << '\n';
+    return ExitOk;
+}
+
+int RunGenerate(const std::vector<std::string>& args, Streams& io) {
+    if (args.size() < 2 || args.size() > 3) {
+        return Refused(io, "generate",
+                       std::string(args.size() < 2 ? "missing" : "extra") +
+                           " argument: usage is \"generate LEVEL COUNT [SEED]\"");
+    }
+    auto level = ParseInteger(args[0], "level", 1, LevelCount);
+    if (!level) return Refused(io, "generate", level.error);
+    auto count = ParseUnsigned64(args[1], "COUNT");
+    if (!count) {
+        return Refused(io, "generate",
+                       "COUNT \"" + args[1] + "\" is not a non-negative whole number");
+    }
+    std::optional<GameRandom> seeded;
+    GameRandom clockDriven;
+    if (args.size() == 3) {
+        auto seed = ParseUnsigned64(args[2], "SEED");
+        if (!seed) return Refused(io, "generate", seed.error);
+        seeded.emplace(*seed);
+    }
+
+    PrintingScreen screen(io.out, io.err);
+    Game g(screen, seeded ? static_cast<RandomSource&>(*seeded) : clockDriven);
+    for (uint64_t i = 0; i < *count; ++i) {
+        GenerateLevel(g, static_cast<int16_t>(*level));
+        io.out << g.board.Text() << '\n';
+    }
+    return ExitOk;
+}
+
+int RunPlay(const std::vector<std::string>& args, Streams& io) {
+    if (!args.empty()) return Refused(io, "play", "extra argument \"" + args[0] + "\"");
+    PlaySession session(io.out, io.err);
+    return session.RunScript(io.in);
+}
+
+using Mode = std::function<int(const std::vector<std::string>&, Streams&)>;
+
+const std::vector<std::pair<std::string, Mode>>& Modes() {
+    static const std::vector<std::pair<std::string, Mode>> modes = {
+        {"plan", RunPlan},
+        {"generate", RunGenerate},
+        {"play", RunPlay},
+    };
+    return modes;
+}
+
+}  // namespace
+
+int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+    Streams io{in, out, err};
+    if (args.empty()) {
+        err << Usage << '\n';
+        return ExitBadInput;
+    }
+    for (const auto& [name, run] : Modes()) {
+        if (args[0] == name) {
+            int status = run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+            out.flush();
+            return status;
+        }
+    }
+    err << "tumbix-engine: unknown mode \"" << args[0] << "\"\n" << Usage << '\n';
+    return ExitBadInput;
+}
+
+}  // namespace tumbix::engine
