@@ -1,0 +1,39 @@
+// The settings read by the main window's load and written by its unload (the sound switch, the
+// last level, the best scores), and the Sound Effects command.
+#include "levels/session.h"
+
+#include "levels/best_scores.h"
+#include "levels/level_control.h"
+
+namespace tumbix {
+
+void LoadSoundSetting(Game& g, Z_INI& ini) {
+    g.SoundOn = ini.GetIniFlag("General", "Sounds", true, g.IniFile, false);
+    g.screen.SetSoundCheck(g.SoundOn);
+}
+
+int16_t StoredLastLevel(Game& g, Z_INI& ini) {
+    const int16_t level = ini.GetIniInt("General", "LastLevel", 1, g.IniFile, false);
+    // Only an edited file holds a level that does not exist; start from the beginning then.
+    return (level >= 1 && level <= LevelCount) ? level : int16_t{1};
+}
+
+void StartStoredLevel(Game& g, Z_INI& ini) {
+    g.BonusHit = false;
+    g.CurLevel = StoredLastLevel(g, ini);
+    StartLevel(g, g.CurLevel);
+}
+
+void StoreGameSettings(const Game& g, Z_INI& ini) {
+    ini.PutIniInt("General", "LastLevel", g.CurLevel, g.IniFile);
+    StoreBestScores(g, ini);
+}
+
+void mnuSndFX_Click(Game& g, Z_INI& ini) {
+    g.SoundOn = !g.SoundOn;
+    g.screen.SetSoundCheck(g.SoundOn);
+    // Written at once, so the next run keeps the switch even if this one never reaches its unload.
+    ini.PutIniFlag("General", "Sounds", g.SoundOn, g.IniFile);
+}
+
+}  // namespace tumbix

@@ -1,0 +1,97 @@
+// The settings of the main window's load and unload, and the Sound Effects command.
+#include "levels/session.h"
+
+#include <string>
+
+#include "levels/best_scores.h"
+#include "levels_fixture.h"
+
+namespace tumbix::testing {
+namespace {
+
+using SessionTest = LevelsTest;
+
+TEST_F(SessionTest, FirstRunWithoutSettingsFile) {
+    g.BonusHit = true;
+    LoadBestScores(g, ini);
+    LoadSoundSetting(g, ini);
+    StartStoredLevel(g, ini);
+
+    EXPECT_TRUE(g.SoundOn);
+    EXPECT_TRUE(screen.soundCheck);
+    EXPECT_FALSE(g.BonusHit);
+    EXPECT_EQ(g.CurLevel, 1);
+    EXPECT_EQ(LastLabel(Label::Difficulty), "1");
+    EXPECT_EQ(screen.selectedLine, 0);
+    EXPECT_EQ(LastLabel(Label::Rating), "Beginner Level 1");
+    // Reads never store their defaults.
+    EXPECT_FALSE(IniExists());
+}
+
+TEST_F(SessionTest, StoredLastLevelOutsideTheLevelsGivesLevelOne) {
+    const struct {
+        const char* stored;
+        int16_t level;
+    } cases[] = {{"0", 1}, {"26", 1}, {"-32766", 1}, {"-1", 1}, {"7", 7}, {"25", 25}, {"1", 1}};
+    for (const auto& c : cases) {
+        WriteIni(std::string("[General]\r\nLastLevel=") + c.stored + "\r\n");
+        EXPECT_EQ(StoredLastLevel(g, ini), c.level) << c.stored;
+    }
+}
+
+TEST_F(SessionTest, StartStoredLevelStartsTheStoredLevel) {
+    WriteIni("[General]\r\nLastLevel=7\r\n");
+    StartStoredLevel(g, ini);
+    EXPECT_EQ(g.CurLevel, 7);
+    EXPECT_EQ(screen.selectedLine, 6);
+    EXPECT_EQ(g.Score, 100);
+}
+
+TEST_F(SessionTest, StoredSoundSwitchOff) {
+    WriteIni("[General]\r\nSounds=N\r\n");
+    LoadSoundSetting(g, ini);
+    EXPECT_FALSE(g.SoundOn);
+    EXPECT_FALSE(screen.soundCheck);
+}
+
+TEST_F(SessionTest, UnloadWritesLastLevelThenScoresInOrder) {
+    g.CurLevel = 13;
+    g.BestScore[0] = 140;
+    g.BestScore[24] = 95;
+    StoreGameSettings(g, ini);
+
+    const std::string text = ReadIni();
+    size_t last = text.find("\nLastLevel=13\r\n");
+    ASSERT_NE(last, std::string::npos) << text;
+    for (int level = 1; level <= LevelCount; ++level) {
+        const std::string entry =
+            "\nL" + std::to_string(level) + "=" + std::to_string(g.BestScore[level - 1]) + "\r\n";
+        const size_t at = text.find(entry);
+        ASSERT_NE(at, std::string::npos) << entry;
+        EXPECT_GT(at, last) << entry;
+        last = at;
+    }
+    EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, g.IniFile, false), 13);
+    EXPECT_EQ(ini.GetIniInt("Scores", "L1", 0, g.IniFile, false), 140);
+    EXPECT_EQ(ini.GetIniInt("Scores", "L25", 0, g.IniFile, false), 95);
+}
+
+TEST_F(SessionTest, SoundCommandTwiceRestoresAndWritesEachTime) {
+    LoadSoundSetting(g, ini);
+    ASSERT_TRUE(g.SoundOn);
+
+    mnuSndFX_Click(g, ini);
+    EXPECT_FALSE(g.SoundOn);
+    EXPECT_FALSE(screen.soundCheck);
+    EXPECT_EQ(ini.GetIniStr("General", "Sounds", "missing", g.IniFile, false), "N");
+    PlaySound(g, 1);
+    EXPECT_TRUE(screen.sounds.empty());
+
+    mnuSndFX_Click(g, ini);
+    EXPECT_TRUE(g.SoundOn);
+    EXPECT_TRUE(screen.soundCheck);
+    EXPECT_EQ(ini.GetIniStr("General", "Sounds", "missing", g.IniFile, false), "Y");
+}
+
+}  // namespace
+}  // namespace tumbix::testing
