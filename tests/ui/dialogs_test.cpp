@@ -1,0 +1,191 @@
+// The secondary windows: their captions and texts, default and cancel buttons, what each
+// button answers, and the tutorial's paging and stored placement.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "settings/z_ini.h"
+#include "ui/frm_about.h"
+#include "ui/frm_eogame.h"
+#include "ui/frm_jump.h"
+#include "ui/frm_tutorial.h"
+#include "ui/scaling.h"
+#include "ui_fixture.h"
+
+namespace tumbix::ui::testing {
+namespace {
+
+EndOfLevelReport Report(bool nextEnabled) {
+    return {"End of Level 7", "123", "Well Above Average",
+            "You beat your previous score for this level (0)!", "Beginner Level 1", nextEnabled};
+}
+
+// Keys go where the player's would: to the widget with the focus.
+void Key(QWidget* window, Qt::Key key) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key);
+}
+
+class Dialogs : public GameDir {};
+
+TEST_F(Dialogs, EndOfLevelShowsTheReportAndAnswersTheWordOfEachButton) {
+    struct Case { QPushButton* frmEOGame::*button; const char* word; };
+    const Case cases[] = {{&frmEOGame::cmdTryAgain, "AGAIN"}, {&frmEOGame::cmdNextLevel, "NEXT"},
+                          {&frmEOGame::cmdJump, "JUMP"}, {&frmEOGame::cmdQuit, "QUIT"}};
+    for (const Case& c : cases) {
+        WhenModal act([&](QWidget* modal) {
+            auto* d = static_cast<frmEOGame*>(modal);
+            EXPECT_EQ(d->windowTitle(), "End of Level 7");
+            EXPECT_EQ(d->lblScoreThisLevel->text(), "123");
+            EXPECT_EQ(d->lblRatingForLevel->text(), "Well Above Average");
+            EXPECT_EQ(d->lblComment->text(), "You beat your previous score for this level (0)!");
+            EXPECT_EQ(d->lblRatingForAll->text(), "Beginner Level 1");
+            EXPECT_EQ(d->lblComment->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            EXPECT_EQ(d->size(), QSize(443, 260));
+            (d->*c.button)->click();
+        });
+        EXPECT_EQ(frmEOGame::Show(nullptr, Report(true)), std::optional<std::string>(c.word));
+        EXPECT_FALSE(act.missed);
+        EXPECT_FALSE(act.stuck);
+    }
+}
+
+TEST_F(Dialogs, EndOfLevelIgnoresEscapeTakesEnterForNextAndGivesNothingByTheFrame) {
+    bool stillOpen = false;
+    WhenModal escape([&](QWidget* modal) {
+        Key(modal, Qt::Key_Escape);
+        QTest::qWait(20);
+        stillOpen = modal->isVisible();
+        Key(modal, Qt::Key_Return);
+    });
+    EXPECT_EQ(frmEOGame::Show(nullptr, Report(true)), std::optional<std::string>("NEXT"));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(escape.stuck);
+
+    WhenModal frame([](QWidget* modal) { modal->close(); });
+    EXPECT_EQ(frmEOGame::Show(nullptr, Report(true)), std::nullopt);
+}
+
+TEST_F(Dialogs, EndOfLevelOnTheLastLevelHasNextDisabled) {
+    frmEOGame dialog(nullptr, Report(false));
+    EXPECT_FALSE(dialog.cmdNextLevel->isEnabled());
+    EXPECT_TRUE(dialog.cmdTryAgain->isEnabled());
+    EXPECT_TRUE(frmEOGame(nullptr, Report(true)).cmdNextLevel->isEnabled());
+}
+
+TEST_F(Dialogs, JumpDefaultsToTheCurrentLevelAndCancelsWithZero) {
+    for (int16_t level : {int16_t(1), int16_t(13), int16_t(25)}) {
+        frmJump dialog(nullptr, level);
+        EXPECT_EQ(dialog.lblNow->text(),
+                  QString("You are currently on level %1").arg(level));
+        for (int k = 0; k < 25; ++k) EXPECT_EQ(dialog.btnNewLevel[k]->isDefault(), k == level - 1);
+    }
+    frmJump layout(nullptr, 1);
+    EXPECT_EQ(layout.btnNewLevel[6]->text(), "7");
+    EXPECT_EQ(layout.btnNewLevel[6]->geometry().topLeft(), QPoint(21 + 63 * 1, 35 + 28 * 1));
+
+    struct Case { std::function<void(frmJump*)> act; std::optional<int16_t> answer; };
+    const Case cases[] = {
+        {[](frmJump* d) { d->btnNewLevel[11]->click(); }, int16_t(12)},
+        {[](frmJump* d) { Key(d, Qt::Key_Return); }, int16_t(13)},  // the default
+        {[](frmJump* d) { d->Command1->click(); }, int16_t(0)},
+        {[](frmJump* d) { Key(d, Qt::Key_Escape); }, int16_t(0)},
+        {[](frmJump* d) { d->close(); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        WhenModal act([&](QWidget* modal) { c.act(static_cast<frmJump*>(modal)); });
+        EXPECT_EQ(frmJump::Show(nullptr, 13), c.answer);
+        EXPECT_FALSE(act.missed);
+        EXPECT_FALSE(act.stuck);
+    }
+}
+
+TEST_F(Dialogs, AboutClosesOnEnterAndEscape) {
+    frmAbout about(nullptr);
+    EXPECT_EQ(about.Label1->text(), "TUMBIX!");
+    EXPECT_EQ(about.Label1->font().pointSizeF(), 18.0);
+    EXPECT_EQ(about.lblVersion->text(), "Version 1.01A");
+    EXPECT_TRUE(about.lblVersion->font().bold());
+    EXPECT_TRUE(about.Command1->isDefault());
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        WhenModal act([&](QWidget* modal) { Key(modal, key); });
+        frmAbout::Show(nullptr);
+        EXPECT_FALSE(act.missed);
+        EXPECT_FALSE(act.stuck) << key;
+    }
+}
+
+class Tutorial : public GameDir {
+protected:
+    void SetUp() override {
+        GameDir::SetUp();
+        ScaleFactor = 1.0;
+        OverrideScreen(ScreenMetrics{15, 1024 * 15, 768 * 15});
+    }
+    void TearDown() override {
+        if (window) delete window.data();
+        GameDir::TearDown();
+    }
+    frmTutorial& OpenTutorial() {
+        window = new frmTutorial(ini, IniPath().string());
+        return *window;
+    }
+    struct Quiet : Notifier {
+        void ShowMessage(const std::string&) override {}
+        void EndProgramNow() override {}
+    } quiet;
+    Z_INI ini{quiet};
+    QPointer<frmTutorial> window;
+};
+
+TEST_F(Tutorial, PagesEnableEveryButtonButTheirOwn) {
+    frmTutorial& t = OpenTutorial();
+    EXPECT_EQ(t.CurPage, 1);
+    for (int16_t page = 1; page <= 6; ++page) {
+        t.ShowPage(page);
+        EXPECT_EQ(t.btnPrev->isEnabled(), page != 1) << page;
+        EXPECT_EQ(t.btnNext->isEnabled(), page != 6) << page;
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(t.btnJump[k]->isEnabled(), k != page - 1) << page;
+    }
+    t.btnJump[2]->click();
+    EXPECT_EQ(t.CurPage, 3);
+    t.btnNext->click();
+    EXPECT_EQ(t.CurPage, 4);
+    t.btnPrev->click();
+    t.btnPrev->click();
+    EXPECT_EQ(t.CurPage, 2);
+}
+
+TEST_F(Tutorial, ShowsThePageFileAndAPlainFaceWithoutOne) {
+    QImage page(300, 200, QImage::Format_Indexed8);
+    page.setColorTable({qRgb(200, 10, 10)});
+    page.fill(0);
+    ASSERT_TRUE(page.save(QString::fromStdString((dir / "Hlp2_256.bmp").string()), "BMP"));
+    frmTutorial& t = OpenTutorial();
+    EXPECT_TRUE(t.imgHlp->pixmap().isNull());  // no Hlp1_256.bmp
+    t.ShowPage(2);
+    ASSERT_FALSE(t.imgHlp->pixmap().isNull());
+    EXPECT_EQ(t.imgHlp->pixmap().size(), QSize(300, 200));
+    EXPECT_EQ(t.imgHlp->pos(), QPoint(7, 7));
+    t.ShowPage(3);
+    EXPECT_TRUE(t.imgHlp->pixmap().isNull());
+}
+
+TEST_F(Tutorial, ClosesOnEscapeAndReopensOnPageOneWhereItWas) {
+    frmTutorial& t = OpenTutorial();
+    t.show();
+    t.ShowPage(4);
+    t.move(100, 50);
+    Key(&t, Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([&] { return window.isNull(); }));
+    const std::string text = ReadText(IniPath());
+    EXPECT_NE(text.find("frmTutorial=1500 750 7845 5580"), std::string::npos) << text;
+
+    frmTutorial& again = OpenTutorial();
+    EXPECT_EQ(again.pos(), QPoint(100, 50));
+    EXPECT_EQ(again.CurPage, 1);
+    EXPECT_EQ(again.size(), QSize(523, 372));
+}
+
+}  // namespace
+}  // namespace tumbix::ui::testing

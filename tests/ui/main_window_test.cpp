@@ -1,0 +1,343 @@
+// The main window: start-up, the unload's writes, menus and shortcuts, mouse routing on the
+// board, the score list, and the walk held by the end-of-level dialog.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTest>
+
+#include "board/thing.h"
+#include "board/tiles.h"
+#include "ui/frm_eogame.h"
+#include "ui/frm_jump.h"
+#include "ui_fixture.h"
+
+namespace tumbix::ui::testing {
+namespace {
+
+// Six rows of eight codes. The Thing is then put on (thingCol, thingRow).
+void LayBoard(frmMain& form, const std::vector<std::string>& rows, int16_t thingCol,
+              int16_t thingRow) {
+    Game& g = form.game();
+    for (int16_t row = 1; row <= 6; ++row)
+        for (int16_t col = 1; col <= 8; ++col) SetTile(g, rows[row - 1][col - 1], col, row);
+    MoveThingTo(g, thingCol, thingRow);
+}
+
+// The Thing on a visited cross at (1,1), two unvisited straights to its right, the gap below it.
+const std::vector<std::string> SmallBoard = {
+    "QGGHHHHH", "XHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH"};
+
+bool AnyChannelPlaying(frmMain& form) {
+    for (auto& channel : form.sndFX)
+        if (channel->Mode() == WaveChannel::ModePlaying) return true;
+    return false;
+}
+
+class MainWindow : public GameDir {
+protected:
+    // A click at a point of the client area, delivered to whatever control lies there.
+    void ClickClient(Qt::MouseButton button, QPoint clientPos) {
+        const QPoint at = form->client->mapTo(form.get(), clientPos);
+        QTest::mouseClick(form->windowHandle(), button, {}, at);
+        QApplication::processEvents();
+    }
+    QPoint CellPoint(int16_t col, int16_t row, QPoint offset) {
+        return form->imgTile[CellIndex(col, row)]->pos() + offset;
+    }
+};
+
+TEST_F(MainWindow, StartsWithDefaultsWhenThereIsNoSettingsFile) {
+    OverrideScreen(ScreenMetrics{15, 1024 * 15, 768 * 15});
+    Open();
+    EXPECT_EQ(form->windowTitle(), "Tumbix!");
+    form->show();
+    EXPECT_EQ(form->client->size(), QSize(559, 365));
+    EXPECT_EQ(form->lblDifficulty->text(), "1");
+    EXPECT_EQ(form->lblScore->text(), "100");
+    EXPECT_EQ(form->lblRating->text(), "Beginner Level 1");
+    ASSERT_EQ(form->lstScores->count(), 25);
+    EXPECT_EQ(form->lstScores->item(0)->text(), "Level  1       0");
+    EXPECT_EQ(form->lstScores->item(24)->text(), "Level 25       0");
+    EXPECT_EQ(form->lstScores->currentRow(), 0);
+    EXPECT_TRUE(form->mnuSndFX->isChecked());
+    // Centred on its size as laid out: (1024 x 15 - 8385) / 2 twips is 232.5 pixels.
+    EXPECT_EQ(form->pos().x(), 233);
+    EXPECT_EQ(form->game().ThingCol, 1);
+    EXPECT_EQ(form->imgThing->pos(), form->imgTile[0]->pos() + QPoint(8, 8));
+    // Nothing is written at start.
+    EXPECT_FALSE(std::filesystem::exists(IniPath()));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(form->sndFX[i]->Mode(), WaveChannel::ModeStopped);
+    EXPECT_EQ(form->sndFX[5]->Mode(), WaveChannel::ModeNotOpen);
+}
+
+TEST_F(MainWindow, StartsFromStoredSettings) {
+    WriteIni("[PosnSize]\r\nfrmMain=600 450 9000 6000\r\n[General]\r\nLastLevel=7\r\n"
+             "Sounds=N\r\n[Scores]\r\nL3=150\r\n");
+    Open();
+    EXPECT_EQ(form->pos(), QPoint(40, 30));
+    EXPECT_EQ(form->lblDifficulty->text(), "7");
+    EXPECT_EQ(form->lstScores->currentRow(), 6);
+    EXPECT_EQ(form->lstScores->item(2)->text(), "Level  3     150");
+    EXPECT_FALSE(form->mnuSndFX->isChecked());
+    EXPECT_FALSE(form->game().SoundOn);
+}
+
+TEST_F(MainWindow, ExitClosesTheChannelsThenWritesPlacementLevelAndScoresInOrder) {
+    OverrideScreen(ScreenMetrics{15, 1024 * 15, 768 * 15});
+    Open();
+    form->mnuExit->trigger();
+    EXPECT_EQ(exits, std::vector<int>{0});
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(form->sndFX[i]->Mode(), WaveChannel::ModeNotOpen);
+
+    const std::string text = ReadText(IniPath());
+    const int menuHeight = form->menuBar()->sizeHint().height();
+    std::string expected = "[PosnSize]\r\nfrmMain=3495 " +
+                           std::to_string(form->pos().y() * 15) + " 8385 " +
+                           std::to_string((365 + menuHeight) * 15) +
+                           "\r\n[General]\r\nLastLevel=1\r\n[Scores]\r\n";
+    for (int level = 1; level <= 25; ++level) expected += "L" + std::to_string(level) + "=0\r\n";
+    EXPECT_EQ(text, expected);
+}
+
+TEST_F(MainWindow, MenusCarryTheirCaptionsAccessKeysAndShortcuts) {
+    Open();
+    struct Row { QAction* action; const char* text; QKeySequence shortcut; };
+    const Row rows[] = {
+        {form->mnuFile->menuAction(), "&File", {}},
+        {form->mnuExit, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {form->mnuGame->menuAction(), "&Game", {}},
+        {form->mnuRestartLevel, "&Restart This Level", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {form->mnuJump, "&Jump to Level", QKeySequence(Qt::CTRL | Qt::Key_J)},
+        {form->mnuSndFX, "&Sound Effects", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {form->mnuResetScores, "Reset All Scores", {}},
+        {form->mnuHelp->menuAction(), "&Help", {}},
+        {form->mnuTutorial, "&Tutorial", QKeySequence(Qt::Key_F1)},
+        {form->mnuAbout, "&About", {}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.action->text(), row.text);
+        EXPECT_EQ(row.action->shortcut(), row.shortcut) << row.text;
+    }
+    EXPECT_TRUE(form->mnuSndFX->isCheckable());
+    EXPECT_TRUE(form->mnuLine1->isSeparator());
+    const QList<QAction*> help = form->mnuHelp->actions();
+    ASSERT_EQ(help.size(), 3);
+    EXPECT_EQ(help[1], form->mnuLine1);
+}
+
+TEST_F(MainWindow, ShortcutsReachTheirCommands) {
+    OpenShown();
+    LayBoard(*form, SmallBoard, 1, 1);
+
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(form->mnuSndFX->isChecked());
+    EXPECT_NE(ReadText(IniPath()).find("Sounds=N"), std::string::npos);
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(form->mnuSndFX->isChecked());
+    EXPECT_NE(ReadText(IniPath()).find("Sounds=Y"), std::string::npos);
+
+    ClickClient(Qt::LeftButton, CellPoint(1, 1, {2, 2}));  // a slide costs a point
+    ASSERT_EQ(form->lblScore->text(), "99");
+    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(form->lblScore->text(), "100");
+    EXPECT_NE(form->game().board.Text(), std::string(48, 'H'));
+
+    WhenModal jump([](QWidget* modal) { static_cast<frmJump*>(modal)->btnNewLevel[6]->click(); });
+    QTest::keyClick(form.get(), Qt::Key_J, Qt::ControlModifier);
+    EXPECT_FALSE(jump.missed);
+    EXPECT_EQ(form->lblDifficulty->text(), "7");
+
+    // The offscreen platform does not hand the focus back when a dialog closes.
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_NE(form->tutorial(), nullptr);
+    EXPECT_TRUE(form->tutorial()->isVisible());
+    EXPECT_EQ(form->tutorial()->CurPage, 1);
+
+    QTest::keyClick(form.get(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(exits, std::vector<int>{0});
+    EXPECT_NE(ReadText(IniPath()).find("LastLevel=7"), std::string::npos);
+    // The tutorial went with the program and stored nothing.
+    EXPECT_EQ(ReadText(IniPath()).find("frmTutorial"), std::string::npos);
+}
+
+TEST_F(MainWindow, ResetAllScoresAsksFirst) {
+    WriteIni("[Scores]\r\nL3=150\r\n");
+    Open();
+    answers = {false};
+    form->mnuResetScores->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Are you sure you want to reset all of the\r"
+                        "scores, for all 25 levels, back to zero?");
+    EXPECT_EQ(form->lstScores->item(2)->text(), "Level  3     150");
+    answers = {true};
+    form->mnuResetScores->trigger();
+    EXPECT_EQ(form->lstScores->item(2)->text(), "Level  3       0");
+    EXPECT_EQ(form->lstScores->count(), 25);
+    EXPECT_EQ(form->lblRating->text(), "Beginner Level 1");
+}
+
+TEST_F(MainWindow, AboutIsModalAndClosesOnEscape) {
+    Open();
+    QString caption;
+    WhenModal about([&](QWidget* modal) {
+        caption = modal->windowTitle();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    form->mnuAbout->trigger();  // returns only once the box has closed
+    EXPECT_FALSE(about.missed);
+    EXPECT_EQ(caption, "About Tumbix!");
+}
+
+TEST_F(MainWindow, ClicksOnTheRimReachTheCellAndOnTheMiddleReachTheThing) {
+    OpenShown();
+    LayBoard(*form, SmallBoard, 1, 1);
+    Game& g = form->game();
+
+    // Middle button: nothing anywhere.
+    const std::string before = g.board.Text();
+    ClickClient(Qt::MiddleButton, CellPoint(1, 1, {2, 2}));
+    ClickClient(Qt::MiddleButton, CellPoint(1, 1, {22, 22}));
+    ClickClient(Qt::MiddleButton, CellPoint(2, 1, {22, 22}));
+    EXPECT_EQ(g.board.Text(), before);
+    EXPECT_EQ(g.Score, 100);
+    EXPECT_FALSE(form->tmrMoveThing->isActive());
+    EXPECT_FALSE(AnyChannelPlaying(*form));
+
+    // Right on the Thing: the refusal sound, and the Thing stays.
+    ClickClient(Qt::RightButton, CellPoint(1, 1, {22, 22}));
+    EXPECT_EQ(form->sndFX[0]->Mode(), WaveChannel::ModePlaying);
+    EXPECT_FALSE(form->tmrMoveThing->isActive());
+
+    // Left on the Thing slides its cell down into the gap, carrying the Thing.
+    ClickClient(Qt::LeftButton, CellPoint(1, 1, {22, 22}));
+    EXPECT_EQ(g.board(1, 1), 'X');
+    EXPECT_EQ(g.board(1, 2), 'Q');
+    EXPECT_EQ(g.ThingRow, 2);
+    EXPECT_EQ(form->lblScore->text(), "99");
+    EXPECT_EQ(form->sndFX[1]->Mode(), WaveChannel::ModePlaying);
+    EXPECT_EQ(form->imgThing->pos(), form->imgTile[8]->pos() + QPoint(8, 8));
+
+    // Left on the 8-pixel rim of the Thing's cell slides the cell back up.
+    ClickClient(Qt::LeftButton, CellPoint(1, 2, {7, 7}));
+    EXPECT_EQ(g.board(1, 1), 'Q');
+    EXPECT_EQ(g.ThingRow, 1);
+    EXPECT_EQ(g.Score, 98);
+}
+
+TEST_F(MainWindow, RightClickWalksTheThingAndClicksWaitUntilItStops) {
+    OpenShown();
+    LayBoard(*form, SmallBoard, 1, 1);
+    Game& g = form->game();
+
+    ClickClient(Qt::RightButton, CellPoint(3, 1, {22, 22}));
+    ASSERT_TRUE(form->tmrMoveThing->isActive());
+    // During the walk: a slide of the Thing's cell, a click on the gap and a right click on
+    // the Thing would each do something or sound; all are ignored.
+    ClickClient(Qt::LeftButton, CellPoint(1, 1, {2, 2}));
+    ClickClient(Qt::LeftButton, CellPoint(1, 2, {22, 22}));
+    ClickClient(Qt::RightButton, form->imgThing->pos() + QPoint(14, 14));
+    EXPECT_NE(form->sndFX[0]->Mode(), WaveChannel::ModePlaying);
+
+    ASSERT_TRUE(WaitFor([&] { return !form->tmrMoveThing->isActive(); }));
+    EXPECT_EQ(g.ThingCol, 3);
+    EXPECT_EQ(g.board(1, 1), 'Q');
+    EXPECT_EQ(g.board(1, 2), 'X');
+    EXPECT_EQ(form->lblScore->text(), "110");
+    EXPECT_EQ(form->imgThing->pos(), form->imgTile[2]->pos() + QPoint(8, 8));
+}
+
+TEST_F(MainWindow, DoubleClickOnAScoreLineStartsThatLevel) {
+    OpenShown();
+    QListWidget* list = form->lstScores;
+    const QRect row = list->visualItemRect(list->item(4));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(form->lblDifficulty->text(), "1");  // a single click only highlights
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(form->lblDifficulty->text(), "5");
+    EXPECT_EQ(form->game().CurLevel, 5);
+}
+
+TEST_F(MainWindow, EndOfLevelDialogHoldsTheWalkWhileItIsOpen) {
+    OpenShown();
+    LayBoard(*form, {"QHHHHHHH", "XHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHWGG"}, 6,
+             6);
+    Game& g = form->game();
+    // A route that passes over the goal: the walk must stop there, and no tick may step the
+    // Thing on while the dialog is open.
+    g.ThingPath = "rrl";
+    StartThingWalk(g);
+
+    std::vector<std::pair<int, std::string>> seen;
+    bool stepSoundEnded = false;
+    QString caption;
+    WhenModal dialog([&](QWidget* modal) {
+        caption = modal->windowTitle();
+        QElapsedTimer open;
+        open.start();
+        while (open.elapsed() < 1000) {
+            QTest::qWait(50);
+            seen.emplace_back(g.ThingCol, g.ThingPath);
+        }
+        // The channels went on: the step sound played out and was rewound meanwhile.
+        stepSoundEnded = form->sndFX[2]->Mode() == WaveChannel::ModeStopped &&
+                         form->sndFX[2]->Position() == 0;
+        static_cast<frmEOGame*>(modal)->cmdTryAgain->click();
+    });
+    ASSERT_TRUE(WaitFor([&] { return !caption.isEmpty(); }));
+    EXPECT_EQ(caption, "End of Level 1");
+    ASSERT_TRUE(WaitFor([&] { return !form->tmrMoveThing->isActive(); }));
+    ASSERT_GT(seen.size(), 10u);
+    for (const auto& [col, path] : seen) {
+        EXPECT_EQ(col, 8);
+        EXPECT_EQ(path, "l");
+    }
+    EXPECT_TRUE(stepSoundEnded);
+    // Try Again started the level afresh and the old route's last move was never made.
+    EXPECT_EQ(g.ThingCol, 1);
+    EXPECT_EQ(g.ThingRow, 1);
+    EXPECT_EQ(g.Score, 100);
+    QTest::qWait(250);
+    EXPECT_EQ(g.ThingCol, 1);
+}
+
+TEST_F(MainWindow, QuitAfterASlideOntoTheGoalStoresTheNewBest) {
+    OpenShown();
+    LayBoard(*form, {"QHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHWX"}, 7,
+             6);
+    WhenModal dialog([](QWidget* modal) { static_cast<frmEOGame*>(modal)->cmdQuit->click(); });
+    ClickClient(Qt::LeftButton, CellPoint(7, 6, {22, 22}));
+    EXPECT_FALSE(dialog.missed);
+    EXPECT_EQ(exits, std::vector<int>{0});
+    EXPECT_NE(ReadText(IniPath()).find("L1=99\r\n"), std::string::npos);
+}
+
+TEST_F(MainWindow, ClosingByTheFrameRunsTheUnloadAndEndsTheProgram) {
+    OpenShown();
+    form->mnuTutorial->trigger();
+    QPointer<frmTutorial> tutorial = form->tutorial();
+    ASSERT_TRUE(tutorial);
+    form->close();
+    EXPECT_EQ(exits, std::vector<int>{0});
+    EXPECT_NE(ReadText(IniPath()).find("[Scores]"), std::string::npos);
+    EXPECT_TRUE(WaitFor([&] { return tutorial.isNull(); }));
+}
+
+TEST_F(MainWindow, ShowsTheBackgroundWhenItsFileIsThere) {
+    QImage picture(559, 365, QImage::Format_Indexed8);
+    picture.setColorTable({qRgb(10, 20, 30)});
+    picture.fill(0);
+    ASSERT_TRUE(picture.save(QString::fromStdString((dir / "KWBG_256.BMP").string()), "BMP"));
+    Open();
+    EXPECT_FALSE(form->background->pixmap().isNull());
+    EXPECT_EQ(form->background->geometry(), QRect(0, 0, 559, 365));
+}
+
+TEST_F(MainWindow, RunsWithAPlainFaceWithoutTheBackground) {
+    Open();
+    EXPECT_TRUE(form->background->pixmap().isNull());
+    EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+}  // namespace
+}  // namespace tumbix::ui::testing

@@ -1,0 +1,140 @@
+// The sound channels: the wave header's length, the commands and modes, the completion report
+// that rewinds a channel, and silence with a missing or broken file or no audio device.
+#include <gtest/gtest.h>
+
+#include "ui/wave_channel.h"
+#include "ui_fixture.h"
+
+namespace tumbix::ui::testing {
+namespace {
+
+class Channel : public GameDir {
+protected:
+    std::unique_ptr<WaveChannel> Make(const std::string& file) {
+        auto channel = std::make_unique<WaveChannel>(
+            int16_t(3), [this](int16_t index, int16_t code) { reports.emplace_back(index, code); });
+        channel->Notify = true;
+        channel->DeviceType = "WaveAudio";
+        channel->FileName = (dir / file).string();
+        return channel;
+    }
+    std::vector<std::pair<int16_t, int16_t>> reports;
+};
+
+TEST_F(Channel, WaveLengthComesFromTheHeader) {
+    WriteFile(dir / "a.wav", WaveBytes(250));
+    std::vector<char> listed = WaveBytes(100);
+    // A chunk of odd size before the samples, with its pad byte.
+    const char extra[] = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+    listed.insert(listed.begin() + 36, extra, extra + sizeof extra);
+    WriteFile(dir / "b.wav", listed);
+    WriteFile(dir / "bad.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '});
+    std::vector<char> cut = WaveBytes(100);
+    cut.resize(30);
+    WriteFile(dir / "cut.wav", cut);
+
+    EXPECT_EQ(WaveLengthMs((dir / "a.wav").string()), 250);
+    EXPECT_EQ(WaveLengthMs((dir / "b.wav").string()), 100);
+    EXPECT_EQ(WaveLengthMs((dir / "bad.wav").string()), std::nullopt);
+    EXPECT_EQ(WaveLengthMs((dir / "cut.wav").string()), std::nullopt);
+    EXPECT_EQ(WaveLengthMs((dir / "none.wav").string()), std::nullopt);
+}
+
+TEST_F(Channel, PlaysForTheFileLengthAndReportsOnceAtTheEnd) {
+    WriteFile(dir / "a.wav", WaveBytes(120));
+    auto channel = Make("a.wav");
+    channel->SetCommand("Open");
+    EXPECT_EQ(channel->Mode(), WaveChannel::ModeStopped);
+    ASSERT_TRUE(WaitFor([&] { return reports.size() == 1; }));
+    EXPECT_EQ(reports[0], std::make_pair(int16_t(3), WaveChannel::NotifySuccessful));
+
+    QElapsedTimer clock;
+    clock.start();
+    channel->SetCommand("Play");  // returns at once
+    EXPECT_LT(clock.elapsed(), 50);
+    EXPECT_EQ(channel->Mode(), WaveChannel::ModePlaying);
+    QTest::qWait(60);
+    EXPECT_EQ(channel->Mode(), WaveChannel::ModePlaying);
+    ASSERT_TRUE(WaitFor([&] { return reports.size() == 2; }));
+    EXPECT_GE(clock.elapsed(), 110);
+    EXPECT_EQ(channel->Mode(), WaveChannel::ModeStopped);
+    EXPECT_EQ(channel->Position(), 120);
+
+    // Not rewound: a play from the end is over at once.
+    channel->SetCommand("Play");
+    EXPECT_EQ(channel->Mode(), WaveChannel::ModeStopped);
+    channel->SetCommand("Prev");
+    EXPECT_EQ(channel->Position(), 0);
+    channel->SetCommand("Play");
+    EXPECT_EQ(channel->Mode(), WaveChannel::ModePlaying);
+    channel->SetCommand("Close");
+    EXPECT_EQ(channel->Mode(), WaveChannel::ModeNotOpen);
+    QTest::qWait(200);
+    EXPECT_EQ(reports.size(), 3u);  // the play from the end; the closed play never reports
+}
+
+TEST_F(Channel, MissingOrBrokenFilesAndOtherDevicesStaySilent) {
+    WriteFile(dir / "junk.wav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e', '!', '!'});
+    WriteFile(dir / "ok.wav", WaveBytes(50));
+    struct Case { const char* file; const char* device; };
+    for (const Case& c : {Case{"none.wav", "WaveAudio"}, Case{"junk.wav", "WaveAudio"},
+                          Case{"ok.wav", "Sequencer"}}) {
+        reports.clear();
+        auto channel = Make(c.file);
+        channel->DeviceType = c.device;
+        channel->SetCommand("Open");
+        channel->SetCommand("Play");
+        EXPECT_EQ(channel->Mode(), WaveChannel::ModeNotOpen) << c.file;
+        ASSERT_TRUE(WaitFor([&] { return !reports.empty(); }));
+        QTest::qWait(80);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].second, WaveChannel::NotifyFailure);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The main window's handler rewinds each channel after its effect, so it plays again.
+TEST_F(Channel, TheMainWindowRewindsAChannelAfterEachPlay) {
+    Open();
+    WaveChannel& tile = *form->sndFX[1];
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(tile.Position(), 0);
+        tile.SetCommand("Play");
+        ASSERT_EQ(tile.Mode(), WaveChannel::ModePlaying) << round;
+        ASSERT_TRUE(WaitFor([&] { return tile.Mode() != WaveChannel::ModePlaying; }));
+        ASSERT_TRUE(WaitFor([&] { return tile.Position() == 0; }));
+    }
+    // A report that comes while the channel still plays stops and rewinds it.
+    tile.SetCommand("Play");
+    form->sndFX_Done(1, WaveChannel::NotifySuperseded);
+    EXPECT_EQ(tile.Mode(), WaveChannel::ModeStopped);
+    EXPECT_EQ(tile.Position(), 0);
+    // Other channels were left alone throughout.
+    EXPECT_EQ(form->sndFX[0]->Mode(), WaveChannel::ModeStopped);
+}
+
+TEST_F(Channel, SoundOffPlaysNothingAndKeepsTheChannelsOpen) {
+    Open();
+    form->mnuSndFX->trigger();
+    ASSERT_FALSE(form->game().SoundOn);
+    PlaySound(form->game(), 2);
+    for (auto& channel : form->sndFX) EXPECT_NE(channel->Mode(), WaveChannel::ModePlaying);
+    EXPECT_EQ(form->sndFX[2]->Mode(), WaveChannel::ModeStopped);
+    form->mnuSndFX->trigger();
+    PlaySound(form->game(), 2);
+    EXPECT_EQ(form->sndFX[2]->Mode(), WaveChannel::ModePlaying);
+    EXPECT_EQ(form->sndFX[4]->Mode(), WaveChannel::ModeStopped);
+}
+
+TEST_F(Channel, GameWithoutWaveFilesPlaysSilently) {
+    for (const char* name : {"ERROR.WAV", "MVTILE.WAV", "MVTHING.WAV", "EOPUZ.WAV", "BONUS.WAV"})
+        std::filesystem::remove(dir / name);
+    Open();
+    for (int16_t n = 0; n <= 4; ++n) PlaySound(form->game(), n);
+    QTest::qWait(50);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(form->sndFX[i]->Mode(), WaveChannel::ModeNotOpen);
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
+}  // namespace tumbix::ui::testing

@@ -1,0 +1,23 @@
+// frmAbout, the About box.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/toolkit.h"
+
+namespace tumbix::ui {
+
+class frmAbout : public FormDialog {
+public:
+    explicit frmAbout(QWidget* owner);
+    static void Show(QWidget* owner);
+
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QLabel* lblVersion;
+    QPushButton* Command1;
+};
+
+}  // namespace tumbix::ui

@@ -1,0 +1,44 @@
+// frmEOGame, the end-of-level dialog: the level's score and rating, the comment on the best
+// score, the overall rating and the four choices.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "board/screen.h"
+#include "ui/toolkit.h"
+
+namespace tumbix::ui {
+
+class frmEOGame : public FormDialog {
+public:
+    frmEOGame(QWidget* owner, const EndOfLevelReport& report);
+
+    // Modal: the word of the button pressed, or nothing when the frame closed the dialog.
+    static std::optional<std::string> Show(QWidget* owner, const EndOfLevelReport& report);
+
+    QGroupBox* Frame1;
+    QLabel* Label1[2];
+    QLabel* lblScoreThisLevel;
+    QLabel* lblRatingForLevel;
+    QLabel* lblComment;
+    QGroupBox* Frame2;
+    QLabel* Label3;
+    QLabel* lblRatingForAll;
+    QPushButton* cmdTryAgain;
+    QPushButton* cmdNextLevel;
+    QPushButton* cmdJump;
+    QPushButton* cmdQuit;
+
+    std::optional<std::string> EndChoice;
+
+private:
+    void Form_Load(const EndOfLevelReport& report);
+    void Choose(const char* word);
+};
+
+}  // namespace tumbix::ui

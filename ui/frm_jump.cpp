@@ -1,0 +1,64 @@
+// The jump dialog's layout and buttons.
+#include "ui/frm_jump.h"
+
+#include "board/board.h"
+#include "ui/message_box.h"
+#include "ui/scaling.h"
+
+namespace tumbix::ui {
+
+frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240) {
+    setWindowTitle("Jump to New Level");
+    setWindowIcon(WindowIcon());
+    const QFont bold = DesignFont("MS Sans Serif", 8.25, true);
+
+    lblNow = new QLabel("Test", this);
+    PlaceAtDesign(lblNow, 14, 14, 274, 15);
+    lblNow->setFont(bold);
+    lblNow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetBlueText(lblNow);
+
+    Command1 = MakeCommandButton(this, "Cancel");
+    PlaceAtDesign(Command1, 301, 7, 57, 29);
+    SetCancelButton(Command1);
+
+    Frame1 = new QGroupBox(this);
+    PlaceAtDesign(Frame1, 14, 42, 344, 183);
+    Label2 = new QLabel("Pick a Level", Frame1);
+    PlaceAtDesign(Label2, 14, 14, 316, 22);
+    Label2->setFont(bold);
+    Label2->setAlignment(Qt::AlignCenter);
+
+    for (int k = 0; k < 25; ++k) {
+        btnNewLevel[k] = MakeCommandButton(Frame1, QString::number(k + 1));
+        PlaceAtDesign(btnNewLevel[k], 21 + 63 * (k % 5), 35 + 28 * (k / 5), 50, 22);
+        connect(btnNewLevel[k], &QPushButton::clicked, this, [this, k] {
+            JumpLevel = static_cast<int16_t>(k + 1);
+            accept();
+        });
+        if (k > 0) setTabOrder(btnNewLevel[k - 1], btnNewLevel[k]);
+    }
+    setTabOrder(btnNewLevel[24], Command1);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        JumpLevel = 0;
+        accept();
+    });
+
+    Form_Load(curLevel);
+}
+
+void frmJump::Form_Load(int16_t curLevel) {
+    FormFrame frame(this);
+    CenterForm(frame);
+    lblNow->setText(QString::fromStdString("You are currently on level " + NumText(curLevel)));
+    if (curLevel >= 1 && curLevel <= 25) SetDefaultButton(btnNewLevel[curLevel - 1]);
+}
+
+std::optional<int16_t> frmJump::Show(QWidget* owner, int16_t curLevel) {
+    ModalScope modal;
+    frmJump dialog(owner, curLevel);
+    dialog.exec();
+    return dialog.JumpLevel;
+}
+
+}  // namespace tumbix::ui

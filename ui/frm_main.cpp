@@ -1,0 +1,259 @@
+// The main window: its controls and menus as laid out, the start-up and shut-down sequences,
+// and the routing of mouse, menu, timer and player events to the game.
+#include "ui/frm_main.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPalette>
+
+#include "assets/thing.h"
+#include "assets/tile_sheet.h"
+#include "board/sliding.h"
+#include "board/thing.h"
+#include "levels/best_scores.h"
+#include "levels/level_control.h"
+#include "levels/session.h"
+#include "ui/frm_about.h"
+#include "ui/message_box.h"
+#include "ui/scaling.h"
+
+namespace tumbix::ui {
+namespace {
+
+constexpr const char* FormName = "frmMain";
+constexpr std::array<const char*, 5> WaveFiles = {"ERROR.WAV", "MVTILE.WAV", "MVTHING.WAV",
+                                                  "EOPUZ.WAV", "BONUS.WAV"};
+
+QLabel* MakeValueLabel(QWidget* parent, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(192, 255, 255));
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(DesignFont("Courier New", 9.75, true));
+    return label;
+}
+
+}  // namespace
+
+frmMain::frmMain(RandomSource& rng) : screen_(*this), game_(screen_, rng), ini_(screen_) {
+    BuildWindow();
+    Form_Load();
+}
+
+frmMain::frmMain(CommonPaths paths, RandomSource& rng)
+    : givenPaths_(std::move(paths)), screen_(*this), game_(screen_, rng), ini_(screen_) {
+    BuildWindow();
+    Form_Load();
+}
+
+frmMain::~frmMain() {
+    if (tutorial_) delete tutorial_.data();
+}
+
+Control& frmMain::Add(QWidget* widget, int left, int top, int width, int height) {
+    return controls_.emplace_back(widget, left, top, width, height);
+}
+
+void frmMain::BuildWindow() {
+    setWindowTitle("Tumbix!");
+    setWindowIcon(WindowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    client = new QWidget(this);
+    setCentralWidget(client);
+    background = new QLabel(client);
+    background->move(0, 0);
+
+    for (int i = 0; i < CellCount; ++i) {
+        imgTile[i] = new ImageControl(client);
+        imgTile[i]->resize(45, 45);
+        imgTile[i]->OnMouseUp([this, i](int16_t button) {
+            imgTile_MouseUp(game_, static_cast<int16_t>(i), button);
+        });
+        const Cell cell = CellFromIndex(static_cast<int16_t>(i));
+        ctlTile[i] = &Add(imgTile[i], 5 + 45 * (cell.col - 1), 90 + 45 * (cell.row - 1), 0, 0);
+    }
+    imgThing = new ImageControl(client);
+    imgThing->SetPicture(QPixmap::fromImage(ToQImage(DrawThing())));
+    imgThing->OnMouseUp([this](int16_t button) { imgThing_MouseUp(game_, button); });
+    imgThing->raise();
+    ctlThing = &Add(imgThing, 13, 98, 0, 0);
+
+    lblDifficulty = MakeValueLabel(client, "0");
+    ctlDifficulty = &Add(lblDifficulty, 385, 38, 156, 15);
+    lblScore = MakeValueLabel(client, "0");
+    ctlScore = &Add(lblScore, 385, 91, 156, 15);
+    lblRating = MakeValueLabel(client, "Universal Overlord!");
+    ctlRating = &Add(lblRating, 378, 336, 170, 15);
+
+    lstScores = new QListWidget(client);
+    lstScores->setFont(DesignFont("Courier New", 9.75, false));
+    lstScores->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(lstScores, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        lstScores_DblClick(game_, static_cast<int16_t>(lstScores->row(item)));
+    });
+    ctlScores = &Add(lstScores, 385, 150, 155, 145);
+
+    tmrMoveThing = new QTimer(this);
+    connect(tmrMoveThing, &QTimer::timeout, this, [this] { tmrMoveThing_Timer(); });
+
+    for (int i = 0; i < 6; ++i)
+        sndFX[i] = std::make_unique<WaveChannel>(
+            static_cast<int16_t>(i), [this](int16_t index, int16_t code) { sndFX_Done(index, code); });
+
+    PicClip1.SetPicture(ToQImage(DrawTileSheet()));
+
+    BuildMenus();
+
+    // The outer size as laid out; its height leaves out the 200 twips that ScaleFormSize adds
+    // back, so that the client area under the menu bar comes out at 559 x 365.
+    const int menuHeight = menuBar()->sizeHint().height();
+    frame_.Set("Width", MainClientWidth * DesignTwipsPerPixel);
+    frame_.Set("Height", (MainClientHeight + menuHeight) * DesignTwipsPerPixel - 200);
+}
+
+void frmMain::BuildMenus() {
+    mnuFile = menuBar()->addMenu("&File");
+    mnuExit = mnuFile->addAction("E&xit");
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+
+    mnuGame = menuBar()->addMenu("&Game");
+    mnuRestartLevel = mnuGame->addAction("&Restart This Level");
+    mnuRestartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(mnuRestartLevel, &QAction::triggered, this, [this] { mnuRestartLevel_Click(game_); });
+    mnuJump = mnuGame->addAction("&Jump to Level");
+    mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(mnuJump, &QAction::triggered, this, [this] { mnuJump_Click(game_); });
+    mnuSndFX = mnuGame->addAction("&Sound Effects");
+    mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuSndFX->setCheckable(true);
+    connect(mnuSndFX, &QAction::triggered, this, [this] { mnuSndFX_Click(game_, ini_); });
+    mnuResetScores = mnuGame->addAction("Reset All Scores");
+    connect(mnuResetScores, &QAction::triggered, this, [this] { mnuResetScores_Click(game_); });
+
+    mnuHelp = menuBar()->addMenu("&Help");
+    mnuTutorial = mnuHelp->addAction("&Tutorial");
+    mnuTutorial->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(mnuTutorial, &QAction::triggered, this, [this] { mnuTutorial_Click(); });
+    mnuLine1 = mnuHelp->addSeparator();
+    mnuAbout = mnuHelp->addAction("&About");
+    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+}
+
+void frmMain::Form_Load() {
+    const CommonPaths paths = givenPaths_ ? *givenPaths_ : InitCommon();
+    game_.AppDir = paths.AppDir;
+    game_.IniFile = givenPaths_ ? paths.IniFile : game_.AppDir + "tumbix.ini";
+
+    if (auto posn = RestoreFormPosn(ini_, game_.IniFile, FormName)) {
+        frame_.Set("Left", posn->left);
+        frame_.Set("Top", posn->top);
+    } else {
+        CenterForm(frame_);
+    }
+
+    ScaleFactor = ScreenScaleFactor();
+    ScaleMainControls();
+
+    // Looked for in the current directory; without it the window shows its plain face.
+    const QPixmap picture = LoadPicture("KWBG_256.BMP");
+    if (!picture.isNull()) {
+        background->setPixmap(picture);
+        background->resize(picture.deviceIndependentSize().toSize());
+    }
+    background->lower();
+
+    LoadBestScores(game_, ini_);  // the 25 best scores, their lines and lblRating
+    LoadSoundSetting(game_, ini_);
+    SetUpSoundChannels();
+    game_.BonusHit = false;
+    PicClip1.ClipWidth = 45;
+    PicClip1.ClipHeight = 45;
+    StartStoredLevel(game_, ini_);
+}
+
+void frmMain::ScaleMainControls() {
+    ScaleControlFull(*ctlDifficulty);
+    ScaleControlFull(*ctlRating);
+    ScaleControlFull(*ctlScore);
+    ScaleControlFull(*ctlScores);
+    ScaleControlPos(*ctlThing);
+    for (Control* tile : ctlTile) ScaleControlPos(*tile);
+    ScaleFormSize(frame_);
+}
+
+void frmMain::SetUpSoundChannels() {
+    for (int i = 0; i < 5; ++i) {
+        WaveChannel& channel = *sndFX[i];
+        channel.Notify = true;
+        channel.Wait = false;
+        channel.Shareable = false;
+        channel.DeviceType = "WaveAudio";
+        channel.FileName = game_.AppDir + WaveFiles[i];
+        channel.SetCommand("Open");
+        channel.UpdateInterval = 0;
+    }
+}
+
+void frmMain::sndFX_Done(int16_t index, int16_t notifyCode) {
+    if (index < 0 || index >= static_cast<int16_t>(sndFX.size())) return;
+    WaveChannel& channel = *sndFX[index];
+    if (channel.Mode() == WaveChannel::ModePlaying) {
+        channel.SetCommand("Stop");
+        channel.SetCommand("Prev");
+    } else if (notifyCode == WaveChannel::NotifySuccessful) {
+        channel.SetCommand("Prev");
+    }
+}
+
+void frmMain::tmrMoveThing_Timer() {
+    // A modal window opened inside a tick (the end of a level) runs its own event loop, which
+    // goes on delivering ticks; none of them may step the Thing until that window has closed.
+    if (inTick_ || ModalDepth() > 0) return;
+    inTick_ = true;
+    tumbix::tmrMoveThing_Timer(game_);
+    inTick_ = false;
+}
+
+void frmMain::Form_Unload() {
+    for (int i = 0; i < 5; ++i) sndFX[i]->SetCommand("Close");
+    SaveFormPosn(ini_, game_.IniFile, FormName, frame_.NormalState(), frame_.Get("Left"),
+                 frame_.Get("Top"), frame_.Get("Width"), frame_.Get("Height"));
+    StoreGameSettings(game_, ini_);
+}
+
+void frmMain::UnloadAndEnd() {
+    if (!unloaded_) {
+        unloaded_ = true;
+        Form_Unload();
+    }
+    tmrMoveThing->stop();
+    // The tutorial goes with the program and stores nothing.
+    if (tutorial_) tutorial_->Discard();
+    hide();
+    EndProgram(0);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    UnloadAndEnd();
+}
+
+void frmMain::mnuExit_Click() { tumbix::mnuExit_Click(game_); }
+
+void frmMain::mnuTutorial_Click() {
+    if (!tutorial_) tutorial_ = new frmTutorial(ini_, game_.IniFile);
+    tutorial_->show();
+    tutorial_->raise();
+    tutorial_->activateWindow();
+}
+
+void frmMain::mnuAbout_Click() { frmAbout::Show(this); }
+
+}  // namespace tumbix::ui

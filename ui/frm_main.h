@@ -1,0 +1,108 @@
+// frmMain, the game's main window: the board, the Thing, the labels, the best-score list, the
+// menus, the walk timer and the sound channels. It routes every event to the procedure that
+// owns it and runs the start-up and shut-down sequences.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+#include "board/game.h"
+#include "settings/z_always.h"
+#include "settings/z_ini.h"
+#include "ui/frm_tutorial.h"
+#include "ui/qt_screen.h"
+#include "ui/toolkit.h"
+#include "ui/wave_channel.h"
+
+namespace tumbix::ui {
+
+inline constexpr int MainClientWidth = 559;
+inline constexpr int MainClientHeight = 365;
+
+class frmMain : public QMainWindow {
+public:
+    // Finds its paths with InitCommon in its load, as the game does.
+    explicit frmMain(RandomSource& rng);
+    // Uses the given paths instead, so a test can point the game at a directory of its own.
+    frmMain(CommonPaths paths, RandomSource& rng);
+    ~frmMain() override;
+
+    Game& game() { return game_; }
+    Z_INI& ini() { return ini_; }
+    frmTutorial* tutorial() const { return tutorial_; }
+
+    // The shut-down sequence, once; then the tutorial window goes and the program ends.
+    void UnloadAndEnd();
+
+    // Menu commands.
+    void mnuExit_Click();
+    void mnuTutorial_Click();
+    void mnuAbout_Click();
+    // The players' completion report.
+    void sndFX_Done(int16_t index, int16_t notifyCode);
+
+    QWidget* client;
+    QLabel* background;
+    std::array<ImageControl*, CellCount> imgTile{};
+    ImageControl* imgThing;
+    QLabel* lblDifficulty;
+    QLabel* lblScore;
+    QLabel* lblRating;
+    QListWidget* lstScores;
+    QTimer* tmrMoveThing;
+    std::array<std::unique_ptr<WaveChannel>, 6> sndFX;
+    PictureClip PicClip1;
+
+    QMenu* mnuFile;
+    QAction* mnuExit;
+    QMenu* mnuGame;
+    QAction* mnuRestartLevel;
+    QAction* mnuJump;
+    QAction* mnuSndFX;
+    QAction* mnuResetScores;
+    QMenu* mnuHelp;
+    QAction* mnuTutorial;
+    QAction* mnuLine1;
+    QAction* mnuAbout;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildMenus();
+    Control& Add(QWidget* widget, int left, int top, int width, int height);
+    void Form_Load();
+    void Form_Unload();
+    void ScaleMainControls();
+    void SetUpSoundChannels();
+    void tmrMoveThing_Timer();
+
+    std::optional<CommonPaths> givenPaths_;
+    QtScreen screen_;
+    Game game_;
+    Z_INI ini_;
+    FormFrame frame_{this};
+    std::deque<Control> controls_;
+    Control* ctlDifficulty = nullptr;
+    Control* ctlScore = nullptr;
+    Control* ctlRating = nullptr;
+    Control* ctlScores = nullptr;
+    Control* ctlThing = nullptr;
+    std::array<Control*, CellCount> ctlTile{};
+    QPointer<frmTutorial> tutorial_;
+    bool unloaded_ = false;
+    bool inTick_ = false;
+};
+
+}  // namespace tumbix::ui

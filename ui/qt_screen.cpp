@@ -1,0 +1,94 @@
+// Each engine request handed to the widget, timer, channel or dialog that serves it.
+#include "ui/qt_screen.h"
+
+#include <QListWidget>
+#include <QTimer>
+
+#include "levels/level_control.h"
+#include "settings/z_always.h"
+#include "ui/frm_eogame.h"
+#include "ui/frm_jump.h"
+#include "ui/frm_main.h"
+#include "ui/message_box.h"
+
+namespace tumbix::ui {
+
+void QtScreen::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
+    if (cellIndex < 0 || cellIndex >= CellCount) return;
+    form_.PicClip1.ClipX = clipX;
+    form_.PicClip1.ClipY = clipY;
+    form_.imgTile[cellIndex]->SetPicture(form_.PicClip1.Clip());
+}
+
+void QtScreen::HideThing() { form_.imgThing->hide(); }
+
+void QtScreen::ShowThing() { form_.imgThing->show(); }
+
+void QtScreen::PlaceThing(int16_t cellIndex) {
+    if (cellIndex < 0 || cellIndex >= CellCount) return;
+    form_.imgThing->move(form_.imgTile[cellIndex]->pos() + QPoint(8, 8));
+}
+
+void QtScreen::SetLabel(Label label, const std::string& text) {
+    QLabel* target = label == Label::Difficulty ? form_.lblDifficulty
+                     : label == Label::Score    ? form_.lblScore
+                                                : form_.lblRating;
+    target->setText(QString::fromStdString(text));
+}
+
+void QtScreen::AddListLine(const std::string& text) {
+    form_.lstScores->addItem(QString::fromStdString(text));
+}
+
+void QtScreen::ReplaceListLine(int16_t row, const std::string& text) {
+    QListWidget* list = form_.lstScores;
+    if (row < 0 || row >= list->count()) return;
+    const bool selected = list->currentRow() == row;
+    delete list->takeItem(row);
+    list->insertItem(row, QString::fromStdString(text));
+    if (selected) list->setCurrentRow(row);
+}
+
+void QtScreen::SelectListLine(int16_t row) {
+    QListWidget* list = form_.lstScores;
+    if (row < 0 || row >= list->count()) return;
+    list->setCurrentRow(row);
+    list->scrollToItem(list->item(row));
+}
+
+void QtScreen::PlaySound(int16_t n) {
+    if (n >= 0 && n <= 4) form_.sndFX[n]->SetCommand("Play");
+}
+
+void QtScreen::SetSoundCheck(bool on) { form_.mnuSndFX->setChecked(on); }
+
+void QtScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
+    QTimer* timer = form_.tmrMoveThing;
+    timer->setInterval(intervalMs);
+    if (enabled && !timer->isActive()) timer->start();
+    if (!enabled) timer->stop();
+}
+
+void QtScreen::RunEndOfLevel() { EndOfLevelSequence(form_.game()); }
+
+std::optional<std::string> QtScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report) {
+    return frmEOGame::Show(&form_, report);
+}
+
+std::optional<int16_t> QtScreen::ShowJumpDialog(int16_t curLevel) {
+    return frmJump::Show(&form_, curLevel);
+}
+
+void QtScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
+
+void QtScreen::ShowMessage(const std::string& text) { MsgBoxOk(&form_, text); }
+
+bool QtScreen::AskYesNo(const std::string& text) { return MsgBoxYesNo(&form_, text); }
+
+void QtScreen::TrappedError(const std::string& tag, const std::string& text, bool fatal) {
+    ReportTrappedError(*this, tag, text, fatal);
+}
+
+void QtScreen::EndProgramNow() { EndProgram(1); }
+
+}  // namespace tumbix::ui

@@ -1,0 +1,230 @@
+// The thin window-toolkit layer: twips, controls by property name, images, pictures, fonts.
+#include "ui/toolkit.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace tumbix::ui {
+namespace {
+
+std::optional<ScreenMetrics>& Override() {
+    static std::optional<ScreenMetrics> metrics;
+    return metrics;
+}
+
+double TwipsPerPixel() { return CurrentScreen().twipsPerPixel; }
+
+[[noreturn]] void UnknownProperty(std::string_view property) {
+    throw std::invalid_argument("no property " + std::string(property));
+}
+
+}  // namespace
+
+ScreenMetrics CurrentScreen() {
+    if (Override()) return *Override();
+    ScreenMetrics m;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return m;
+    const double dpi = screen->logicalDotsPerInchX();
+    if (dpi > 0) m.twipsPerPixel = 1440.0 / dpi;
+    m.widthTwips = screen->geometry().width() * m.twipsPerPixel;
+    m.heightTwips = screen->geometry().height() * m.twipsPerPixel;
+    return m;
+}
+
+void OverrideScreen(std::optional<ScreenMetrics> metrics) { Override() = metrics; }
+
+double DesignToPixels(double designPixels) {
+    return designPixels * DesignTwipsPerPixel / TwipsPerPixel();
+}
+
+Control::Control(QWidget* widget, double left, double top, double width, double height)
+    : widget_(widget),
+      left_(DesignToPixels(left)),
+      top_(DesignToPixels(top)),
+      width_(width > 0 ? DesignToPixels(width) : 0),
+      height_(height > 0 ? DesignToPixels(height) : 0) {
+    Apply();
+}
+
+double Control::Get(std::string_view property) const {
+    if (property == "Left") return left_;
+    if (property == "Top") return top_;
+    if (property == "Width") return width_ > 0 ? width_ : widget_->width();
+    if (property == "Height") return height_ > 0 ? height_ : widget_->height();
+    if (property == "FontSize") return widget_->font().pointSizeF();
+    UnknownProperty(property);
+}
+
+void Control::Set(std::string_view property, double value) {
+    if (property == "Left") {
+        left_ = value;
+    } else if (property == "Top") {
+        top_ = value;
+    } else if (property == "Width") {
+        width_ = value;
+        if (height_ <= 0) height_ = widget_->height();
+    } else if (property == "Height") {
+        height_ = value;
+        if (width_ <= 0) width_ = widget_->width();
+    } else if (property == "FontSize") {
+        QFont font = widget_->font();
+        font.setPointSizeF(value);
+        widget_->setFont(font);
+        return;
+    } else {
+        UnknownProperty(property);
+    }
+    Apply();
+}
+
+void Control::Apply() {
+    widget_->move(qRound(left_), qRound(top_));
+    if (width_ > 0 && height_ > 0) widget_->resize(qRound(width_), qRound(height_));
+}
+
+double FormFrame::Get(std::string_view property) const {
+    const double tpp = TwipsPerPixel();
+    if (property == "Left") return window_->pos().x() * tpp;
+    if (property == "Top") return window_->pos().y() * tpp;
+    if (property == "Width") return width_ ? *width_ : window_->width() * tpp;
+    if (property == "Height") return height_ ? *height_ : window_->height() * tpp;
+    UnknownProperty(property);
+}
+
+void FormFrame::Set(std::string_view property, double value) {
+    const double tpp = TwipsPerPixel();
+    if (property == "Left") {
+        window_->move(qRound(value / tpp), window_->pos().y());
+    } else if (property == "Top") {
+        window_->move(window_->pos().x(), qRound(value / tpp));
+    } else if (property == "Width") {
+        width_ = value;
+        window_->setFixedWidth(qRound(value / tpp));
+    } else if (property == "Height") {
+        height_ = value;
+        window_->setFixedHeight(qRound(value / tpp));
+    } else {
+        UnknownProperty(property);
+    }
+}
+
+bool FormFrame::NormalState() const {
+    return !window_->isMinimized() && !window_->isMaximized() && !window_->isFullScreen();
+}
+
+ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {}
+
+void ImageControl::SetPicture(const QPixmap& picture) {
+    setPixmap(picture);
+    const int border = 2 * frameWidth();
+    if (!picture.isNull())
+        resize(picture.deviceIndependentSize().toSize() + QSize(border, border));
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+    int16_t button = 0;
+    switch (event->button()) {
+        case Qt::LeftButton: button = 1; break;
+        case Qt::RightButton: button = 2; break;
+        case Qt::MiddleButton: button = 4; break;
+        default: break;
+    }
+    event->accept();
+    if (onMouseUp_) onMouseUp_(button);
+}
+
+QPushButton* MakeCommandButton(QWidget* parent, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    // Enter answers the button with the focus, else the default one.
+    button->setAutoDefault(true);
+    return button;
+}
+
+void PlaceAtDesign(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(qRound(DesignToPixels(left)), qRound(DesignToPixels(top)),
+                         qRound(DesignToPixels(width)), qRound(DesignToPixels(height)));
+}
+
+FormDialog::FormDialog(QWidget* owner, int clientWidth, int clientHeight) : QDialog(owner) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(DesignFont("MS Sans Serif", 8.25, false));
+    setFixedSize(qRound(DesignToPixels(clientWidth)), qRound(DesignToPixels(clientHeight)));
+}
+
+void FormDialog::SetDefaultButton(QPushButton* button) {
+    button->setDefault(true);
+    button->setFocus();
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (cancel_ && cancel_->isEnabled()) cancel_->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void SetBlueText(QWidget* control) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    control->setPalette(palette);
+}
+
+QPixmap LoadPicture(const QString& name) {
+    QImage image;
+    if (!image.load(name)) return {};
+    return QPixmap::fromImage(image);
+}
+
+QImage ToQImage(const IndexedImage& image) {
+    QImage out(image.width, image.height, QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    for (const Rgb& c : image.palette) colours.push_back(qRgb(c.r, c.g, c.b));
+    out.setColorTable(colours);
+    for (int y = 0; y < image.height; ++y) {
+        uchar* line = out.scanLine(y);
+        for (int x = 0; x < image.width; ++x) line[x] = image.Index(x, y);
+    }
+    return out;
+}
+
+QIcon ToQIcon(const IconImage& icon) {
+    QImage out = ToQImage(icon.image).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (icon.IsTransparent(x, y)) out.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return QIcon(QPixmap::fromImage(out));
+}
+
+QIcon WindowIcon() { return ToQIcon(DrawIcon()); }
+
+QPixmap PictureClip::Clip() const {
+    return QPixmap::fromImage(sheet_.copy(ClipX, ClipY, ClipWidth, ClipHeight));
+}
+
+void InstallFontSubstitutions() {
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+}
+
+QFont DesignFont(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace tumbix::ui

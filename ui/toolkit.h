@@ -1,0 +1,146 @@
+// The thin window-toolkit layer the game's windows are built on: twips and the screen, controls
+// reached by property name, clickable images, pictures and the picture-clip service.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+
+#include "assets/icon.h"
+#include "assets/indexed_image.h"
+
+class QWidget;
+
+namespace tumbix::ui {
+
+// Twips per pixel the windows were laid out at.
+inline constexpr double DesignTwipsPerPixel = 15.0;
+
+// What the game knows of the display: horizontal twips per pixel and the screen's size in twips.
+struct ScreenMetrics {
+    double twipsPerPixel = 15.0;
+    double widthTwips = 0;
+    double heightTwips = 0;
+};
+
+// The primary screen's metrics (1440 twips per inch over its logical DPI), or the override.
+ScreenMetrics CurrentScreen();
+// Tests pretend another display setting; nothing clears the override but another call.
+void OverrideScreen(std::optional<ScreenMetrics> metrics);
+
+// Pixels at the current display setting of a length laid out in pixels at 15 twips per pixel,
+// as the toolkit converts a stored layout.
+double DesignToPixels(double designPixels);
+
+// A control reached by property name, as the scaling routines want: "Left", "Top", "Width",
+// "Height" in pixels of its window and "FontSize" in points. Values are kept unrounded so that
+// scaling does not pile up rounding; the widget gets them rounded.
+class Control {
+public:
+    // Placed at a layout given in pixels at 15 twips per pixel; a width or height of 0 keeps the
+    // widget's own size (an image takes the size of its picture).
+    Control(QWidget* widget, double left, double top, double width = 0, double height = 0);
+
+    double Get(std::string_view property) const;
+    void Set(std::string_view property, double value);
+    QWidget* widget() const { return widget_; }
+
+private:
+    void Apply();
+
+    QWidget* widget_;
+    double left_, top_, width_, height_;
+};
+
+// A top-level window's placement in twips (outer size), reached by property name like a control.
+class FormFrame {
+public:
+    explicit FormFrame(QWidget* window) : window_(window) {}
+    double Get(std::string_view property) const;  // "Left", "Top", "Width", "Height"
+    void Set(std::string_view property, double value);
+    QWidget* window() const { return window_; }
+    bool NormalState() const;
+
+private:
+    QWidget* window_;
+    std::optional<double> width_, height_;  // unrounded once written
+};
+
+// An image control: shows a picture at its own size and reports mouse-up with the button
+// (1 left, 2 right, 4 middle, 0 any other).
+class ImageControl : public QLabel {
+public:
+    using MouseUp = std::function<void(int16_t button)>;
+    explicit ImageControl(QWidget* parent);
+    void SetPicture(const QPixmap& picture);
+    void OnMouseUp(MouseUp handler) { onMouseUp_ = std::move(handler); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    MouseUp onMouseUp_;
+};
+
+// A command button; "default" answers Enter unless another button has the focus.
+QPushButton* MakeCommandButton(QWidget* parent, const QString& caption);
+
+// Puts a control of a window that is not scaled at its layout in pixels at 15 twips per pixel.
+void PlaceAtDesign(QWidget* control, int left, int top, int width, int height);
+
+// A secondary window: fixed single border with no maximize or minimize button, its client area
+// given in pixels at 15 twips per pixel. Escape presses the cancel button, or does nothing when
+// the window has none; Enter answers the default button.
+class FormDialog : public QDialog {
+public:
+    FormDialog(QWidget* owner, int clientWidth, int clientHeight);
+    void SetCancelButton(QPushButton* button) { cancel_ = button; }
+    // The default button, which also starts with the focus so that Enter answers it.
+    void SetDefaultButton(QPushButton* button);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPushButton* cancel_ = nullptr;
+};
+
+// Blue (0, 0, 255) text.
+void SetBlueText(QWidget* control);
+
+// Picture files: a relative name is taken from the current directory. A null pixmap when the
+// file is missing or not a picture.
+QPixmap LoadPicture(const QString& name);
+
+// The assets' palette pictures as Qt images, converted at the edge with their palette.
+QImage ToQImage(const IndexedImage& image);
+QIcon ToQIcon(const IconImage& icon);
+// The game's window icon.
+QIcon WindowIcon();
+
+// The picture-clip service: holds a sheet, cuts the clip region out of it.
+class PictureClip {
+public:
+    void SetPicture(QImage sheet) { sheet_ = std::move(sheet); }
+    int ClipX = 0;
+    int ClipY = 0;
+    int ClipWidth = 0;
+    int ClipHeight = 0;
+    QPixmap Clip() const;
+
+private:
+    QImage sheet_;
+};
+
+// The fonts the windows name, mapped to fonts this platform has; run before any window exists.
+void InstallFontSubstitutions();
+QFont DesignFont(const QString& family, double points, bool bold);
+
+}  // namespace tumbix::ui

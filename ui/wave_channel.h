@@ -1,0 +1,79 @@
+// One sound channel: a wave-file player driven by the command strings "Open", "Play", "Stop",
+// "Prev" and "Close" on the device type "WaveAudio", with a completion report.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QObject;
+class QSoundEffect;
+class QTimer;
+
+namespace tumbix::ui {
+
+// The length of a PCM wave file in milliseconds from its RIFF header; nothing when the file is
+// missing or is no wave file.
+std::optional<int> WaveLengthMs(const std::string& path);
+
+class WaveChannel {
+public:
+    static constexpr int16_t ModeNotOpen = 524;
+    static constexpr int16_t ModeStopped = 525;
+    static constexpr int16_t ModePlaying = 526;
+
+    static constexpr int16_t NotifySuccessful = 1;
+    static constexpr int16_t NotifySuperseded = 2;
+    static constexpr int16_t NotifyAborted = 4;
+    static constexpr int16_t NotifyFailure = 8;
+
+    using DoneHandler = std::function<void(int16_t channel, int16_t notifyCode)>;
+
+    WaveChannel(int16_t index, DoneHandler done);
+    ~WaveChannel();
+    WaveChannel(const WaveChannel&) = delete;
+    WaveChannel& operator=(const WaveChannel&) = delete;
+
+    // Settings read by the next command. Wait and Shareable are kept only because the set-up
+    // writes them: every command returns at once and no device is held exclusively.
+    bool Notify = false;
+    bool Wait = true;
+    bool Shareable = true;
+    std::string DeviceType;
+    std::string FileName;
+    int UpdateInterval = 1000;
+
+    // Carries out one command at once; an unknown command is ignored.
+    void SetCommand(const std::string& command);
+    const std::string& Command() const { return command_; }
+
+    int16_t Mode() const { return mode_; }
+    // 0 at the start of the file; its length once a play has reached the end.
+    int Position() const { return position_; }
+    int LengthMs() const { return lengthMs_; }
+    // Whether sound actually reaches a device; without one the channel keeps time silently.
+    bool Audible() const { return effect_ != nullptr; }
+
+private:
+    void Open();
+    void Play();
+    void Halt();
+    void Close();
+    void PlayEnded();
+    void Report(int16_t code);
+
+    int16_t index_;
+    DoneHandler done_;
+    std::string command_;
+    int16_t mode_ = ModeNotOpen;
+    int position_ = 0;
+    int lengthMs_ = 0;
+    // Owns the queued reports and the timer, so nothing fires once the channel is gone.
+    std::unique_ptr<QObject> context_;
+    QTimer* endTimer_ = nullptr;
+    QSoundEffect* effect_ = nullptr;
+};
+
+}  // namespace tumbix::ui
