@@ -3,20 +3,9 @@
 
 #include <stdexcept>
 
+#include "assets/le_bytes.h"
+
 namespace tumbix {
-namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-}  // namespace
 
 std::vector<uint8_t> EncodeBmp8(const IndexedImage& image) {
     if (image.palette.empty() || image.palette.size() > 256)

@@ -3,18 +3,10 @@
 
 #include <cstring>
 
+#include "assets/le_bytes.h"
+
 namespace tumbix {
 namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
 
 // Byte by byte: a range insert of four bytes trips a false overflow warning in GCC 12 at -O2.
 void PutTag(std::vector<uint8_t>& out, const char* tag) {

@@ -189,25 +189,7 @@ QPixmap LoadPicture(const QString& name) {
     return QPixmap::fromImage(image);
 }
 
-QImage ToQImage(const IndexedImage& image) {
-    QImage out(image.width, image.height, QImage::Format_Indexed8);
-    QList<QRgb> colours;
-    for (const Rgb& c : image.palette) colours.push_back(qRgb(c.r, c.g, c.b));
-    out.setColorTable(colours);
-    for (int y = 0; y < image.height; ++y) {
-        uchar* line = out.scanLine(y);
-        for (int x = 0; x < image.width; ++x) line[x] = image.Index(x, y);
-    }
-    return out;
-}
-
-QIcon ToQIcon(const IconImage& icon) {
-    QImage out = ToQImage(icon.image).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x)
-            if (icon.IsTransparent(x, y)) out.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return QIcon(QPixmap::fromImage(out));
-}
+QIcon ToQIcon(const IconImage& icon) { return QIcon(QPixmap::fromImage(IconToQImage(icon))); }
 
 QIcon WindowIcon() { return ToQIcon(DrawIcon()); }
 

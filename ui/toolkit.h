@@ -15,6 +15,7 @@
 
 #include "assets/icon.h"
 #include "assets/indexed_image.h"
+#include "assets/qt_image.h"
 
 class QWidget;
 
@@ -120,7 +121,6 @@ void SetBlueText(QWidget* control);
 QPixmap LoadPicture(const QString& name);
 
 // The assets' palette pictures as Qt images, converted at the edge with their palette.
-QImage ToQImage(const IndexedImage& image);
 QIcon ToQIcon(const IconImage& icon);
 // The game's window icon.
 QIcon WindowIcon();
