@@ -1,5 +1,5 @@
-// tumbix-engine from the outside: each mode, scripted play sessions, and every kind of bad input
-// refused with status 2 and one line on standard error.
+// tumbix-engine from the outside: each mode, scripted play sessions with the level flow and the
+// settings file, and every kind of bad input refused with status 2 and one line on standard error.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -172,7 +172,7 @@ TEST(PlayModeTest, SlidesWalkToTheGoalAndShow) {
                   "sound 0",  // no gap in line with (5,6)
                   "sound 0",  // the Thing cannot be sent to its own cell
                   "board " + goalBoard + " thing 8 5 score 100 walking 1",
-                  "end-of-level",
+                  "end-of-level 1 105", "sound 3",  // no answer queued: closed by its frame
                   "board " + walked + " thing 8 6 score 105 walking 0"}));
 }
 
@@ -196,6 +196,238 @@ TEST(PlayModeTest, BonusAndStepSoundsDuringAWalk) {
     EXPECT_EQ(Lines(run.out),
               (std::vector<std::string>{"sound 4", "sound 2", "sound 2", "sound 2",
                                         "board " + walked + " thing 4 2 score 33 walking 0"}));
+}
+
+// The Thing on (7,6), the gap on (8,6): "left 46" carries the Thing onto the goal. Score 50, one
+// slide -1, a new tile entered +5: the level ends with 54.
+const std::string GoalBoard = BoardWith({{46, 'F'}}, 47);
+const std::string ReachGoal = "board " + GoalBoard + " 7 6 50\nleft 46\n";
+const std::string FinishedShow =
+    "board " + BoardWith({{46, 'X'}, {47, 'V'}}, 46) + " thing 8 6 score 54 walking 0";
+
+std::string Script(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
+// The list lines of `scores`, all 16 characters, and the title after them.
+std::vector<std::string> ScoresWith(const std::vector<std::pair<int, int>>& bests,
+                                    const std::string& title) {
+    std::vector<std::string> lines;
+    for (int level = 1; level <= 25; ++level) {
+        int best = 0;
+        for (auto [l, b] : bests) {
+            if (l == level) best = b;
+        }
+        char line[17];
+        std::snprintf(line, sizeof line, "Level%3d%8d", level, best);
+        lines.push_back(line);
+    }
+    lines.push_back(title);
+    return lines;
+}
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(LevelFlowTest, EachEndOfLevelChoice) {
+    struct Row {
+        std::string name;
+        std::string before;  // commands run before the goal is reached on level 7
+        std::string after;   // commands run after it
+        std::vector<std::string> out;  // what follows "level 7"
+    };
+    const std::vector<std::string> ended = {"end-of-level 7 54", "sound 3"};
+    const std::vector<Row> rows = {
+        {"again", "choose AGAIN\n", "", Concat(ended, {"level 7"})},
+        {"next", "choose NEXT\n", "", Concat(ended, {"level 8"})},
+        {"jump 12", "choose JUMP\njump 12\n", "", Concat(ended, {"level 12"})},
+        {"jump cancel", "choose JUMP\njump 0\n", "show\n", Concat(ended, {FinishedShow})},
+        {"jump frame", "choose JUMP\njump frame\n", "show\n", Concat(ended, {FinishedShow})},
+        {"jump unanswered", "choose JUMP\n", "show\n", Concat(ended, {FinishedShow})},
+        {"frame", "choose frame\n", "show\n", Concat(ended, {FinishedShow})},
+        {"unanswered", "", "show\n", Concat(ended, {FinishedShow})},
+        {"quit", "choose QUIT\n", "show\nlevel 3\n", ended},
+        {"sound off", "sound-menu\nchoose AGAIN\n", "", {"end-of-level 7 54", "level 7"}},
+        {"answers in order", "choose AGAIN\nchoose NEXT\n", ReachGoal,
+         Concat(Concat(ended, {"level 7"}), Concat(ended, {"level 8"}))},
+    };
+    for (const Row& r : rows) {
+        ToolRun run = RunTool({"play"}, "level 7\n" + r.before + ReachGoal + r.after);
+        EXPECT_EQ(run.status, 0) << r.name << "\n" << run.err;
+        EXPECT_EQ(Lines(run.out), Concat({"level 7"}, r.out)) << r.name;
+    }
+}
+
+TEST(LevelFlowTest, NextOnTheLastLevelStartsNothing) {
+    ToolRun run = RunTool({"play"}, "level 25\nchoose NEXT\n" + ReachGoal);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"level 25", "end-of-level 25 54", "sound 3"}));
+}
+
+TEST(LevelFlowTest, MenuAndListCommandsStartLevels) {
+    struct Row { std::string script; std::vector<std::string> out; };
+    const std::vector<Row> rows = {
+        {"dblclick 0\n", {"level 1"}},
+        {"dblclick 24\n", {"level 25"}},
+        {"level 9\ndblclick 4\n", {"level 9", "level 5"}},
+        {"restart\n", {"level 1"}},
+        {"level 9\nrestart\n", {"level 9", "level 9"}},
+        {"jump 12\njump-menu\n", {"level 12"}},
+        {"jump 0\njump-menu\n", {}},
+        {"jump-menu\n", {}},
+        {"jump frame\njump 3\njump-menu\njump-menu\n", {"level 3"}},
+        {"jump 3\njump 5\njump-menu\njump-menu\njump-menu\n", {"level 3", "level 5"}},
+    };
+    for (const Row& r : rows) {
+        ToolRun run = RunTool({"play"}, r.script);
+        EXPECT_EQ(run.status, 0) << r.script << run.err;
+        EXPECT_EQ(Lines(run.out), r.out) << r.script;
+    }
+}
+
+TEST(LevelFlowTest, RestartDrawsANewBoardAndPutsTheThingOnTheStart) {
+    ToolRun run = RunTool({"play"}, ReachGoal + "restart\nshow\nrestart\nshow\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 6u) << run.out;
+    EXPECT_EQ(lines[2], "level 1");
+    EXPECT_EQ(lines[4], "level 1");
+    EXPECT_EQ(lines[3].substr(54), " thing 1 1 score 100 walking 0");
+    EXPECT_EQ(lines[5].substr(54), " thing 1 1 score 100 walking 0");
+    EXPECT_NE(lines[3], lines[5]);
+}
+
+TEST(ScoreListTest, ListLineReplacedOnlyByABetterScore) {
+    std::string lower = "board " + GoalBoard + " 7 6 10\nleft 46\n";
+    std::string higher = "board " + GoalBoard + " 7 6 600\nleft 46\n";
+    ToolRun run = RunTool({"play"}, Script({"scores", "level 3"}) + ReachGoal + "scores\n" + lower +
+                                        "scores\nlevel 1\n" + higher + "scores\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> expected = ScoresWith({}, "Beginner Level 1");
+    expected = Concat(expected, {"level 3", "end-of-level 3 54", "sound 3"});
+    expected = Concat(expected, ScoresWith({{3, 54}}, "Beginner Level 1"));
+    expected = Concat(expected, {"end-of-level 3 14", "sound 3"});
+    expected = Concat(expected, ScoresWith({{3, 54}}, "Beginner Level 1"));
+    expected = Concat(expected, {"level 1", "end-of-level 1 604", "sound 3"});
+    // (604 + 54) / 25 = 26
+    expected = Concat(expected, ScoresWith({{1, 604}, {3, 54}}, "Beginner Level 2"));
+    EXPECT_EQ(Lines(run.out), expected);
+    for (const auto& line : Lines(run.out)) {
+        if (line.rfind("Level", 0) == 0) {
+            EXPECT_EQ(line.size(), 16u) << line;
+        }
+    }
+}
+
+TEST(ScoreListTest, ResetAsksAndClearsOnlyOnYes) {
+    const std::string question =
+        "question Are you sure you want to reset all of the|scores, for all 25 levels, back to zero?";
+    std::string setup = "level 2\n" + ReachGoal;
+    std::vector<std::string> start = {"level 2", "end-of-level 2 54", "sound 3"};
+    struct Row { std::string answer; std::vector<std::string> scores; };
+    for (const Row& r : {Row{"no", ScoresWith({{2, 54}}, "Beginner Level 1")},
+                         Row{"yes", ScoresWith({}, "Beginner Level 1")}}) {
+        ToolRun run = RunTool({"play"}, setup + "reset " + r.answer + "\nscores\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Lines(run.out), Concat(Concat(start, {question}), r.scores)) << r.answer;
+    }
+}
+
+// A fresh path for a settings file; the file itself is not there yet.
+std::string FreshIniPath() {
+    std::string path = TempFile("");
+    std::remove(path.c_str());
+    return path + ".ini";
+}
+
+std::vector<std::string> StoredLines(int lastLevel, const std::vector<std::pair<int, int>>& bests) {
+    std::vector<std::string> lines = {"[General]\r", "LastLevel=" + std::to_string(lastLevel) + "\r",
+                                      "[Scores]\r"};
+    for (int level = 1; level <= 25; ++level) {
+        int best = 0;
+        for (auto [l, b] : bests) {
+            if (l == level) best = b;
+        }
+        lines.push_back("L" + std::to_string(level) + "=" + std::to_string(best) + "\r");
+    }
+    return lines;
+}
+
+TEST(SettingsFileTest, GameCarriesOverTwoRuns) {
+    std::string ini = FreshIniPath();
+
+    // Run 1: a best on level 9, then Quit: the rest of the script does not run.
+    ToolRun first = RunTool({"play", "--ini", ini}, "level 9\nchoose QUIT\n" + ReachGoal + "level 4\n");
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(Lines(first.out),
+              (std::vector<std::string>{"level 1", "level 9", "end-of-level 9 54", "sound 3"}));
+    EXPECT_EQ(Lines(ReadFile(ini)), StoredLines(9, {{9, 54}}));
+
+    // Run 2 starts where run 1 ended; it turns the sound off and ends at the script's end.
+    ToolRun second = RunTool({"play", "--ini", ini}, "scores\nsound-menu\nlevel 4\n");
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(Lines(second.out),
+              Concat(Concat({"level 9"}, ScoresWith({{9, 54}}, "Beginner Level 1")), {"level 4"}));
+    std::vector<std::string> stored = StoredLines(4, {{9, 54}});
+    stored.insert(stored.begin() + 2, "Sounds=N\r");
+    EXPECT_EQ(Lines(ReadFile(ini)), stored);
+
+    // Run 3 plays without sound; a bad line stores nothing.
+    ToolRun third = RunTool({"play", "--ini", ini}, "level 6\n" + ReachGoal + "level 0\n");
+    EXPECT_EQ(third.status, 2);
+    EXPECT_EQ(Lines(third.out), (std::vector<std::string>{"level 4", "level 6", "end-of-level 6 54"}));
+    EXPECT_EQ(Lines(ReadFile(ini)), stored);
+    std::remove(ini.c_str());
+}
+
+TEST(SettingsFileTest, UnwritableFileGivesAMessagePerWrite) {
+    // A path through a plain file cannot be created, whoever runs the test.
+    std::string notADirectory = TempFile("x");
+    std::string ini = notADirectory + "/tumbix.ini";
+    for (const std::string& script : {std::string("show\n"), "choose QUIT\n" + ReachGoal}) {
+        ToolRun run = RunTool({"play", "--ini", ini}, script);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> lines = Lines(run.out);
+        if (lines.size() < 26) {
+            ADD_FAILURE() << run.out;
+            continue;  // on to the removal of the file below
+        }
+        EXPECT_EQ(lines.front(), "level 1");
+        EXPECT_EQ(std::vector<std::string>(lines.end() - 26, lines.end()),
+                  std::vector<std::string>(26, "message Error updating file " + ini));
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("message", 0) == 0; }),
+                  26);
+    }
+    std::remove(notADirectory.c_str());
+}
+
+TEST(SettingsFileTest, GarbageReadsAsDefaults) {
+    struct Row {
+        std::string file;
+        std::string firstLine;
+        std::vector<std::pair<int, int>> bests;
+    };
+    const std::vector<Row> rows = {
+        {"\x01\xff garbage\n=\n[[General\nLastLevel\n[Scores\nL1=5\n", "level 1", {}},
+        {"[General]\nLastLevel=abc\n[Scores]\nL3=zz\nL4=-7\nL5=77junk\n", "level 1", {{5, 77}}},
+        {"[General]\nLastLevel=26\n", "level 1", {}},
+        {"[General]\nLastLevel=-32766\n", "level 1", {}},
+        {"[General]\nLastLevel=25x\nSounds=maybe\n[Scores]\nL25=-32766\nL1=400\n", "level 25",
+         {{1, 400}}},
+    };
+    for (const Row& r : rows) {
+        std::string ini = TempFile(r.file);
+        ToolRun run = RunTool({"play", "--ini", ini}, "scores\n");
+        EXPECT_EQ(run.status, 0) << r.file << run.err;
+        EXPECT_EQ(Lines(run.out), Concat({r.firstLine}, ScoresWith(r.bests, "Beginner Level 1")))
+            << r.file;
+        std::remove(ini.c_str());
+    }
 }
 
 struct BadInput {
@@ -237,6 +469,28 @@ TEST(BadInputTest, RefusedWithStatusTwoAndOneLine) {
         {{"play"}, Join({"board ", ok.substr(2), " 1 1 5\n"}), "line 1: board has 46 codes", ""},
         {{"play"}, "right-thing\nleft 1.5\nshow\n", "line 2: cell index \"1.5\" is not a whole number",
          "sound 0\n"},
+        {{"play"}, "level 0\nshow\n", "line 1: level 0 is outside 1 to 25", ""},
+        {{"play"}, "level 3\nlevel 26\nshow\n", "line 2: level 26 is outside 1 to 25", "level 3\n"},
+        {{"play"}, "level\n", "line 1: missing argument", ""},
+        {{"play"}, "level 1 2\n", "line 1: extra argument", ""},
+        {{"play"}, "jump 26\n", "line 1: jump level 26 is outside 0 to 25", ""},
+        {{"play"}, "jump -1\n", "line 1: jump level -1 is outside 0 to 25", ""},
+        {{"play"}, "jump Frame\n", "line 1: jump level \"Frame\" is not a whole number", ""},
+        {{"play"}, "jump-menu 3\n", "line 1: extra argument", ""},
+        {{"play"}, "choose again\n", "line 1: choice \"again\" is not AGAIN", ""},
+        {{"play"}, "choose\n", "line 1: missing argument", ""},
+        {{"play"}, "dblclick 25\n", "line 1: list row 25 is outside 0 to 24", ""},
+        {{"play"}, "dblclick -1\n", "line 1: list row -1 is outside 0 to 24", ""},
+        {{"play"}, "reset y\n", "line 1: reset answer \"y\" is not yes or no", ""},
+        {{"play"}, "reset\n", "line 1: missing argument", ""},
+        {{"play"}, "scores all\n", "line 1: extra argument", ""},
+        {{"play"}, "restart now\n", "line 1: extra argument", ""},
+        {{"play", "--ini"}, "show\n", "--ini needs the settings file's path", ""},
+        {{"play", "--ini", "/tmp/a.ini", "--ini", "/tmp/b.ini"}, "", "--ini given twice", ""},
+        {{"play", "--sound"}, "show\n", "unknown option \"--sound\"", ""},
+        {{"play", "--ini", "/nonexistent-dir/t.ini", "extra"}, "", "extra argument", ""},
+        {{"play", "--ini", "/nonexistent-dir/t.ini"}, "level 30\n", "line 1: level 30 is outside",
+         "level 1\n"},
     };
     for (const BadInput& c : cases) {
         std::string label;

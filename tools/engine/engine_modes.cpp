@@ -2,6 +2,7 @@
 #include "engine_modes.h"
 
 #include <functional>
+#include <optional>
 
 #include "board/game.h"
 #include "board/generator.h"
@@ -15,9 +16,18 @@ namespace tumbix::engine {
 
 namespace {
 
+// `play` reads a script on standard input, one command a line:
+//   board BOARD COL ROW SCORE | left|right|middle INDEX | left-thing | right-thing | tick | walk
+//   show | level N | restart | jump-menu | dblclick ROW | reset yes|no | sound-menu | scores
+//   choose AGAIN|NEXT|JUMP|QUIT|frame | jump N|frame
+// (choose and jump queue the answers of the next end-of-level and jump dialogs). With --ini PATH
+// it loads the best scores, the sound switch and the last level from the settings file PATH at
+// start, and stores the last level and the best scores when the script ends or at the choice
+// QUIT; after a bad line (status 2) or a fatal error (status 1) nothing is stored.
 const char* const Usage =
     "usage: tumbix-engine plan BOARD|- THINGCOL THINGROW TARGETCOL TARGETROW"
-    " | generate LEVEL COUNT [SEED] | play";
+    " | generate LEVEL COUNT [SEED] | play [--ini PATH] < SCRIPT"
+    " (settings are stored only when the script ends without error or at QUIT)";
 
 struct Streams {
     std::istream& in;
@@ -52,7 +62,7 @@ int RunPlan(const std::vector<std::string>& args, Streams& io) {
     if (!target) return Refused(io, "plan", target.error);
 
     // The route is the answer here, not the sounds of planning it.
-    PrintingScreen screen(io.out, io.err);
+    PrintingScreen screen(io.out);
     GameRandom rng(0);
     Game g(screen, rng);
     g.SoundOn = false;
@@ -88,7 +98,7 @@ int RunGenerate(const std::vector<std::string>& args, Streams& io) {
         seeded.emplace(*seed);
     }
 
-    PrintingScreen screen(io.out, io.err);
+    PrintingScreen screen(io.out);
     Game g(screen, seeded ? static_cast<RandomSource&>(*seeded) : clockDriven);
     for (uint64_t i = 0; i < *count; ++i) {
         GenerateLevel(g, static_cast<int16_t>(*level));
@@ -98,8 +108,19 @@ int RunGenerate(const std::vector<std::string>& args, Streams& io) {
 }
 
 int RunPlay(const std::vector<std::string>& args, Streams& io) {
-    if (!args.empty()) return Refused(io, "play", "extra argument \"" + args[0] + "\"");
-    PlaySession session(io.out, io.err);
+    std::optional<std::string> iniFile;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--ini") {
+            if (iniFile) return Refused(io, "play", "--ini given twice");
+            if (i + 1 == args.size()) return Refused(io, "play", "--ini needs the settings file's path");
+            iniFile = args[++i];
+        } else if (!args[i].empty() && args[i][0] == '-') {
+            return Refused(io, "play", "unknown option \"" + args[i] + "\"");
+        } else {
+            return Refused(io, "play", "extra argument \"" + args[i] + "\"");
+        }
+    }
+    PlaySession session(io.out, io.err, iniFile);
     return session.RunScript(io.in);
 }
 
@@ -125,7 +146,13 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
     for (const auto& [name, run] : Modes()) {
         if (args[0] == name) {
-            int status = run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+            int status = 0;
+            try {
+                status = run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+            } catch (const EndOfRun& end) {
+                // A fatal trapped error outside a play session (its report is printed).
+                status = end.status;
+            }
             out.flush();
             return status;
         }

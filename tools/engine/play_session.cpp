@@ -1,4 +1,5 @@
-// The `play` mode's commands over one Game, and the script loop that stops at the first bad line.
+// The `play` mode's commands over one Game, its start-up and settings, and the script loop that
+// stops at the first bad line.
 #include "play_session.h"
 
 #include <stdexcept>
@@ -8,17 +9,45 @@
 #include "board/thing.h"
 #include "board/tiles.h"
 #include "engine_input.h"
+#include "engine_modes.h"
+#include "levels/best_scores.h"
+#include "levels/level_control.h"
+#include "levels/session.h"
 
 namespace tumbix::engine {
 
-PlaySession::PlaySession(std::ostream& out, std::ostream& err)
-    : out_(out), err_(err), screen_(out, err), game_(screen_, rng_) {
-    // As a level start leaves it: a level-1 board, score 100, the Thing on its visited start cell.
-    game_.CurLevel = 1;
-    game_.Score = 100;
-    GenerateLevel(game_, 1);
-    MoveThingTo(game_, 1, 1);
+PlaySession::PlaySession(std::ostream& out, std::ostream& err, std::optional<std::string> iniFile)
+    : out_(out),
+      err_(err),
+      screen_(out),
+      game_(screen_, rng_),
+      ini_(screen_),
+      iniFile_(std::move(iniFile)) {
+    screen_.AttachGame(game_);
     AddBoardCommands();
+    AddLevelCommands();
+}
+
+void PlaySession::StartUp() {
+    Game& g = game_;
+    if (iniFile_) {
+        // The main window's load, from the best scores on.
+        g.IniFile = *iniFile_;
+        LoadBestScores(g, ini_);
+        LoadSoundSetting(g, ini_);
+        StartStoredLevel(g, ini_);
+        return;
+    }
+    // As a level start leaves it, but silently: a level-1 board, score 100, the Thing on its
+    // visited start cell; the list and the title as an empty settings file gives them.
+    for (int16_t level = 1; level <= LevelCount; ++level) {
+        screen_.AddListLine(LevelListLine(level, 0));
+    }
+    screen_.SetLabel(Label::Rating, OverallRating(g));
+    g.CurLevel = 1;
+    g.Score = 100;
+    GenerateLevel(g, 1);
+    MoveThingTo(g, 1, 1);
 }
 
 void PlaySession::AddCommand(const std::string& name, Command command) {
@@ -110,21 +139,102 @@ std::string PlaySession::RunLine(const std::vector<std::string>& words) {
     return command.run(args);
 }
 
+void PlaySession::AddLevelCommands() {
+    Game& g = game_;
+    PrintingScreen& screen = screen_;
+
+    AddCommand("level", {{"N"}, [&g](const auto& a) -> std::string {
+        auto level = ParseInteger(a[0], "level", 1, LevelCount);
+        if (!level) return level.error;
+        StartLevel(g, static_cast<int16_t>(*level));
+        return "";
+    }});
+    AddCommand("choose", {{"WORD"}, [&screen](const auto& a) -> std::string {
+        if (a[0] == "frame") {
+            screen.QueueEndChoice(std::nullopt);
+            return "";
+        }
+        for (const char* word : {"AGAIN", "NEXT", "JUMP", "QUIT"}) {
+            if (a[0] == word) {
+                screen.QueueEndChoice(a[0]);
+                return "";
+            }
+        }
+        return "choice \"" + a[0] + "\" is not AGAIN, NEXT, JUMP, QUIT or frame";
+    }});
+    AddCommand("jump", {{"N"}, [&screen](const auto& a) -> std::string {
+        if (a[0] == "frame") {
+            screen.QueueJumpAnswer(std::nullopt);
+            return "";
+        }
+        auto level = ParseInteger(a[0], "jump level", 0, LevelCount);
+        if (!level) return level.error + " (0 is Cancel, \"frame\" the close box)";
+        screen.QueueJumpAnswer(static_cast<int16_t>(*level));
+        return "";
+    }});
+    AddCommand("jump-menu", {{}, [&g](const auto&) -> std::string {
+        mnuJump_Click(g);
+        return "";
+    }});
+    AddCommand("restart", {{}, [&g](const auto&) -> std::string {
+        mnuRestartLevel_Click(g);
+        return "";
+    }});
+    AddCommand("dblclick", {{"ROW"}, [&g](const auto& a) -> std::string {
+        auto row = ParseInteger(a[0], "list row", 0, LevelCount - 1);
+        if (!row) return row.error;
+        lstScores_DblClick(g, static_cast<int16_t>(*row));
+        return "";
+    }});
+    AddCommand("reset", {{"yes|no"}, [&g, &screen](const auto& a) -> std::string {
+        if (a[0] != "yes" && a[0] != "no") return "reset answer \"" + a[0] + "\" is not yes or no";
+        screen.SetNextAnswer(a[0] == "yes");
+        mnuResetScores_Click(g);
+        return "";
+    }});
+    AddCommand("sound-menu", {{}, [this](const auto&) -> std::string {
+        if (iniFile_) {
+            mnuSndFX_Click(game_, ini_);
+        } else {
+            // No settings file to write the switch to: only the switch and its check mark.
+            game_.SoundOn = !game_.SoundOn;
+            screen_.SetSoundCheck(game_.SoundOn);
+        }
+        return "";
+    }});
+    AddCommand("scores", {{}, [this](const auto&) -> std::string {
+        for (const std::string& line : screen_.listLines()) out_ << line << '\n';
+        out_ << screen_.ratingText() << '\n';
+        return "";
+    }});
+}
+
 int PlaySession::RunScript(std::istream& script) {
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(script, line)) {
-        ++lineNumber;
-        std::vector<std::string> words = SplitWords(line);
-        if (words.empty()) continue;
-        std::string error = RunLine(words);
-        if (!error.empty()) {
+    try {
+        StartUp();
+        std::string line;
+        int lineNumber = 0;
+        while (std::getline(script, line)) {
+            ++lineNumber;
+            std::vector<std::string> words = SplitWords(line);
+            if (words.empty()) continue;
+            std::string error = RunLine(words);
+            if (!error.empty()) {
+                out_.flush();
+                err_ << "tumbix-engine: play: line " << lineNumber << ": " << error << '\n';
+                return ExitBadInput;
+            }
+        }
+    } catch (const EndOfRun& end) {
+        if (!end.storeSettings) {
             out_.flush();
-            err_ << "tumbix-engine: play: line " << lineNumber << ": " << error << '\n';
-            return 2;
+            return end.status;
         }
     }
-    return 0;
+    // The main window's unload: the last level, then the 25 best scores. A failed write has
+    // shown its message; the run still ended normally.
+    if (iniFile_) StoreGameSettings(game_, ini_);
+    return ExitOk;
 }
 
 }  // namespace tumbix::engine

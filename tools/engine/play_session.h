@@ -1,24 +1,32 @@
-// The `play` mode: a game driven by a script of mouse-ups and timer ticks, one command a line,
-// printing the sounds, the ends of level and the state asked for.
+// The `play` mode: a game driven by a script of mouse-ups, timer ticks, menu commands and dialog
+// answers, one command a line, printing the sounds, level starts, ends of level and what is asked
+// for; optionally loading and storing a settings file as the main window's load and unload do.
 #pragma once
 
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "board/game.h"
 #include "printing_screen.h"
+#include "settings/z_ini.h"
 
 namespace tumbix::engine {
 
 class PlaySession {
 public:
-    PlaySession(std::ostream& out, std::ostream& err);
+    // iniFile: the settings file to start from and store to; without one nothing is read or
+    // written and the game starts on a level-1 board with all best scores 0.
+    PlaySession(std::ostream& out, std::ostream& err, std::optional<std::string> iniFile = {});
 
-    // Runs the script to its end or to its first bad line; the tool's exit status.
+    // Starts the game, then runs the script to its end, to the Quit choice, to a fatal trapped
+    // error or to its first bad line; the tool's exit status (0, 0, 1, 2). The settings are
+    // stored after a normal end and after Quit only: a run cut short by bad input or a fatal
+    // error did not end the way the game ends.
     int RunScript(std::istream& script);
 
     Game& game() { return game_; }
@@ -34,7 +42,9 @@ public:
     void AddCommand(const std::string& name, Command command);
 
 private:
+    void StartUp();
     void AddBoardCommands();
+    void AddLevelCommands();
     std::string RunLine(const std::vector<std::string>& words);
     std::string ShowLine() const;
 
@@ -43,6 +53,8 @@ private:
     PrintingScreen screen_;
     GameRandom rng_;
     Game game_;
+    Z_INI ini_;
+    std::optional<std::string> iniFile_;
     std::map<std::string, Command> commands_;
 };
 

@@ -1,47 +1,87 @@
-// The engine tool's screen: one printed line per observable request, nothing for the drawing.
+// The engine tool's screen: one printed line per observable request, nothing for the drawing,
+// and the dialogs answered from the script's queues.
 #include "printing_screen.h"
+
+#include "levels/level_control.h"
+#include "settings/z_always.h"
 
 namespace tumbix::engine {
 
-// The pictures, labels and list have no text form a script needs; the board is read with `show`.
+namespace {
+
+// A message is printed on one line: each line break of its text shows as "|".
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == LineBreak) c = '|';
+    }
+    return text;
+}
+
+}  // namespace
+
+// The pictures have no text form a script needs; the board is read with `show`.
 void PrintingScreen::ShowTile(int16_t, int16_t, int16_t) {}
 void PrintingScreen::PlaceThing(int16_t) {}
-void PrintingScreen::SetLabel(Label, const std::string&) {}
-void PrintingScreen::AddListLine(const std::string&) {}
-void PrintingScreen::ReplaceListLine(int16_t, const std::string&) {}
 void PrintingScreen::SelectListLine(int16_t) {}
 void PrintingScreen::SetSoundCheck(bool) {}
 void PrintingScreen::SetWalkTimer(int16_t, bool) {}
 
+void PrintingScreen::SetLabel(Label label, const std::string& text) {
+    // StartLevel sets the level label once per start, so this line marks every level start.
+    if (label == Label::Difficulty) out_ << "level " << text << '\n';
+    if (label == Label::Rating) ratingText_ = text;
+}
+
+void PrintingScreen::AddListLine(const std::string& text) { listLines_.push_back(text); }
+
+void PrintingScreen::ReplaceListLine(int16_t row, const std::string& text) {
+    if (row >= 0 && static_cast<size_t>(row) < listLines_.size()) {
+        listLines_[static_cast<size_t>(row)] = text;
+    }
+}
+
 void PrintingScreen::PlaySound(int16_t n) { out_ << "sound " << n << '\n'; }
 
 void PrintingScreen::RunEndOfLevel() {
-    out_ << "end-of-level\n";
-    if (onEndOfLevel) onEndOfLevel();
+    if (game_ == nullptr) {
+        out_ << "end-of-level\n";
+        return;
+    }
+    out_ << "end-of-level " << game_->CurLevel << ' ' << game_->Score << '\n';
+    EndOfLevelSequence(*game_);
 }
 
-// No one answers the dialogs yet: they read as closed by the frame.
-std::optional<std::string> PrintingScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report) {
-    out_ << "eog-dialog " << report.caption << '\n';
-    return std::nullopt;
+std::optional<std::string> PrintingScreen::ShowEndOfLevelDialog(const EndOfLevelReport&) {
+    if (endChoices_.empty()) return std::nullopt;
+    std::optional<std::string> word = endChoices_.front();
+    endChoices_.pop_front();
+    return word;
 }
 
-std::optional<int16_t> PrintingScreen::ShowJumpDialog(int16_t curLevel) {
-    out_ << "jump-dialog " << curLevel << '\n';
-    return std::nullopt;
+std::optional<int16_t> PrintingScreen::ShowJumpDialog(int16_t) {
+    if (jumpAnswers_.empty()) return std::nullopt;
+    std::optional<int16_t> level = jumpAnswers_.front();
+    jumpAnswers_.pop_front();
+    return level;
 }
 
-void PrintingScreen::CloseMainWindow() { out_ << "close-main-window\n"; }
+void PrintingScreen::CloseMainWindow() { throw EndOfRun{0, true}; }
 
-void PrintingScreen::ShowMessage(const std::string& text) { out_ << "message " << text << '\n'; }
+void PrintingScreen::ShowMessage(const std::string& text) {
+    out_ << "message " << OneLine(text) << '\n';
+}
 
 bool PrintingScreen::AskYesNo(const std::string& text) {
-    out_ << "question " << text << '\n';
-    return false;
+    out_ << "question " << OneLine(text) << '\n';
+    bool yes = nextAnswer_;
+    nextAnswer_ = false;
+    return yes;
 }
 
 void PrintingScreen::TrappedError(const std::string& tag, const std::string& text, bool fatal) {
-    err_ << "trapped error " << tag << ": " << text << (fatal ? " (fatal)" : "") << '\n';
+    ReportTrappedError(*this, tag, text, fatal);
 }
+
+void PrintingScreen::EndProgramNow() { throw EndOfRun{1, false}; }
 
 }  // namespace tumbix::engine

@@ -1,20 +1,42 @@
-// The engine tool's screen: draws nothing, and prints what a script can observe (sounds, the end
-// of a level, messages) as one line each.
+// The engine tool's screen: draws nothing, prints what a script can observe (sounds, level starts,
+// the end of a level, messages and questions) as one line each, and answers the dialogs from
+// queues the script fills.
 #pragma once
 
-#include <functional>
+#include <deque>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "board/game.h"
 #include "board/screen.h"
+#include "settings/notifier.h"
 
 namespace tumbix::engine {
 
-class PrintingScreen final : public Screen {
-public:
-    PrintingScreen(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+// Thrown to end a run at once, as the game ends the program: the Quit choice (status 0, the
+// settings are stored) or a fatal trapped error (status 1, nothing is stored).
+struct EndOfRun {
+    int status;
+    bool storeSettings;
+};
 
-    // Run after the "end-of-level" line; the level flow of a later mode hooks in here.
-    std::function<void()> onEndOfLevel;
+class PrintingScreen final : public Screen, public Notifier {
+public:
+    explicit PrintingScreen(std::ostream& out) : out_(out) {}
+
+    // The game whose end-of-level sequence RunEndOfLevel runs; without one it only prints.
+    void AttachGame(Game& g) { game_ = &g; }
+
+    // Answers for the next dialogs, oldest first; nothing stands for a close by the frame.
+    void QueueEndChoice(std::optional<std::string> word) { endChoices_.push_back(std::move(word)); }
+    void QueueJumpAnswer(std::optional<int16_t> level) { jumpAnswers_.push_back(level); }
+    // The answer of the next yes/no question (No when none was given).
+    void SetNextAnswer(bool yes) { nextAnswer_ = yes; }
+
+    const std::vector<std::string>& listLines() const { return listLines_; }
+    const std::string& ratingText() const { return ratingText_; }
 
     void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) override;
     void HideThing() override {}
@@ -38,10 +60,16 @@ public:
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     void TrappedError(const std::string& tag, const std::string& text, bool fatal) override;
+    void EndProgramNow() override;
 
 private:
     std::ostream& out_;
-    std::ostream& err_;
+    Game* game_ = nullptr;
+    std::deque<std::optional<std::string>> endChoices_;
+    std::deque<std::optional<int16_t>> jumpAnswers_;
+    bool nextAnswer_ = false;
+    std::vector<std::string> listLines_;
+    std::string ratingText_;
 };
 
 }  // namespace tumbix::engine
