@@ -8,6 +8,7 @@ namespace tumbix::ui {
 
 frmAbout::frmAbout(QWidget* owner) : FormDialog(owner, 421, 334) {
     setWindowTitle("About Tumbix!");
+    setWindowIcon(WindowIcon());
     Frame1 = new QGroupBox(this);
     PlaceAtDesign(Frame1, 14, 7, 393, 106);
     Label1 = new QLabel("TUMBIX!", Frame1);
