@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Starts the real game on a private X server, waits for its window, takes a screenshot and
 # checks that the client area under the menu bar is 559 x 365 with the background at its
-# top-left corner. Exits 77 (skipped) when there is no X server to run. Every wait is bounded.
+# top-left corner, then leaves by File > Exit (Ctrl+X) and checks what the unload stored.
+# Exits 77 (skipped) when there is no X server to run. Every wait is bounded.
 # Usage: run_e2e.sh BIN_DIR [SCREENSHOT_OUT]
 set -uo pipefail
 bin=$1
 shot_out=${2:-}
 
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
-for tool in xwininfo import compare convert; do
+for tool in xwininfo xdotool import compare convert; do
   command -v $tool >/dev/null || { echo "$tool is missing"; exit 1; }
 done
 [ -x "$bin/tumbix" ] || { echo "no game at $bin/tumbix"; exit 1; }
@@ -40,8 +41,10 @@ done
 [ -e /tmp/.X11-unix/X$display ] || { echo "Xvfb did not open its display"; exit 1; }
 export DISPLAY=:$display
 
-# The game is killed, not closed, so it never writes the settings file beside it.
-(cd "$bin" && QT_QPA_PLATFORM=xcb exec ./tumbix) >"$work/game.log" 2>&1 &
+# A copy of the game's folder, so the settings file it writes on exit stays out of the build.
+mkdir "$work/game"
+cp "$bin/tumbix" "$bin"/*.WAV "$bin"/*.BMP "$bin"/*.bmp "$work/game/"
+(cd "$work/game" && QT_QPA_PLATFORM=xcb exec ./tumbix) >"$work/game.log" 2>&1 &
 game_pid=$!
 
 info=""
@@ -79,6 +82,34 @@ echo "menu bar $menu px, client area ${w}x${client_h}"
 [ -n "$shot_out" ] && cp "$work/window.png" "$shot_out"
 if [ "$w" -ne 559 ] || [ "$client_h" -ne 365 ]; then
   echo "client area is ${w}x${client_h}, not 559x365"
+  exit 1
+fi
+
+# Exit stores the placement, the last level and all 25 best scores, then ends the program.
+window=$(xdotool search --name "^Tumbix!\$" | head -n 1)
+[ -n "$window" ] || { echo "xdotool cannot find the window"; exit 1; }
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key --window "$window" ctrl+x
+for _ in $(seq 100); do
+  kill -0 $game_pid 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $game_pid 2>/dev/null; then echo "the game did not end on Ctrl+X"; exit 1; fi
+wait $game_pid
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || { echo "the game ended with status $status"; cat "$work/game.log"; exit 1; }
+ini="$work/game/tumbix.ini"
+[ -f "$ini" ] || { echo "no settings file after Exit"; exit 1; }
+# With no window manager the frame is the window itself, so the stored placement is its own.
+{
+  printf '[PosnSize]\r\nfrmMain=%s %s %s %s\r\n' $((x * 15)) $((y * 15)) $((w * 15)) $((h * 15))
+  printf '[General]\r\nLastLevel=1\r\n[Scores]\r\n'
+  for level in $(seq 25); do printf 'L%s=0\r\n' "$level"; done
+} >"$work/expected.ini"
+if ! cmp -s "$ini" "$work/expected.ini"; then
+  echo "the settings file after Exit is not as expected:"
+  diff <(od -c "$work/expected.ini") <(od -c "$ini") | head -n 20
   exit 1
 fi
 echo "ok"
