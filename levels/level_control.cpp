@@ -69,6 +69,10 @@ void mnuJump_Click(Game& g) {
     if (IsLevel(g.JumpLevel)) StartLevel(g, g.JumpLevel);
 }
 
+std::string JumpDialogNowText(int16_t curLevel) {
+    return "You are currently on level " + NumText(curLevel);
+}
+
 void mnuRestartLevel_Click(Game& g) { StartLevel(g, g.CurLevel); }
 
 void lstScores_DblClick(Game& g, int16_t selectedRow) {

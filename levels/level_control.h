@@ -2,6 +2,8 @@
 // its four choices, the jump dialog, restart, the list double-click and exit.
 #pragma once
 
+#include <string>
+
 #include "board/game.h"
 
 namespace tumbix {
@@ -12,6 +14,8 @@ void StartLevel(Game& g, int16_t level);
 void EndOfLevelSequence(Game& g);
 
 void mnuJump_Click(Game& g);
+// What the jump dialog's lblNow says when it opens on the given level.
+std::string JumpDialogNowText(int16_t curLevel);
 void mnuRestartLevel_Click(Game& g);
 void lstScores_DblClick(Game& g, int16_t selectedRow);
 void mnuExit_Click(Game& g);

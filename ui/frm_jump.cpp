@@ -1,7 +1,7 @@
 // The jump dialog's layout and buttons.
 #include "ui/frm_jump.h"
 
-#include "board/board.h"
+#include "levels/level_control.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
 
@@ -50,7 +50,7 @@ frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240)
 void frmJump::Form_Load(int16_t curLevel) {
     FormFrame frame(this);
     CenterForm(frame);
-    lblNow->setText(QString::fromStdString("You are currently on level " + NumText(curLevel)));
+    lblNow->setText(QString::fromStdString(JumpDialogNowText(curLevel)));
     if (curLevel >= 1 && curLevel <= 25) SetDefaultButton(btnNewLevel[curLevel - 1]);
 }
 
