@@ -45,13 +45,16 @@ std::string TempFile(const std::string& text) {
 
 // Runs the tool with the given arguments and standard input; files, not pipes, so that no
 // amount of output can stall it.
-ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
+// Runs the tool; standard output goes to a file read back, or to stdoutPath when given.
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "",
+                const char* stdoutPath = nullptr) {
     ToolRun run;
     std::string inPath = TempFile(input), outPath = TempFile(""), errPath = TempFile("");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath ? stdoutPath : outPath.c_str(),
+                                     O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_TRUNC, 0);
     std::vector<std::string> words = {TUMBIX_ENGINE};
     words.insert(words.end(), args.begin(), args.end());
@@ -456,11 +459,21 @@ TEST(BadInputTest, RefusedWithStatusTwoAndOneLine) {
         {{"generate", "26", "1"}, "", "level 26 is outside 1 to 25", ""},
         {{"generate", "1", "-1"}, "", "not a non-negative whole number", ""},
         {{"generate", "1", "two"}, "", "not a non-negative whole number", ""},
-        {{"generate", "1", "1", "18446744073709551616"}, "", "not a decimal unsigned 64-bit", ""},
+        {{"generate", "1", "1", "18446744073709551616"}, "", "SEED \"18446744073709551616\" is too large", ""},
+        {{"generate", "1", "99999999999999999999"}, "", "COUNT \"99999999999999999999\" is too large", ""},
+        {{"plan", ok, "99999999999999999999", "1", "3", "3"}, "",
+         "thing cell (99999999999999999999,1) is off the board", ""},
+        {{"plan", ok, "1", "1", "3", "-99999999999999999999"}, "", "target cell (3,-99999999999999999999) is off", ""},
+        {{"plan", ok, "1", std::string(5000, '7'), "3", "3"}, "", "(5000 characters)) is off the board", ""},
+        {{"pl\x01" "an"}, "", "unknown mode \"pl\\x01an\"", ""},
         {{"generate", "1"}, "", "missing argument", ""},
         {{"generate", "1", "1", "1", "1"}, "", "extra argument", ""},
         {{"play", "extra"}, "", "extra argument", ""},
         {{"play"}, "tick\nfly 3\nshow\n", "line 2: unknown command \"fly\"", ""},
+        {{"play"}, Join({"f", std::string(1, '\0'), "ly\nshow\n"}), "line 1: unknown command \"f\\x00ly\"", ""},
+        {{"play"}, Join({std::string(100000, 'z'), "\nshow\n"}), "(100000 characters)", ""},
+        {{"play"}, Join({"board X", ok.substr(1), " 1 1 5\nshow\n"}), "line 1: thing cell (1,1) holds the gap", ""},
+        {{"play"}, Join({"board H", ok.substr(1), " 1 1 5\nshow\n"}), "line 1: thing cell (1,1) holds a blocker", ""},
         {{"play"}, "right-thing\nleft 48\nright-thing\n", "line 2: cell index 48 is outside", "sound 0\n"},
         {{"play"}, "left\nshow\n", "line 1: missing argument", ""},
         {{"play"}, "\nshow 1\nshow\n", "line 2: extra argument", ""},
@@ -498,10 +511,22 @@ TEST(BadInputTest, RefusedWithStatusTwoAndOneLine) {
         ToolRun run = RunTool(c.args, c.input);
         EXPECT_EQ(run.status, 2) << label;
         EXPECT_NE(run.err.find(c.errorPart), std::string::npos) << label << "\n" << run.err;
-        EXPECT_EQ(Lines(run.err).size(), c.args.empty() ? 1u : (c.args[0] == "solve" ? 2u : 1u))
-            << label << "\n" << run.err;
+        EXPECT_EQ(Lines(run.err).size(), 1u) << label << "\n" << run.err;
+        EXPECT_LT(run.err.size(), 400u) << label;
         EXPECT_EQ(run.out, c.out) << label;  // nothing after the bad line ran
     }
+}
+
+TEST(OutputTest, AFailedWriteOfStandardOutputIsNotSuccess) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"generate", "1", "3", "1"},
+          std::vector<std::string>{"plan", Worked, "1", "1", "3", "3"}}) {
+        ToolRun run = RunTool(args, "", "/dev/full");
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_NE(run.err.find("cannot write standard output"), std::string::npos) << run.err;
+    }
+    ToolRun run = RunTool({"play"}, "show\n", "/dev/full");
+    EXPECT_EQ(run.status, 1);
 }
 
 }  // namespace

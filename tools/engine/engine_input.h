@@ -25,6 +25,10 @@ Parsed<T> Refuse(std::string error) {
     return Parsed<T>{std::nullopt, std::move(error)};
 }
 
+// Outside text as a message shows it: quoted, control and non-ASCII bytes as \xNN, and cut
+// short, so that a refusal stays one readable line whatever was sent.
+std::string Quoted(const std::string& text);
+
 // A decimal integer (optional "-", digits only) within min..max; what names it in a message.
 Parsed<int64_t> ParseInteger(const std::string& text, const std::string& what, int64_t min,
                              int64_t max);

@@ -86,10 +86,7 @@ int RunGenerate(const std::vector<std::string>& args, Streams& io) {
     auto level = ParseInteger(args[0], "level", 1, LevelCount);
     if (!level) return Refused(io, "generate", level.error);
     auto count = ParseUnsigned64(args[1], "COUNT");
-    if (!count) {
-        return Refused(io, "generate",
-                       "COUNT \"" + args[1] + "\" is not a non-negative whole number");
-    }
+    if (!count) return Refused(io, "generate", count.error);
     std::optional<GameRandom> seeded;
     GameRandom clockDriven;
     if (args.size() == 3) {
@@ -115,9 +112,9 @@ int RunPlay(const std::vector<std::string>& args, Streams& io) {
             if (i + 1 == args.size()) return Refused(io, "play", "--ini needs the settings file's path");
             iniFile = args[++i];
         } else if (!args[i].empty() && args[i][0] == '-') {
-            return Refused(io, "play", "unknown option \"" + args[i] + "\"");
+            return Refused(io, "play", "unknown option " + Quoted(args[i]));
         } else {
-            return Refused(io, "play", "extra argument \"" + args[i] + "\"");
+            return Refused(io, "play", "extra argument " + Quoted(args[i]));
         }
     }
     PlaySession session(io.out, io.err, iniFile);
@@ -154,10 +151,15 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
                 status = end.status;
             }
             out.flush();
+            // Other programs read this output: a short write must not pass for success.
+            if (!out) {
+                err << "tumbix-engine: cannot write standard output\n";
+                return ExitInternal;
+            }
             return status;
         }
     }
-    err << "tumbix-engine: unknown mode \"" << args[0] << "\"\n" << Usage << '\n';
+    err << "tumbix-engine: unknown mode " << Quoted(args[0]) << " (" << Usage << ")\n";
     return ExitBadInput;
 }
 

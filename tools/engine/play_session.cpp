@@ -64,6 +64,13 @@ void PlaySession::AddBoardCommands() {
         if (!cell) return cell.error;
         auto score = ParseInteger(a[3], "score", 0, INT16_MAX);
         if (!score) return score.error;
+        // The Thing stands on track: on the gap or a blocker a carry would mark the cell as if
+        // it were a track tile ("H" + 16 is a second gap).
+        const TileCode under = (*board)[static_cast<size_t>(CellIndex((*cell).col, (*cell).row))];
+        if (under == GapCode || under == 'H') {
+            return std::string("thing cell (") + a[1] + "," + a[2] + ") holds " +
+                   (under == GapCode ? "the gap" : "a blocker") + ", not a tile the Thing can stand on";
+        }
         // A new board ends any walk: its moves were planned on the old one.
         if (g.tmrMoveThing.Enabled) SetWalkTimer(g, g.tmrMoveThing.Interval, false);
         g.ThingPath.clear();
@@ -127,7 +134,7 @@ std::string PlaySession::ShowLine() const {
 
 std::string PlaySession::RunLine(const std::vector<std::string>& words) {
     auto found = commands_.find(words[0]);
-    if (found == commands_.end()) return "unknown command \"" + words[0] + "\"";
+    if (found == commands_.end()) return "unknown command " + Quoted(words[0]);
     const Command& command = found->second;
     std::vector<std::string> args(words.begin() + 1, words.end());
     if (args.size() != command.argNames.size()) {
@@ -160,7 +167,7 @@ void PlaySession::AddLevelCommands() {
                 return "";
             }
         }
-        return "choice \"" + a[0] + "\" is not AGAIN, NEXT, JUMP, QUIT or frame";
+        return "choice " + Quoted(a[0]) + " is not AGAIN, NEXT, JUMP, QUIT or frame";
     }});
     AddCommand("jump", {{"N"}, [&screen](const auto& a) -> std::string {
         if (a[0] == "frame") {
@@ -187,7 +194,7 @@ void PlaySession::AddLevelCommands() {
         return "";
     }});
     AddCommand("reset", {{"yes|no"}, [&g, &screen](const auto& a) -> std::string {
-        if (a[0] != "yes" && a[0] != "no") return "reset answer \"" + a[0] + "\" is not yes or no";
+        if (a[0] != "yes" && a[0] != "no") return "reset answer " + Quoted(a[0]) + " is not yes or no";
         screen.SetNextAnswer(a[0] == "yes");
         mnuResetScores_Click(g);
         return "";
