@@ -24,24 +24,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include "assets/wave.h"
 #include "board/random.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
 
 namespace tumbix::ui::testing {
 
-// A mono 16-bit PCM wave file of the given length at 8000 samples per second.
+// A silent mono 16-bit PCM wave file of the given length at 8000 samples per second.
 inline std::vector<char> WaveBytes(int ms) {
-    const uint32_t rate = 8000, bytes = rate * 2 * static_cast<uint32_t>(ms) / 1000;
-    std::vector<char> out;
-    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(char(v >> (8 * i))); };
-    auto put16 = [&](uint16_t v) { out.push_back(char(v)); out.push_back(char(v >> 8)); };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
-    tag("RIFF"); put32(36 + bytes); tag("WAVE");
-    tag("fmt "); put32(16); put16(1); put16(1); put32(rate); put32(rate * 2); put16(2); put16(16);
-    tag("data"); put32(bytes);
-    out.resize(out.size() + bytes, 0);
-    return out;
+    const std::vector<uint8_t> bytes =
+        EncodeWav(std::vector<int16_t>(static_cast<size_t>(8 * ms), 0), 8000);
+    return std::vector<char>(bytes.begin(), bytes.end());
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::vector<char>& bytes) {
