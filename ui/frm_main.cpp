@@ -2,9 +2,17 @@
 // and the routing of mouse, menu, timer and player events to the game.
 #include "ui/frm_main.h"
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
 
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
@@ -35,6 +43,53 @@ QLabel* MakeValueLabel(QWidget* parent, const QString& caption) {
     return label;
 }
 
+// The player right-clicks all the time; a stray right or middle double-click on the score list
+// must not throw the level away. Only the left button's double-click is one for the list; any
+// other is taken as the plain press it also is, as the list does for a double-click off a line.
+class ScoreListBox : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            QListWidget::mouseDoubleClickEvent(event);
+        } else {
+            mousePressEvent(event);
+        }
+    }
+};
+
+// For the start-up benchmark only: with TUMBIX_STARTUP_PROBE set, the first paint of the window
+// prints "first-paint <steady clock ns> <VmRSS kB>" and leaves the event loop.
+class StartupProbe : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Queued, so the whole window has been painted and flushed when it runs.
+            QTimer::singleShot(0, this, [] {
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::steady_clock::now().time_since_epoch()).count();
+                long rssKb = -1;
+                std::ifstream status("/proc/self/status");
+                for (std::string line; std::getline(status, line);)
+                    if (line.rfind("VmRSS:", 0) == 0) rssKb = std::stol(line.substr(6));
+                std::printf("first-paint %lld %ld\n", static_cast<long long>(ns), rssKb);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+
 }  // namespace
 
 frmMain::frmMain(RandomSource& rng) : screen_(*this), game_(screen_, rng), ini_(screen_) {
@@ -58,6 +113,7 @@ Control& frmMain::Add(QWidget* widget, int left, int top, int width, int height)
 
 void frmMain::BuildWindow() {
     setWindowTitle("Tumbix!");
+    if (qEnvironmentVariableIsSet("TUMBIX_STARTUP_PROBE")) installEventFilter(new StartupProbe(this));
     setWindowIcon(WindowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -90,7 +146,7 @@ void frmMain::BuildWindow() {
     lblRating = MakeValueLabel(client, "Universal Overlord!");
     ctlRating = &Add(lblRating, 378, 336, 170, 15);
 
-    lstScores = new QListWidget(client);
+    lstScores = new ScoreListBox(client);
     lstScores->setFont(DesignFont("Courier New", 9.75, false));
     lstScores->setSelectionMode(QAbstractItemView::SingleSelection);
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

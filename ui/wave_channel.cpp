@@ -2,19 +2,26 @@
 // since an effect with no audio device never tells us that it has finished.
 #include "ui/wave_channel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include <QAudioDevice>
+#include <QDir>
 #include <QMediaDevices>
 #include <QObject>
 #include <QSoundEffect>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 
 namespace tumbix::ui {
 namespace {
+
+// Ten minutes: longer than any effect, and far inside the timer's int milliseconds.
+constexpr uint64_t MaxWaveLengthMs = 10 * 60 * 1000;
 
 uint32_t Le32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -22,17 +29,25 @@ uint32_t Le32(const unsigned char* p) {
 
 uint16_t Le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
 
-}  // namespace
+// Where a PCM wave file keeps its format and its samples; the sample count is what the file
+// really holds, whatever its header claims.
+struct WaveLayout {
+    std::streamoff fmtAt = 0;
+    uint32_t fmtSize = 0;
+    std::streamoff dataAt = 0;
+    uint64_t dataBytes = 0;
+    uint32_t byteRate = 0;
+    uint16_t blockAlign = 0;
+    uint16_t bitsPerSample = 0;
+};
 
-std::optional<int> WaveLengthMs(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+std::optional<WaveLayout> ReadWaveLayout(std::istream& in) {
     std::array<unsigned char, 12> riff{};
     if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size())) return std::nullopt;
     if (std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0)
         return std::nullopt;
 
-    uint32_t byteRate = 0;
+    WaveLayout layout;
     // Walk the chunks until the samples; a chunk of odd size is followed by one pad byte.
     for (int chunks = 0; chunks < 64; ++chunks) {
         std::array<unsigned char, 8> head{};
@@ -40,21 +55,89 @@ std::optional<int> WaveLengthMs(const std::string& path) {
         const uint32_t size = Le32(head.data() + 4);
         if (std::memcmp(head.data(), "fmt ", 4) == 0) {
             if (size < 16) return std::nullopt;
+            layout.fmtAt = in.tellg();
+            layout.fmtSize = size;
             std::array<unsigned char, 16> fmt{};
             if (!in.read(reinterpret_cast<char*>(fmt.data()), fmt.size())) return std::nullopt;
             if (Le16(fmt.data()) != 1) return std::nullopt;  // PCM only
-            byteRate = Le32(fmt.data() + 8);
-            if (byteRate == 0) return std::nullopt;
+            layout.byteRate = Le32(fmt.data() + 8);
+            layout.blockAlign = Le16(fmt.data() + 12);
+            layout.bitsPerSample = Le16(fmt.data() + 14);
+            if (layout.byteRate == 0) return std::nullopt;
             in.seekg(std::streamoff(size - 16 + (size & 1)), std::ios::cur);
         } else if (std::memcmp(head.data(), "data", 4) == 0) {
-            if (byteRate == 0) return std::nullopt;
-            return static_cast<int>((uint64_t(size) * 1000 + byteRate - 1) / byteRate);
+            if (layout.byteRate == 0) return std::nullopt;
+            // A header may claim more samples than the file holds: only what is there plays.
+            layout.dataAt = in.tellg();
+            in.seekg(0, std::ios::end);
+            const std::streamoff end = in.tellg();
+            if (layout.dataAt < 0 || end < layout.dataAt) return std::nullopt;
+            layout.dataBytes = std::min<uint64_t>(size, uint64_t(end - layout.dataAt));
+            return layout;
         } else {
             in.seekg(std::streamoff(size) + (size & 1), std::ios::cur);
         }
         if (!in) return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Qt's sound effect on PulseAudio drops what the stream still holds when the samples run out,
+// which cuts off the last tenth of a second or more of a short effect. A copy of the file with
+// half a second of silence after the samples lets the effect itself play whole. Null when no
+// copy can be made; the caller then plays the file as it is.
+QTemporaryFile* PaddedCopy(const std::string& path, QObject* owner) {
+    std::ifstream in(path, std::ios::binary);
+    const std::optional<WaveLayout> layout = ReadWaveLayout(in);
+    constexpr uint64_t MaxCopiedBytes = 64u << 20;
+    if (!layout || layout->dataBytes > MaxCopiedBytes || layout->fmtSize > 1024) return nullptr;
+    const uint32_t align = std::max<uint16_t>(layout->blockAlign, 1);
+    const uint64_t pad = uint64_t(layout->byteRate) / 2 / align * align;
+    const uint64_t data = layout->dataBytes + (layout->dataBytes & 1);
+
+    std::vector<char> out;
+    auto put32 = [&out](uint64_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(char(v >> (8 * i)));
+    };
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    put32(4 + 8 + layout->fmtSize + (layout->fmtSize & 1) + 8 + data + pad);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    put32(layout->fmtSize);
+    const std::size_t fmtStart = out.size();
+    out.resize(fmtStart + layout->fmtSize + (layout->fmtSize & 1), 0);
+    in.clear();
+    in.seekg(layout->fmtAt);
+    if (!in.read(out.data() + fmtStart, layout->fmtSize)) return nullptr;
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    put32(layout->dataBytes + pad);
+    const std::size_t dataStart = out.size();
+    out.resize(dataStart + layout->dataBytes, 0);
+    in.seekg(layout->dataAt);
+    if (!in.read(out.data() + dataStart, std::streamsize(layout->dataBytes))) return nullptr;
+    // Silence is 128 for unsigned 8-bit samples and 0 for the signed wider ones.
+    out.resize(out.size() + pad, char(layout->bitsPerSample == 8 ? 128 : 0));
+    if (layout->dataBytes & 1) out.push_back(0);
+
+    auto* copy = new QTemporaryFile(QDir::tempPath() + "/tumbix-fx-XXXXXX.wav", owner);
+    if (!copy->open() || copy->write(out.data(), qint64(out.size())) != qint64(out.size()) ||
+        !copy->flush()) {
+        delete copy;
+        return nullptr;
+    }
+    return copy;
+}
+
+}  // namespace
+
+std::optional<int> WaveLengthMs(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::optional<WaveLayout> layout = ReadWaveLayout(in);
+    if (!layout) return std::nullopt;
+    const uint64_t ms = (layout->dataBytes * 1000 + layout->byteRate - 1) / layout->byteRate;
+    // A tiny byte rate still gives an absurd length; no effect runs that long.
+    if (ms == 0) return std::nullopt;
+    return static_cast<int>(std::min<uint64_t>(ms, MaxWaveLengthMs));
 }
 
 WaveChannel::WaveChannel(int16_t index, DoneHandler done)
@@ -91,7 +174,20 @@ void WaveChannel::Open() {
     mode_ = ModeStopped;
     if (!QMediaDevices::audioOutputs().isEmpty()) {
         effect_ = new QSoundEffect(context_.get());
-        effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(FileName)));
+        QTemporaryFile* copy = PaddedCopy(FileName, effect_);  // goes with the effect
+        effect_->setSource(QUrl::fromLocalFile(copy ? copy->fileName()
+                                                    : QString::fromStdString(FileName)));
+        if (copy) {
+            // Once loaded the effect plays from memory: the copy need not outlive the loading,
+            // so an end without the unload (a fatal report) leaves nothing behind.
+            QSoundEffect* effect = effect_;
+            QObject::connect(effect, &QSoundEffect::statusChanged, copy, [effect, copy] {
+                if (effect->status() == QSoundEffect::Ready ||
+                    effect->status() == QSoundEffect::Error) {
+                    copy->remove();
+                }
+            });
+        }
     }
     Report(NotifySuccessful);
 }

@@ -258,6 +258,24 @@ TEST_F(MainWindow, DoubleClickOnAScoreLineStartsThatLevel) {
     EXPECT_EQ(form->game().CurLevel, 5);
 }
 
+TEST_F(MainWindow, OnlyTheLeftButtonsDoubleClickOnTheScoreListStartsALevel) {
+    OpenShown();
+    QListWidget* list = form->lstScores;
+    // Through the window, as the other clicks of these tests, so the mouse state stays one.
+    const QPoint line5 = list->viewport()->mapTo(
+        form.get(), list->visualItemRect(list->item(4)).center());
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseDClick(form->windowHandle(), button, {}, line5);
+        QApplication::processEvents();
+        EXPECT_EQ(form->game().CurLevel, 1) << int(button);
+        EXPECT_EQ(form->lblDifficulty->text(), "1") << int(button);
+    }
+    // The list still takes a left double-click after the others.
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, line5);
+    QApplication::processEvents();
+    EXPECT_EQ(form->game().CurLevel, 5);
+}
+
 TEST_F(MainWindow, EndOfLevelDialogHoldsTheWalkWhileItIsOpen) {
     OpenShown();
     LayBoard(*form, {"QHHHHHHH", "XHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHWGG"}, 6,

@@ -40,6 +40,42 @@ TEST_F(Channel, WaveLengthComesFromTheHeader) {
     EXPECT_EQ(WaveLengthMs((dir / "none.wav").string()), std::nullopt);
 }
 
+// A header's sizes are not to be trusted: the length counts only the samples in the file and
+// stays within ten minutes, and a file with no samples at all is broken.
+TEST_F(Channel, BogusHeadersGiveASaneLengthOrNone) {
+    // A mono 16-bit header with the given byte rate and claimed data size, then `bytes` bytes.
+    auto bogus = [](uint32_t byteRate, uint32_t claimed, uint32_t bytes) {
+        std::vector<char> out = WaveBytes(0);
+        auto put32 = [&](size_t at, uint32_t v) {
+            for (int i = 0; i < 4; ++i) out[at + i] = char(v >> (8 * i));
+        };
+        put32(28, byteRate);
+        put32(40, claimed);
+        out.resize(out.size() + bytes, 1);
+        return out;
+    };
+    struct Case { const char* what; uint32_t byteRate, claimed, bytes; std::optional<int> ms; };
+    const Case cases[] = {
+        {"huge size, tiny rate", 1, 0xFFFFFFFFu, 16000, 600000},
+        {"huge size, few samples", 16000, 0xFFFFFFFFu, 1600, 100},
+        {"size just past int ms", 1, 0x80000000u, 100, 100000},
+        {"claims samples, holds none", 16000, 0x7FFFFFFFu, 0, std::nullopt},
+        {"no samples", 16000, 0, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        WriteFile(dir / "bogus.wav", bogus(c.byteRate, c.claimed, c.bytes));
+        EXPECT_EQ(WaveLengthMs((dir / "bogus.wav").string()), c.ms) << c.what;
+    }
+
+    // Such a file still plays as a short effect and ends on its own.
+    WriteFile(dir / "bogus.wav", bogus(16000, 0xFFFFFFFFu, 1600));
+    auto channel = Make("bogus.wav");
+    channel->SetCommand("Open");
+    channel->SetCommand("Play");
+    EXPECT_EQ(channel->Mode(), WaveChannel::ModePlaying);
+    EXPECT_TRUE(WaitFor([&] { return channel->Mode() == WaveChannel::ModeStopped; }, 2000));
+}
+
 TEST_F(Channel, PlaysForTheFileLengthAndReportsOnceAtTheEnd) {
     WriteFile(dir / "a.wav", WaveBytes(120));
     auto channel = Make("a.wav");
