@@ -6,10 +6,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +83,10 @@ ParsedLine ParseLine(std::string_view text) {
     return parsed;
 }
 
+// Editors on other systems often start a UTF-8 file with a byte-order mark; it is not part of the
+// first line's text, or it would hide the first section.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 // Closes a descriptor when it goes out of scope.
 class FileHandle {
 public:
@@ -88,6 +95,7 @@ public:
     FileHandle& operator=(const FileHandle&) = delete;
     ~FileHandle() { Close(); }
     int get() const { return fd_; }
+    void Release() { fd_ = -1; }
     bool Close() {
         if (fd_ < 0) return true;
         int rc = ::close(fd_);
@@ -117,12 +125,24 @@ struct ScannedLine {
     std::uint64_t start = 0;  // file offset of the line's first byte
     std::uint64_t end = 0;    // file offset just past the line's end (its LF included)
     bool hasLineEnd = false;  // false only for a last line without LF
+
+    // The text a reader and a writer judge the line by: without a leading byte-order mark on the
+    // file's first line. The mark itself stays in the file, as part of the bytes before the line.
+    std::string_view Parsable() const {
+        std::string_view t = text;
+        if (start == 0 && t.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+            t.remove_prefix(ByteOrderMark.size());
+        }
+        return t;
+    }
 };
 
 // Hands out the lines of a file one at a time, reading it in fixed-size chunks.
 class LineScanner {
 public:
-    explicit LineScanner(int fd) : fd_(fd), buffer_(ChunkSize) {}
+    // Left uninitialised: every read of the file starts with one, so zeroing it would cost more than
+    // a small file takes to scan.
+    explicit LineScanner(int fd) : fd_(fd), buffer_(new char[ChunkSize]) {}
 
     // False at the end of the file or on a read error (see failed()).
     bool Next(ScannedLine& line) {
@@ -133,7 +153,7 @@ public:
         for (;;) {
             if (pos_ == len_ && !Refill()) break;
             any = true;
-            const char* begin = buffer_.data() + pos_;
+            const char* begin = buffer_.get() + pos_;
             std::size_t avail = len_ - pos_;
             const void* lf = std::memchr(begin, '\n', avail);
             std::size_t take = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin)
@@ -158,7 +178,7 @@ private:
     bool Refill() {
         if (eof_ || failed_) return false;
         for (;;) {
-            ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+            ssize_t n = ::read(fd_, buffer_.get(), ChunkSize);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 failed_ = true;
@@ -179,7 +199,7 @@ private:
     }
 
     int fd_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     std::uint64_t offset_ = 0;
@@ -199,7 +219,7 @@ bool WalkFirstSection(const std::string& file, std::string_view section, Visit v
     ScannedLine line;
     bool inside = false;
     while (scanner.Next(line)) {
-        ParsedLine parsed = ParseLine(line.text);
+        ParsedLine parsed = ParseLine(line.Parsable());
         if (parsed.kind == LineKind::Section) {
             if (inside) return true;
             inside = SameName(parsed.name, section);
@@ -230,7 +250,7 @@ bool PlanWrite(int fd, std::string_view section, std::string_view key, WritePlan
     while (scanner.Next(line)) {
         lastEnd = line.end;
         lastHasLineEnd = line.hasLineEnd;
-        ParsedLine parsed = ParseLine(line.text);
+        ParsedLine parsed = ParseLine(line.Parsable());
         if (parsed.kind == LineKind::Section) {
             if (inside) break;
             if (SameName(parsed.name, section)) {
@@ -327,6 +347,60 @@ bool MarkedWritable(const std::string& path, const struct stat& info) {
     return (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
+// The temporary file a write of `base` uses beside it: always the same name, so that a write
+// killed between creating and renaming it leaves at most this one file, which the next write
+// takes over.
+std::string TempFileName(const std::string& dir, const std::string& base) {
+    return dir + "/." + base.substr(0, 200) + ".new";
+}
+
+// Waits for another write holding the lock to finish; a single write takes milliseconds, so one
+// that holds it for seconds belongs to a hung process and this write gives up rather than hang
+// the game. A file system without locks still gets its write; only the wait is lost.
+bool LockForWriting(int fd) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;
+        ::usleep(5000);
+    }
+    return false;
+}
+
+// Opens the temporary file emptied and locked; -1 when that cannot be done. The lock makes a
+// second copy of the game writing the same settings file wait, rather than write into the same
+// temporary file at the same time. Whatever else lies under the name (a symbolic link, a hard
+// link to another file, a pipe) is removed rather than written through.
+int OpenTempFile(const std::string& path) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) == 0 && (!S_ISREG(named.st_mode) || named.st_nlink != 1)) {
+            if (::unlink(path.c_str()) != 0) return -1;
+            continue;
+        }
+        FileHandle fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                             0600));
+        if (fd.get() < 0) {
+            if (errno == ELOOP || errno == ENXIO) continue;  // replaced meanwhile; look again
+            return -1;
+        }
+        if (!LockForWriting(fd.get())) return -1;
+        // Another write may have renamed this file into place while we waited: then the name
+        // belongs to a newer file, or to none, and we start over.
+        struct stat held {};
+        if (::fstat(fd.get(), &held) != 0) return -1;
+        if (::lstat(path.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
+            named.st_ino != held.st_ino || !S_ISREG(held.st_mode) || held.st_nlink != 1) {
+            continue;
+        }
+        if (::ftruncate(fd.get(), 0) != 0) return -1;
+        int result = fd.get();
+        fd.Release();
+        return result;
+    }
+    return -1;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadIniValue(const std::string& file, const std::string& section,
@@ -346,14 +420,15 @@ std::optional<std::string> ReadIniValue(const std::string& file, const std::stri
 std::optional<std::string> ReadIniKeyNames(const std::string& file, const std::string& section) {
     if (Trim(section).empty()) return std::nullopt;
     std::string names;
-    std::vector<std::string> seen;
+    // Lower-cased, so that one lookup per line finds a name seen in any letter case; a section of
+    // many repeated keys must not cost a comparison with every name listed so far.
+    std::unordered_set<std::string> seen;
     bool full = false;
     bool exists = WalkFirstSection(file, Trim(section), [&](const ParsedLine& line) {
         if (line.kind != LineKind::Entry) return false;
-        for (const std::string& s : seen) {
-            if (SameName(s, line.name)) return false;
-        }
-        seen.emplace_back(line.name);
+        std::string lower(line.name);
+        for (char& c : lower) c = LowerAscii(c);
+        if (!seen.insert(std::move(lower)).second) return false;
         names.append(line.name);
         names.push_back('\0');
         if (names.size() >= MaxValueLength) {
@@ -387,32 +462,42 @@ bool WriteIniValue(const std::string& file, const std::string& section, const st
     }
 
     // The old file, when there is one, must be a writable regular file we can read whole.
-    int oldFd = -1;
+    // Checked before the temporary file is made, so a refused write leaves the folder as it was.
     struct stat oldInfo {};
     if (::stat(target.c_str(), &oldInfo) == 0) {
         if (!S_ISREG(oldInfo.st_mode) || !MarkedWritable(target, oldInfo)) return false;
-        oldFd = OpenForReading(target, &oldInfo);
-        if (oldFd < 0) return false;
     } else if (errno != ENOENT) {
         return false;
+    }
+
+    // Beside the old file, so the rename stays within one file system.
+    const std::string tempPath = TempFileName(dir, base);
+    FileHandle temp(OpenTempFile(tempPath));
+    if (temp.get() < 0) return false;
+    auto fail = [&] {
+        ::unlink(tempPath.c_str());
+        return false;
+    };
+
+    // Opened only now, under the lock, so that a write another copy of the game has just made is
+    // the one this write builds on.
+    int oldFd = -1;
+    if (::stat(target.c_str(), &oldInfo) == 0) {
+        oldFd = OpenForReading(target, &oldInfo);
+        if (oldFd < 0) return fail();
+    } else if (errno != ENOENT) {
+        return fail();
     }
     FileHandle old(oldFd);
 
     WritePlan plan;
-    if (old.get() >= 0 && !PlanWrite(old.get(), cleanSection, cleanKey, plan)) return false;
+    if (old.get() >= 0 && !PlanWrite(old.get(), cleanSection, cleanKey, plan)) return fail();
     if (old.get() < 0) plan.newSection = true;
 
     std::string insert;
     if (plan.breakBefore) insert += "\r\n";
     if (plan.newSection) insert += "[" + cleanSection + "]\r\n";
     insert += cleanKey + "=" + cleanValue + "\r\n";
-
-    // Created exclusively beside the old file, so the rename stays within one file system.
-    std::string tempName = dir + "/." + base.substr(0, 200) + ".XXXXXX";
-    std::vector<char> tempPath(tempName.begin(), tempName.end());
-    tempPath.push_back('\0');
-    FileHandle temp(::mkostemp(tempPath.data(), O_CLOEXEC));
-    if (temp.get() < 0) return false;
 
     bool ok = ::fchmod(temp.get(), old.get() >= 0 ? (oldInfo.st_mode & 07777) : NewFileMode()) == 0;
     if (ok && old.get() >= 0 && ::geteuid() == 0) {
@@ -426,12 +511,10 @@ bool WriteIniValue(const std::string& file, const std::string& section, const st
     // The new content must be on disk before the rename makes it the settings file; otherwise a
     // power loss could leave an empty or partial file under the old name.
     if (ok) ok = ::fsync(temp.get()) == 0;
-    if (ok) ok = temp.Close();
-    if (ok) ok = ::rename(tempPath.data(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tempPath.data());
-        return false;
-    }
+    // The lock is held until the file is in place, so a waiting write starts from the new file.
+    if (ok) ok = ::rename(tempPath.c_str(), target.c_str()) == 0;
+    if (!ok) return fail();
+    temp.Close();
     // Make the rename itself durable. Some file systems cannot sync a folder; the new file is in
     // place either way, so that is not a failed write.
     FileHandle dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -37,6 +37,14 @@ int16_t ClampToInt16(double x) {
     return static_cast<int16_t>(x);
 }
 
+// Placements beyond the 32-bit range come only from hand-edited files; clamped the same way.
+int32_t ClampToInt32(double x) {
+    if (std::isnan(x)) return 0;
+    if (x <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    if (x >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(x);
+}
+
 // The integer a stored value begins with: an optional "-" and decimal digits, up to the first
 // other character; 0 when it does not begin that way. Clamped to the 16-bit range.
 int16_t LeadingInt16(const std::string& text) {
@@ -156,18 +164,24 @@ int16_t NextTokenInt(const std::string& separator, std::string& text, int16_t de
     return ClampToInt16(RoundHalfEven(LeadingDecimal(token)));
 }
 
+int32_t NextTokenLong(const std::string& separator, std::string& text, int32_t def) {
+    std::string token = NextToken(separator, text);
+    if (token.empty()) return def;
+    return ClampToInt32(RoundHalfEven(LeadingDecimal(token)));
+}
+
 std::optional<FormPosition> RestoreFormPosn(Z_INI& ini, const std::string& file,
                                             const std::string& windowName) {
     std::string v = ini.GetIniStr("PosnSize", windowName, "", file, false);
     if (v.empty()) return std::nullopt;
     FormPosition posn;
-    posn.left = NextTokenInt(" ", v, 0);
-    posn.top = NextTokenInt(" ", v, 0);
+    posn.left = NextTokenLong(" ", v, 0);
+    posn.top = NextTokenLong(" ", v, 0);
     return posn;
 }
 
 std::string FormPosnText(double left, double top, double width, double height) {
-    auto num = [](double x) { return std::to_string(ClampToInt16(RoundHalfEven(x))); };
+    auto num = [](double x) { return std::to_string(ClampToInt32(RoundHalfEven(x))); };
     return num(left) + " " + num(top) + " " + num(width) + " " + num(height);
 }
 

@@ -36,18 +36,22 @@ private:
 // The part of text before the first separator; text keeps what follows it.
 std::string NextToken(const std::string& separator, std::string& text);
 int16_t NextTokenInt(const std::string& separator, std::string& text, int16_t def);
+// The same with a 32-bit result, for window placements: a wide screen or a second monitor puts a
+// window well past the 32767 twips a 16-bit number can hold.
+int32_t NextTokenLong(const std::string& separator, std::string& text, int32_t def);
 
 // The toolkit-free halves of RestoreFormPosn and SaveFormPosn. Positions are in twips.
 struct FormPosition {
-    int16_t left = 0;
-    int16_t top = 0;
+    int32_t left = 0;
+    int32_t top = 0;
 };
 
 // The stored left and top of a window, or nothing when it should be centred.
 std::optional<FormPosition> RestoreFormPosn(Z_INI& ini, const std::string& file,
                                             const std::string& windowName);
 
-// The placement text "left top width height", each taken to the nearest integer (halves to even).
+// The placement text "left top width height", each taken to the nearest integer (halves to even)
+// and brought into the 32-bit range.
 std::string FormPosnText(double left, double top, double width, double height);
 
 // Store the placement unless the window is minimised or maximised.

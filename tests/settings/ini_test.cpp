@@ -202,6 +202,59 @@ TEST_F(IniTest, AWriteChangesOnlyItsOwnLine) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"tumbix.ini"});
 }
 
+TEST_F(IniTest, AByteOrderMarkDoesNotHideTheFirstSection) {
+    const std::string bom = "\xEF\xBB\xBF";
+    WriteFile(file, bom + "[General]\r\nLastLevel=7\r\n[Scores]\r\nL1=5\r\n");
+    EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, file, false), 7);
+    EXPECT_EQ(ini.GetIniStr("General", "(NULL)", "dflt", file, false), "LastLevel\0"s);
+
+    // Writes find the section too, and keep the mark.
+    ini.PutIniInt("General", "LastLevel", 8, file);
+    ini.PutIniFlag("General", "Sounds", false, file);
+    EXPECT_EQ(ReadFile(file),
+              bom + "[General]\r\nLastLevel=8\r\nSounds=N\r\n[Scores]\r\nL1=5\r\n");
+
+    WriteFile(file, bom + "[General]");
+    ini.PutIniInt("General", "LastLevel", 3, file);
+    EXPECT_EQ(ReadFile(file), bom + "[General]\r\nLastLevel=3\r\n");
+
+    // Only the start of the file may carry the mark; elsewhere it is part of the line.
+    WriteFile(file, "[A]\r\n" + bom + "[General]\r\nLastLevel=7\r\n");
+    EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, file, false), 1);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+// What a killed write, or someone else, may have left under the temporary file's name.
+TEST_F(IniTest, AWriteTakesOverOrRemovesWhatLiesUnderItsTemporaryName) {
+    const std::string temp = dir.File(".tumbix.ini.new");
+    const std::string victim = dir.File("victim.txt");
+    const struct {
+        const char* what;
+        void (*plant)(const std::string& temp, const std::string& victim);
+    } cases[] = {
+        {"a half-written file", [](const std::string& t, const std::string&) {
+             WriteFile(t, "[General]\r\nLastLev");
+         }},
+        {"a symbolic link", [](const std::string& t, const std::string& v) {
+             std::filesystem::create_symlink(v, t);
+         }},
+        {"a hard link", [](const std::string& t, const std::string& v) {
+             std::filesystem::create_hard_link(v, t);
+         }},
+        {"a pipe", [](const std::string& t, const std::string&) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        WriteFile(file, "[General]\r\nLastLevel=3\r\n");
+        WriteFile(victim, "not a settings file");
+        c.plant(temp, victim);
+        ini.PutIniInt("General", "LastLevel", 4, file);
+        EXPECT_EQ(ReadFile(file), "[General]\r\nLastLevel=4\r\n") << c.what;
+        EXPECT_EQ(ReadFile(victim), "not a settings file") << c.what;
+        EXPECT_EQ(dir.Names(), (std::vector<std::string>{"tumbix.ini", "victim.txt"})) << c.what;
+    }
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
 TEST_F(IniTest, EmptySectionOrKeyIsATrappedErrorThatGoesOn) {
     WriteFile(file, "[PosnSize]\r\n=1\r\n");
     const std::string before = ReadFile(file);

@@ -37,6 +37,21 @@ TEST(NextTokenInt, RoundsTheLeadingNumberHalfToEven) {
     }
 }
 
+TEST(NextTokenLong, ReadsPlacementsBeyondSixteenBits) {
+    const struct {
+        std::string text;
+        int32_t expected;  // the default is 77
+    } cases[] = {
+        {"40000", 40000},           {"-99999 5", -99999},         {"32767.5", 32768},
+        {"65536.5", 65536},         {"", 77},                     {"abc", 0},
+        {"2147483646.5", 2147483646}, {"9999999999", 2147483647}, {"-9999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(NextTokenLong(" ", text, 77), c.expected) << '"' << c.text << '"';
+    }
+}
+
 TEST_F(IniTest, RestoreFormPosnTakesLeftAndTopOrCentres) {
     const struct {
         std::string stored;  // absent entry when null
@@ -47,7 +62,9 @@ TEST_F(IniTest, RestoreFormPosnTakesLeftAndTopOrCentres) {
         {"-120 5 8400 5500", FormPosition{-120, 5}},
         {"1200.5 899.5 1 1", FormPosition{1200, 900}},
         {"abc 7", FormPosition{0, 7}},
-        {"99999 -99999", FormPosition{32767, -32768}},
+        {"99999 -99999", FormPosition{99999, -99999}},
+        {"40000 2200 8400 5500", FormPosition{40000, 2200}},
+        {"9999999999 -9999999999", FormPosition{2147483647, -2147483647 - 1}},
     };
     for (const auto& c : cases) {
         WriteFile(file, "[PosnSize]\r\nfrmTutorial=" + c.stored + "\r\n");
@@ -65,7 +82,8 @@ TEST_F(IniTest, RestoreFormPosnTakesLeftAndTopOrCentres) {
 TEST(FormPosnText, RoundsEachValueHalfToEven) {
     EXPECT_EQ(FormPosnText(1200, 900, 8400, 5500), "1200 900 8400 5500");
     EXPECT_EQ(FormPosnText(0.5, 1.5, 2.5, -2.5), "0 2 2 -2");
-    EXPECT_EQ(FormPosnText(-120.4, 3.6, 40000, -40000), "-120 4 32767 -32768");
+    EXPECT_EQ(FormPosnText(-120.4, 3.6, 40000, -40000), "-120 4 40000 -40000");
+    EXPECT_EQ(FormPosnText(1e12, -1e12, 0, 0), "2147483647 -2147483648 0 0");
 }
 
 TEST_F(IniTest, SaveFormPosnWritesOnlyInTheNormalState) {
@@ -80,6 +98,13 @@ TEST_F(IniTest, SaveFormPosnWritesOnlyInTheNormalState) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->left, -120);
     EXPECT_EQ(back->top, 0);
+
+    // A window on a second monitor, past 32767 twips, comes back where it was.
+    SaveFormPosn(ini, file, "frmMain", true, 40000.5, 33001.5, 8400, 5500);
+    back = RestoreFormPosn(ini, file, "frmMain");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->left, 40000);
+    EXPECT_EQ(back->top, 33002);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // never crash, hang or exhaust memory, and a write into them must still read back.
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <random>
 
 #include <fcntl.h>
@@ -96,6 +97,31 @@ TEST_F(IniTest, AHundredMegabyteFileReadsInBoundedMemory) {
     EXPECT_LT(seconds, 20.0);
     // Two full passes over 100 MB must not hold the file: well under its size in new memory.
     EXPECT_LT(PeakMemoryKb() - memoryBefore, 16 * 1024);
+}
+
+TEST_F(IniTest, ListingKeysOfASectionOfRepeatedKeysStaysLinear) {
+    // 800 names fill most of the list; 200000 repeats of the last one follow.
+    std::string content = "[Scores]\r\n";
+    std::string expected;
+    for (int i = 0; i < 800; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "k%03d", i);
+        content += std::string(name) + "=1\r\n";
+        expected += std::string(name) + '\0';
+    }
+    for (int i = 0; i < 200000; ++i) content += "K799=2\r\n";
+    WriteFile(file, content);
+
+    // A read of a missing key scans the same lines; the listing must cost about as much, not a
+    // comparison with each of the 800 names for every line.
+    auto seconds = [](auto&& f) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double scan = seconds([&] { EXPECT_EQ(ini.GetIniStr("Scores", "None", "d", file, false), "d"); });
+    const double list = seconds([&] { EXPECT_EQ(ini.GetIniStr("Scores", "(NULL)", "d", file, false), expected); });
+    EXPECT_LT(list, 10 * scan + 0.05) << "scan " << scan << " s, list " << list << " s";
 }
 
 // Random files of bytes that often form INI syntax, and a few names that often hit.
