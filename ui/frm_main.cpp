@@ -2,11 +2,6 @@
 // and the routing of mouse, menu, timer and player events to the game.
 #include "ui/frm_main.h"
 
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <string>
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -24,6 +19,7 @@
 #include "ui/frm_about.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
+#include "ui/startup_probe.h"
 
 namespace tumbix::ui {
 namespace {
@@ -60,36 +56,6 @@ protected:
     }
 };
 
-// For the start-up benchmark only: with TUMBIX_STARTUP_PROBE set, the first paint of the window
-// prints "first-paint <steady clock ns> <VmRSS kB>" and leaves the event loop.
-class StartupProbe : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // Queued, so the whole window has been painted and flushed when it runs.
-            QTimer::singleShot(0, this, [] {
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    std::chrono::steady_clock::now().time_since_epoch()).count();
-                long rssKb = -1;
-                std::ifstream status("/proc/self/status");
-                for (std::string line; std::getline(status, line);)
-                    if (line.rfind("VmRSS:", 0) == 0) rssKb = std::stol(line.substr(6));
-                std::printf("first-paint %lld %ld\n", static_cast<long long>(ns), rssKb);
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool seen_ = false;
-};
-
 }  // namespace
 
 frmMain::frmMain(RandomSource& rng) : screen_(*this), game_(screen_, rng), ini_(screen_) {
@@ -113,7 +79,7 @@ Control& frmMain::Add(QWidget* widget, int left, int top, int width, int height)
 
 void frmMain::BuildWindow() {
     setWindowTitle("Tumbix!");
-    if (qEnvironmentVariableIsSet("TUMBIX_STARTUP_PROBE")) installEventFilter(new StartupProbe(this));
+    StartupProbe::InstallIfAsked(this);
     setWindowIcon(WindowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
