@@ -11,7 +11,6 @@
 #include "board/planner.h"
 #include "board/sliding.h"
 #include "board/thing.h"
-#include "search_count.h"
 
 namespace {
 
@@ -169,19 +168,14 @@ void RunPlanRequests(benchmark::State& state, const std::vector<PlanRequest>& re
         BuildLinkGrid(g);
         PruneAllLinks(g);
         grids.push_back(g.linkGrid);
-        // The counting copy must agree with the engine, or its counts say nothing.
         g.ThingCol = r.thing.col;
         g.ThingRow = r.thing.row;
         g.TargetCol = r.target.col;
         g.TargetRow = r.target.row;
-        bool found = PlanThingPath(g);
-        bench::SearchCount count = bench::CountSearch(g.board, r.thing, r.target);
-        if ((found ? g.ThingPath : std::string()) != count.route) {
-            state.SkipWithError("the counting copy of the search disagrees with PlanThingPath");
-            return;
-        }
-        attempts += count.attempts;
-        steps += count.steps;
+        PlanEffort effort;
+        PlanThingPath(g, &effort);
+        attempts += effort.attempts;
+        steps += effort.steps;
     }
     size_t next = 0;
     for (auto _ : state) {
@@ -229,9 +223,9 @@ BENCHMARK(GridRestoreBench)->Name("PlanThingPath/GridRestoreOnly");
 // refused makes it close every letter it can reach before giving up at the Thing's cell. Loops
 // of crosses keep every attempt long: the walk pulled toward the target circles through them
 // until it stands in a cell with no free link, and such an ending closes that one cell without
-// taking a letter from the cell it came from, so many attempts follow. Candidates measured with
-// the counting copy (attempts / steps): a board of crosses with a blocker as the target, the
-// Thing in a corner: (1,1) to (7,6) 86 / 720, (1,1) to (8,5) 92 / 810, (8,6) to (1,1) 94 / 885;
+// taking a letter from the cell it came from, so many attempts follow. Candidates measured
+// with the planner's own effort counts (attempts / steps): a board of crosses with a blocker as
+// the target, the Thing in a corner: (1,1) to (7,6) 86 / 720, (1,1) to (8,5) 92 / 810, (8,6) to (1,1) 94 / 885;
 // every placement of one blocker, the gap and the Thing on a board of crosses: at most 64 / 1319,
 // with the Thing on (3,2), the blocker on (6,4) and the gap on (5,2); that board improved by a
 // random search over the codes of the cells and the two cells of the request: the board below,

@@ -122,7 +122,10 @@ bool PruneAllLinks(Game& g) {
     return changed;
 }
 
-bool PlanThingPath(Game& g) {
+bool PlanThingPath(Game& g, PlanEffort* effort) {
+    PlanEffort counted;
+    PlanEffort& work = effort ? *effort : counted;
+    work = PlanEffort{1, 0};
     g.ThingPath.clear();
     bool found = false;
     int16_t col = g.ThingCol;
@@ -155,6 +158,7 @@ bool PlanThingPath(Game& g) {
             g.linkGrid(col, row) = NoLinks;  // no free link left here
         } else {
             tookLetter = true;
+            ++work.steps;
             g.ThingPath += exit;
             g.linkGrid(col, row)[pos] = static_cast<char>(std::toupper(exit));
             Cell next = Neighbour(col, row, exit);
@@ -190,6 +194,7 @@ bool PlanThingPath(Game& g) {
         g.ThingPath.clear();
         col = g.ThingCol;
         row = g.ThingRow;
+        ++work.attempts;
     }
 }
 

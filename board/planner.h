@@ -9,6 +9,13 @@ void SendThingTo(Game& g, int16_t index);
 void BuildLinkGrid(Game& g);
 bool PruneCellLinks(Game& g, int16_t col, int16_t row);
 bool PruneAllLinks(Game& g);
-bool PlanThingPath(Game& g);
+// How much a search did: attempts begun (the last one included) and links taken over all of
+// them. Only benchmarks ask for it.
+struct PlanEffort {
+    int attempts = 0;
+    int steps = 0;
+};
+
+bool PlanThingPath(Game& g, PlanEffort* effort = nullptr);
 
 }  // namespace tumbix

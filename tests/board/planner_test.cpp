@@ -131,6 +131,22 @@ TEST(RouteTest, GapTargetSkipsThePlanning) {
     EXPECT_EQ(t.g.linkGrid(1, 1), "untouched");
 }
 
+// The worked example takes three attempts: r d into the dead end, r into the next one, then
+// d d r r to the target.
+TEST(RouteTest, EffortOfTheWorkedExample) {
+    TestGame t;
+    t.Load(Worked);
+    t.PutThing(1, 1);
+    t.g.TargetCol = 3;
+    t.g.TargetRow = 3;
+    BuildLinkGrid(t.g);
+    PruneAllLinks(t.g);
+    PlanEffort effort;
+    ASSERT_TRUE(PlanThingPath(t.g, &effort));
+    EXPECT_EQ(effort.attempts, 3);
+    EXPECT_EQ(effort.steps, 7);
+}
+
 char Matching(char move) {
     switch (move) {
         case 'u': return 'd';
