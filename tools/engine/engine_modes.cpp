@@ -7,7 +7,6 @@
 #include "board/game.h"
 #include "board/generator.h"
 #include "board/planner.h"
-#include "board/tiles.h"
 #include "engine_input.h"
 #include "play_session.h"
 #include "printing_screen.h"
@@ -66,10 +65,7 @@ int RunPlan(const std::vector<std::string>& args, Streams& io) {
     GameRandom rng(0);
     Game g(screen, rng);
     g.SoundOn = false;
-    for (int16_t i = 0; i < CellCount; ++i) {
-        Cell c = CellFromIndex(i);
-        SetTile(g, (*board)[static_cast<size_t>(i)], c.col, c.row);
-    }
+    PutBoard(g, *board);
     g.ThingCol = (*thing).col;
     g.ThingRow = (*thing).row;
     SendThingTo(g, CellIndex((*target).col, (*target).row));

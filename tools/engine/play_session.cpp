@@ -16,6 +16,13 @@
 
 namespace tumbix::engine {
 
+void PutBoard(Game& g, const std::string& codes) {
+    for (int16_t i = 0; i < CellCount; ++i) {
+        Cell c = CellFromIndex(i);
+        SetTile(g, codes[static_cast<size_t>(i)], c.col, c.row);
+    }
+}
+
 PlaySession::PlaySession(std::ostream& out, std::ostream& err, std::optional<std::string> iniFile)
     : out_(out),
       err_(err),
@@ -75,10 +82,7 @@ void PlaySession::AddBoardCommands() {
         if (g.tmrMoveThing.Enabled) SetWalkTimer(g, g.tmrMoveThing.Interval, false);
         g.ThingPath.clear();
         g.BonusHit = false;
-        for (int16_t i = 0; i < CellCount; ++i) {
-            Cell c = CellFromIndex(i);
-            SetTile(g, (*board)[static_cast<size_t>(i)], c.col, c.row);
-        }
+        PutBoard(g, *board);
         g.ThingCol = (*cell).col;
         g.ThingRow = (*cell).row;
         g.Score = static_cast<int16_t>(*score);

@@ -17,6 +17,9 @@
 
 namespace tumbix::engine {
 
+// Writes 48 checked codes, in cell-index order, to the board through SetTile.
+void PutBoard(Game& g, const std::string& codes);
+
 class PlaySession {
 public:
     // iniFile: the settings file to start from and store to; without one nothing is read or
