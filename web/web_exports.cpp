@@ -134,8 +134,8 @@ EMSCRIPTEN_KEEPALIVE void tumbix_list_dblclick(int row) {
     if (Game* g = Playing()) lstScores_DblClick(*g, static_cast<int16_t>(row));
 }
 
-// The page is being hidden or closed.
-EMSCRIPTEN_KEEPALIVE void tumbix_page_hidden() {
+// The main window's unload writes: the page is being hidden or closed, or the file downloaded.
+EMSCRIPTEN_KEEPALIVE void tumbix_unload_writes() {
     if (form) form->StoreUnloadSettings();
 }
 
