@@ -40,6 +40,7 @@ const view = {
   frame: null,  // the client area at its designed size, before it is enlarged onto the screen
   drawQueued: false,
   firstBoardMarked: false,
+  firstFrameMarked: false,
 };
 
 let running = false;  // the program has started
@@ -230,6 +231,10 @@ function draw() {
   if (!view.firstBoardMarked && loaded && tiles === view.tiles.length) {
     view.firstBoardMarked = true;
     performance.mark('tumbix-first-board');
+  }
+  if (view.firstBoardMarked && !view.firstFrameMarked && background.complete && background.naturalWidth) {
+    view.firstFrameMarked = true;
+    performance.mark('tumbix-first-full-frame');  // the board on its background
   }
 }
 

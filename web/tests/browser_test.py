@@ -290,11 +290,12 @@ def test_load_and_pixels(page, pictures):
 
 def walks_from(engine_path, state):
     """(target cell, what the engine shows after the walk) for each cell the Thing walks to from
-    the state, fewest steps first; the goal is left out."""
+    the state without reaching the goal, fewest steps first."""
     candidates = [c for c in range(48) if c != GOAL]
     runs = engine_runs(engine_path, [[board_command(state), f"right {c}", "walk", "show"] for c in candidates])
     steps = lambda cr: cr[1]["sounds"].count(2) + cr[1]["sounds"].count(4)
-    return sorted((cr for cr in zip(candidates, runs) if steps(cr) >= 1), key=steps)
+    # A route that passes the goal ends the level on the way; that is not the walk looked for.
+    return sorted((cr for cr in zip(candidates, runs) if steps(cr) >= 1 and 3 not in cr[1]["sounds"]), key=steps)
 
 
 def cell_of(col, row):
@@ -344,6 +345,8 @@ def test_slide_and_walk(page, engine_path):
           f"a left click on cell {cell} slides as tumbix-engine does: {after} vs {expected}")
     check([s["effect"] for s in page.sounds()[before:]] == expected["sounds"],
           "the slide asks for the tile sounds the engine plays")
+    check(before == 0 and all(s["started"] for s in page.sounds()),
+          "the first effect, asked for by the first click, is played")
 
     # A walk: the longest the engine finds from here, after the fewest slides that open one.
     state = page.state()
@@ -360,7 +363,8 @@ def test_slide_and_walk(page, engine_path):
     if not check(target is not None, f"the engine finds a cell to walk to from {state}"):
         return
     before = len(page.sounds())
-    page.click_cell(target, MouseButton.RIGHT)
+    # On the rim: the engine's "right" is a click on the cell, which under the Thing is its rim.
+    page.click_cell(target, MouseButton.RIGHT, rim=True)
     started = wait_for(lambda: page.state()["walking"], 2, 0.01)
     check(bool(started), "a right click starts the walk")
     page.wait_idle()
@@ -386,7 +390,17 @@ def test_refused_and_middle(page):
     check(page.state() == state and len(page.sounds()) == before, "the middle button does nothing")
 
 
-def test_keyboard_slide(page, engine_path):
+def save_screenshot(page, path):
+    """The page at its designed size, for the README."""
+    page.d.set_window_size(800, 600)
+    wait_for(lambda: page.js("return window.tumbix.scale()") == 1, 3)
+    time.sleep(0.3)
+    page.d.find_element(By.ID, "frmMain").screenshot(path)
+    page.d.set_window_size(1280, 1024)
+    wait_for(lambda: page.js("return window.tumbix.scale()") == 2, 3)
+
+
+def test_keyboard_slide(page, engine_path, screenshot=None):
     state = page.state()
     cursor = state["cursor"]
     # The cell to slide from, reached with the arrows from the cursor.
@@ -411,6 +425,8 @@ def test_keyboard_slide(page, engine_path):
         return [p(arguments[0], arguments[1] + 20 * arguments[2]), p(arguments[0] + 2 * arguments[2],
                 arguments[1] + 20 * arguments[2])];""", x0, y0, f)
     check(frame == [[255, 255, 0], [0, 0, 0]], f"the cursor's frame is drawn on its cell: {frame}")
+    if screenshot:
+        save_screenshot(page, screenshot)
     expected = engine(engine_path, [board_command(state), f"left {cell}", "show"])
     page.keys(Keys.SPACE)
     after = wait_for(lambda: (lambda s: s if s["board"] != state["board"] else None)(page.state()), 5)
@@ -448,6 +464,47 @@ def gap_route(gap, target, thing):
     return None
 
 
+def touch(page, index, hold=0.0, rim=False):
+    """A finger on a cell through the browser's own touch events, lifted after `hold` seconds."""
+    x, y = page.cell_centre(index, 0.08, 0.08) if rim else page.cell_centre(index)
+    page.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    time.sleep(hold)
+    page.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def test_touch(page, engine_path):
+    state = page.state()
+    cell = slide_cells(state)[0]
+    expected = engine(engine_path, [board_command(state), f"left {cell}", "show"])
+    touch(page, cell)
+    after = wait_for(lambda: (lambda s: s if s["board"] != state["board"] else None)(page.state()), 3)
+    check(after is not None and same_position(after, expected), "a tap slides as a left click does")
+    state = page.state()
+    expected = engine(engine_path, [board_command(state), "left-thing", "show"])
+    touch(page, cell_of(*state["thing"]), 0.3)
+    wait_for(lambda: page.state()["board"] != state["board"], 1)
+    check(same_position(page.state(), expected), "a short touch on the Thing is a left click on it")
+    state = page.state()
+    before = len(page.sounds())
+    touch(page, cell_of(*state["thing"]), 0.7)
+    wait_for(lambda: len(page.sounds()) > before, 2)
+    check([s["effect"] for s in page.sounds()[before:]] == ([0] if state["sound"] else [])
+          and page.state() == state, "a long press on the Thing is a right click on it: the refusal sound")
+    lines = page.d.find_elements(By.CSS_SELECTOR, "#lstScores .line")
+    rect = page.js("return arguments[0].getBoundingClientRect()", lines[2])
+    point = {"x": int(rect["x"] + 20), "y": int(rect["y"] + rect["height"] / 2)}
+    for _ in range(2):
+        page.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+        page.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        time.sleep(0.1)
+    check(wait_for(lambda: page.state()["level"] == 3, 2), "a double tap on line 3 starts level 3")
+    page.js("window.tumbixMarker = 1")
+    page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "j")
+    wait_for(lambda: page.dialog() == "frmJump", 2)
+    page.d.find_element(By.ID, "btnNewLevel0").click()
+    check(wait_for(lambda: page.state()["level"] == 1, 2), "back on level 1")
+
+
 def play_to_the_end(page, engine_path):
     """Right-click the goal; while the route is refused, carry the Thing one cell nearer the goal
     by slides (the gap brought beside it, then a click on the Thing) and try again. Bounded."""
@@ -460,11 +517,13 @@ def play_to_the_end(page, engine_path):
         if walk["thing"] == [8, 6] or not refused:
             before = len(page.sounds())
             page.click_cell(GOAL, MouseButton.RIGHT)
-            if wait_for(lambda: page.dialog() or page.state()["walking"] or len(page.sounds()) > before, 2):
+            if wait_for(lambda: page.dialog() or page.state()["walking"] or len(page.sounds()) > before,
+                        2 if state["sound"] else 0.3):
                 page.wait_idle(30)
             if walk["thing"] != [8, 6]:
                 refused = True
-                check([s["effect"] for s in page.sounds()[before:]] == [0] and page.state() == state,
+                beep = [0] if state["sound"] else []  # with Sound Effects off, not even that
+                check([s["effect"] for s in page.sounds()[before:]] == beep and page.state() == state,
                       "a refused route to the goal only beeps")
             continue
         thing = tuple(state["thing"])
@@ -607,15 +666,36 @@ def test_menus_and_dialogs(page):
     check(wait_for(lambda: page.state()["level"] == 2, 2), "a double-click on line 2 starts level 2")
 
 
+def test_quit(page, engine_path):
+    """Quit Game ends the program: the unload's writes are stored and the page takes no more input."""
+    level = page.state()["level"]
+    if not check(play_to_the_end(page, engine_path), "a second level is played to its end"):
+        return
+    page.keys(Keys.ALT, "q")
+    ended = wait_for(lambda: page.js("return !document.getElementById('ended').hidden"), 3)
+    check(ended and page.state()["ended"] and page.dialog() is None, "Alt+Q chooses Quit Game: the program ends")
+    text = page.js("return window.tumbix.settingsText()") or ""
+    check(f"LastLevel={level}" in text, "the unload's writes were made")
+    state = page.state()
+    page.click_cell(slide_cells(state)[0])
+    time.sleep(0.2)
+    check(page.state() == state, "an ended program takes no clicks")
+    page.d.refresh()
+    state = page.wait_loaded()
+    check(state is not None and state["level"] == level and not state["ended"], "a reload starts the game again")
+
+
 def measure(page, site_dir, runs=5):
     """Bytes fetched, time to the first drawn board, JavaScript heap; medians over fresh loads."""
-    firsts, loads = [], []
+    firsts, loads, fulls = [], [], []
     for _ in range(runs):
         page.d.refresh()
         page.wait_loaded()
         wait_for(lambda: page.js("return performance.getEntriesByName('tumbix-first-board').length"), 5)
         marks = page.js("return Object.fromEntries(performance.getEntriesByType('mark').map(m => [m.name, m.startTime]))")
         firsts.append(marks["tumbix-first-board"])
+        wait_for(lambda: page.js("return performance.getEntriesByName('tumbix-first-full-frame').length"), 5)
+        fulls.append(page.js("return performance.getEntriesByName('tumbix-first-full-frame')[0].startTime"))
         loads.append(marks["tumbix-loaded"])
     entries = page.js("""return [performance.getEntriesByType('navigation')[0],
         ...performance.getEntriesByType('resource')].map(e => [e.name, e.encodedBodySize])""")
@@ -635,7 +715,7 @@ def measure(page, site_dir, runs=5):
             body = f.read()
         site_total += len(body)
         site_gzip += len(body) if name.endswith(".png") else len(gzip.compress(body, compresslevel=6))
-    time.sleep(0.5)
+    page.d.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
     heap = page.d.execute_cdp_cmd("Runtime.getHeapUsage", {})
     memory = page.js("return performance.memory.usedJSHeapSize")
     wasm = page.js("return Module.HEAP8.length")
@@ -643,7 +723,8 @@ def measure(page, site_dir, runs=5):
     print(f"figure: bytes fetched at start {fetched}, gzip -6 (PNGs as they are) {gzipped}")
     print(f"figure: whole site {site_total} bytes, gzip -6 {site_gzip}")
     print(f"figure: navigation to first drawn board, median of {runs}: {statistics.median(firsts):.1f} ms "
-          f"(each: {', '.join(f'{v:.1f}' for v in firsts)}); game loaded {statistics.median(loads):.1f} ms")
+          f"(each: {', '.join(f'{v:.1f}' for v in firsts)}); game loaded {statistics.median(loads):.1f} ms; "
+          f"board on its background {statistics.median(fulls):.1f} ms")
     print(f"figure: JavaScript heap after start: {heap['usedSize']} bytes used of {heap['totalSize']} "
           f"(performance.memory {memory}); WebAssembly memory {wasm} bytes")
     check(gzipped < 400 * 1024, "the page fetches under 400 KB compressed")
@@ -699,18 +780,15 @@ def main():
             check(page.js("return window.tumbix.scale()") == 2, "a 1280 x 1024 window shows the design twice as large")
             run(test_slide_and_walk, page, args.engine)
             run(test_refused_and_middle, page)
-            run(test_keyboard_slide, page, args.engine)
+            run(test_keyboard_slide, page, args.engine, args.screenshot)
+            run(test_touch, page, args.engine)
             best = run(test_end_of_level, page, args.engine)
             if best is not None:
                 run(test_reload_keeps_scores, page, best)
-            if args.screenshot:
-                page.d.set_window_size(800, 600)
-                time.sleep(0.3)
-                page.d.save_screenshot(args.screenshot)
-                page.d.set_window_size(1280, 1024)
             run(test_menus_and_dialogs, page)
             run(test_settings_files, page, rng)
             run(measure, page, args.site)
+            run(test_quit, page, args.engine)
             errors = page.errors()
             check(not errors, f"no error in the browser's console: {errors[:3]}")
         driver.quit()
