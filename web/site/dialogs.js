@@ -238,27 +238,18 @@ const Dialogs = (() => {
     const lines = make('div', 'message-text', body);
     for (const line of text.split('\r')) make('div', '', lines, line || '\u00a0');
     const row = make('div', 'message-buttons', f.client);
-    let focus;
-    let promise;
-    if (yesNo) {
-      const yes = make('button', 'command', row);
-      setCaption(yes, '&Yes');
-      const no = make('button', 'command', row);
-      setCaption(no, '&No');
-      markDefault(no);
-      focus = no;
-      promise = showModal(f, { escape: (finish) => finish(false) }, focus);
-      yes.addEventListener('click', () => f.finish(true));
-      no.addEventListener('click', () => f.finish(false));
-    } else {
-      const ok = make('button', 'command', row);
-      setCaption(ok, 'OK');
-      markDefault(ok);
-      focus = ok;
-      promise = showModal(f, { escape: (finish) => finish(false) }, focus);
-      ok.addEventListener('click', () => f.finish(false));
-    }
-    for (const b of row.children) b.type = 'button';
+    // Each button with its answer; the last is the default, and Escape gives its answer too.
+    const answers = yesNo ? [['&Yes', true], ['&No', false]] : [['OK', false]];
+    const buttons = answers.map(([caption]) => {
+      const b = make('button', 'command', row);
+      b.type = 'button';
+      setCaption(b, caption);
+      return b;
+    });
+    const last = buttons[buttons.length - 1];
+    markDefault(last);
+    const promise = showModal(f, { escape: (finish) => finish(false) }, last);
+    buttons.forEach((b, i) => b.addEventListener('click', () => f.finish(answers[i][1])));
     return promise;
   }
 

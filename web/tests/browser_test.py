@@ -634,6 +634,25 @@ def test_menus_and_dialogs(page):
           and page.state()["cursor"] == cursor, "the arrows move in the open menu, not on the board")
     page.keys(Keys.ESCAPE)
     check(page.js("return document.querySelector('.menu.open')") is None, "Escape closes the menu")
+    lines = page.list_lines()
+    for answer in (Keys.ESCAPE, "y"):
+        page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
+        page.keys(Keys.ARROW_UP, Keys.RETURN)  # up from the top wraps to Reset All Scores
+        if not check(wait_for(lambda: page.dialog() == "msgYesNo", 2), "Reset All Scores asks first"):
+            return
+        text = page.js("return [...document.querySelectorAll('#msgYesNo .message-text div')].map(d => d.textContent)")
+        check(text == ["Are you sure you want to reset all of the", "scores, for all 25 levels, back to zero?"]
+              and page.js("return document.activeElement.textContent") == "No", "with No the default")
+        if answer == "y":
+            page.keys(Keys.ALT, "y")
+        else:
+            page.keys(answer)
+        wait_for(lambda: page.dialog() is None, 2)
+        if answer == Keys.ESCAPE:
+            check(page.list_lines() == lines, "Escape answers No: the scores stay")
+    check(page.list_lines() == [f"Level{n:3d}{0:8d}" for n in range(1, 26)]
+          and page.js("return document.getElementById('lblRating').textContent") == "Beginner Level 1",
+          "Alt+Y answers Yes: every score is 0")
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
     page.keys("j")
     check(wait_for(lambda: page.dialog() == "frmJump", 2), "its access key J runs Jump to Level")
