@@ -25,7 +25,10 @@ const sound = new SoundChannels();
 // emscripten's runtime (tumbix.js, loaded after this file) takes its settings from here.
 var Module = {
   preRun: [() => mountSettingsFolder()],
-  onRuntimeInitialized: () => start(),
+  onRuntimeInitialized: () => {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
+    else start();
+  },
 };
 
 const view = {
@@ -382,7 +385,7 @@ function selectLine(row) {
   line.setAttribute('aria-selected', 'true');
   list.setAttribute('aria-activedescendant', line.id = 'score-line-' + row);
   // Scrolled into view within the list alone, so the page itself stays where it is.
-  const top = line.offsetTop - list.clientTop;
+  const top = line.offsetTop;  // the list is the lines' offset parent
   if (top < list.scrollTop) list.scrollTop = top;
   else if (top + line.offsetHeight > list.scrollTop + list.clientHeight) {
     list.scrollTop = top + line.offsetHeight - list.clientHeight;
