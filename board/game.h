@@ -20,6 +20,14 @@ struct WalkTimer {
     bool Enabled = false;
 };
 
+// The keyboard cursor over the board: one cell, shown from the first arrow key until the next
+// mouse click on the board.
+struct BoardCursor {
+    int16_t Col = 1;
+    int16_t Row = 1;
+    bool Shown = false;
+};
+
 // The working copy of the board's connectivity for one route request, addressed like Board.
 class LinkGrid {
 public:
@@ -43,6 +51,7 @@ struct Game {
     bool BonusHit = false;
     std::string ThingPath;
     WalkTimer tmrMoveThing;
+    BoardCursor cursor;
 
     // Route request in progress.
     LinkGrid linkGrid;
@@ -56,10 +65,12 @@ struct Game {
     std::string EndChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
     int16_t JumpLevel = 0;  // 0 for cancel, else 1..25
 
-    // Sound switch and program paths.
+    // Sound switch, tile pictures and program paths.
     bool SoundOn = true;
+    bool ColourSafe = false;  // visited tiles drawn to stand apart without telling red from green
     std::string AppDir;   // ends in "/"
-    std::string IniFile;  // AppDir + "tumbix.ini"
+    std::string IniFile;  // the settings file
+    std::string DataDir;  // where the pictures and wave files are read from, ends in "/"
 };
 
 // Ask the screen for sound n when sound is on.

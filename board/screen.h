@@ -31,6 +31,11 @@ public:
     virtual void ShowThing() = 0;
     // Put imgThing 8 pixels right of and below the top-left corner of imgTile(cellIndex).
     virtual void PlaceThing(int16_t cellIndex) = 0;
+    // The keyboard cursor is on imgTile(cellIndex); drawn only while shown.
+    virtual void ShowBoardCursor(int16_t cellIndex, bool shown) = 0;
+    // The tiles are drawn from the colour-safe sheet (same layout) instead of the standard one,
+    // and "&Colour-Safe Tiles" carries its check mark; the board is redrawn next.
+    virtual void SetColourSafe(bool on) = 0;
 
     // Labels and the best-score list (row index = level - 1).
     virtual void SetLabel(Label label, const std::string& text) = 0;

@@ -3,11 +3,28 @@
 
 namespace tumbix {
 
-void SetTile(Game& g, TileCode code, int16_t col, int16_t row) {
-    g.board(col, row) = code;
+namespace {
+
+void ShowCell(Game& g, TileCode code, int16_t col, int16_t row) {
     SheetCell sheet = TileSheetCell(code);
     g.screen.ShowTile(CellIndex(col, row), static_cast<int16_t>((sheet.col - 1) * 45),
                       static_cast<int16_t>((sheet.row - 1) * 45));
+}
+
+}  // namespace
+
+void SetTile(Game& g, TileCode code, int16_t col, int16_t row) {
+    g.board(col, row) = code;
+    ShowCell(g, code, col, row);
+}
+
+void RedrawBoard(Game& g) {
+    for (int16_t i = 0; i < CellCount; ++i) {
+        const Cell c = CellFromIndex(i);
+        const TileCode code = g.board(c.col, c.row);
+        // A board not yet generated has no pictures to show.
+        if (IsTileCode(code)) ShowCell(g, code, c.col, c.row);
+    }
 }
 
 }  // namespace tumbix

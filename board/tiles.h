@@ -7,4 +7,7 @@ namespace tumbix {
 
 void SetTile(Game& g, TileCode code, int16_t col, int16_t row);
 
+// Shows every cell again as it stands, for a screen that has changed its tile pictures.
+void RedrawBoard(Game& g);
+
 }  // namespace tumbix

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/generator.h"
+#include "board/keyboard.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
 
@@ -39,6 +40,7 @@ void StartLevel(Game& g, int16_t level) {
     g.screen.SelectListLine(static_cast<int16_t>(g.CurLevel - 1));
     GenerateLevel(g, g.CurLevel);
     MoveThingTo(g, 1, 1);
+    PutCursorOnThing(g);
 }
 
 void EndOfLevelSequence(Game& g) {

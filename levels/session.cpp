@@ -2,6 +2,7 @@
 // last level, the best scores), and the Sound Effects command.
 #include "levels/session.h"
 
+#include "board/tiles.h"
 #include "levels/best_scores.h"
 #include "levels/level_control.h"
 
@@ -10,6 +11,11 @@ namespace tumbix {
 void LoadSoundSetting(Game& g, Z_INI& ini) {
     g.SoundOn = ini.GetIniFlag("General", "Sounds", true, g.IniFile, false);
     g.screen.SetSoundCheck(g.SoundOn);
+}
+
+void LoadColourSafeSetting(Game& g, Z_INI& ini) {
+    g.ColourSafe = ini.GetIniFlag("General", "ColourSafe", false, g.IniFile, false);
+    g.screen.SetColourSafe(g.ColourSafe);
 }
 
 int16_t StoredLastLevel(Game& g, Z_INI& ini) {
@@ -34,6 +40,13 @@ void mnuSndFX_Click(Game& g, Z_INI& ini) {
     g.screen.SetSoundCheck(g.SoundOn);
     // Written at once, so the next run keeps the switch even if this one never reaches its unload.
     ini.PutIniFlag("General", "Sounds", g.SoundOn, g.IniFile);
+}
+
+void mnuColourSafe_Click(Game& g, Z_INI& ini) {
+    g.ColourSafe = !g.ColourSafe;
+    g.screen.SetColourSafe(g.ColourSafe);
+    RedrawBoard(g);
+    ini.PutIniFlag("General", "ColourSafe", g.ColourSafe, g.IniFile);
 }
 
 }  // namespace tumbix

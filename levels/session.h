@@ -11,6 +11,10 @@ namespace tumbix {
 // Load step 9: SoundOn from "General"/"Sounds" (default on) and the menu's check mark.
 void LoadSoundSetting(Game& g, Z_INI& ini);
 
+// After the sound setting: ColourSafe from "General"/"ColourSafe" (default off), told to the
+// screen before the first board is drawn.
+void LoadColourSafeSetting(Game& g, Z_INI& ini);
+
 // The stored "LastLevel" (default 1); a value outside 1..25 gives 1.
 int16_t StoredLastLevel(Game& g, Z_INI& ini);
 
@@ -21,5 +25,8 @@ void StartStoredLevel(Game& g, Z_INI& ini);
 void StoreGameSettings(const Game& g, Z_INI& ini);
 
 void mnuSndFX_Click(Game& g, Z_INI& ini);
+
+// "&Colour-Safe Tiles": toggles the tile pictures, redraws the board and stores the flag at once.
+void mnuColourSafe_Click(Game& g, Z_INI& ini);
 
 }  // namespace tumbix

@@ -1,12 +1,17 @@
-// Z_ALWAYS: the program's directory, the settings file's path and the trapped-error report.
+// Z_ALWAYS: the program's directory, the data folder, the settings file's path and the
+// trapped-error report.
 #include "settings/z_always.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <vector>
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "settings/app_dir.h"
+#include "settings/data_file.h"
 
 namespace tumbix {
 
@@ -34,6 +39,28 @@ std::string CurrentDirectory() {
     }
 }
 
+// Whether anything stands under the name; lstat never opens it, so a pipe cannot block here.
+bool NameExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The folder above dir ("/usr/bin/" gives "/usr/"), ending in "/".
+std::string ParentFolder(const std::string& dir) {
+    std::string d = dir;
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    const std::size_t slash = d.rfind('/');
+    if (slash == std::string::npos) return "./";
+    return d.substr(0, slash + 1);
+}
+
+bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+std::string WithSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
 }  // namespace
 
 std::string AppDirFromNames(const std::string& exePath, const std::string& currentDir) {
@@ -50,12 +77,40 @@ std::string FindAppDir() {
     return AppDirFromNames("", CurrentDirectory());
 }
 
-CommonPaths InitCommon() {
-    CommonPaths paths;
-    paths.AppDir = FindAppDir();
-    paths.IniFile = paths.AppDir + "tumbix.ini";
+PathEnvironment CurrentPathEnvironment() {
+    PathEnvironment env;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) env.xdgConfigHome = xdg;
+    if (const char* home = std::getenv("HOME"); home && IsAbsolute(home)) {
+        env.home = home;
+    } else if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) {
+        env.home = account->pw_dir;
+    }
+    return env;
+}
+
+CommonPaths ResolvePaths(const std::string& appDir, const PathEnvironment& env) {
+    CommonPaths paths{appDir, appDir + "tumbix.ini", appDir, ""};
+    const bool beside = HoldsDataFiles(appDir);
+    const std::string installed = ParentFolder(appDir) + "share/tumbix/";
+    if (!beside && HoldsDataFiles(installed)) paths.DataDir = installed;
+    // A build tree or portable folder, one that already keeps its settings beside the program,
+    // or one whose data files are nowhere to be found, stays as it always was.
+    if (paths.DataDir == appDir || NameExists(paths.IniFile)) return paths;
+
+    std::string config;
+    if (IsAbsolute(env.xdgConfigHome)) {
+        config = WithSlash(env.xdgConfigHome);
+    } else if (IsAbsolute(env.home)) {
+        config = WithSlash(env.home) + ".config/";
+    } else {
+        return paths;  // no home to keep settings in: beside the program, as before
+    }
+    paths.IniFolder = config + "tumbix";
+    paths.IniFile = paths.IniFolder + "/tumbix.ini";
     return paths;
 }
+
+CommonPaths InitCommon() { return ResolvePaths(FindAppDir(), CurrentPathEnvironment()); }
 
 std::string TrappedErrorText(const std::string& tag, const std::string& text, bool fatal) {
     std::string message = "An unexpected program error has been trapped.";

@@ -1,9 +1,12 @@
 // Z_INI: the game's reads and writes of single settings entries, and the window placement texts.
 #include "settings/z_ini.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include <sys/stat.h>
 
 #include "settings/ini_file.h"
 #include "settings/z_always.h"
@@ -95,6 +98,15 @@ double LeadingDecimal(const std::string& text) {
     return negative ? -value : value;
 }
 
+// mkdir -p, private to the player as settings folders are. A part that cannot be made fails the
+// write that follows, with its message.
+void MakeFolders(const std::string& folder) {
+    for (std::size_t at = 1; at <= folder.size(); ++at) {
+        if (at < folder.size() && folder[at] != '/') continue;
+        if (::mkdir(folder.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+}
+
 }  // namespace
 
 std::string Z_INI::GetIniStr(const std::string& section, const std::string& key,
@@ -133,6 +145,7 @@ void Z_INI::PutIniStr(const std::string& section, const std::string& key, const 
         ReportTrappedError(notifier_, "UINI-PISTR", NameText(section, key), false);
         return;
     }
+    if (!folderToCreate_.empty()) MakeFolders(folderToCreate_);
     if (!WriteIniValue(file, section, key, value)) notifier_.ShowMessage("Error updating file " + file);
 }
 

@@ -16,6 +16,10 @@ class Z_INI {
 public:
     explicit Z_INI(Notifier& notifier) : notifier_(notifier) {}
 
+    // A folder the settings file lives in that may not exist yet (a fresh home's
+    // ~/.config/tumbix): it is made, with its parents, before a write needs it.
+    void SetFolderToCreate(std::string folder) { folderToCreate_ = std::move(folder); }
+
     std::string GetIniStr(const std::string& section, const std::string& key,
                           const std::string& def, const std::string& file, bool writeBack);
     int16_t GetIniInt(const std::string& section, const std::string& key, int16_t def,
@@ -31,6 +35,7 @@ public:
 
 private:
     Notifier& notifier_;
+    std::string folderToCreate_;
 };
 
 // The part of text before the first separator; text keeps what follows it.

@@ -16,6 +16,7 @@
 #include "levels/best_scores.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
+#include "settings/data_file.h"
 #include "ui/frm_about.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
@@ -25,8 +26,6 @@ namespace tumbix::ui {
 namespace {
 
 constexpr const char* FormName = "frmMain";
-constexpr std::array<const char*, 5> WaveFiles = {"ERROR.WAV", "MVTILE.WAV", "MVTHING.WAV",
-                                                  "EOPUZ.WAV", "BONUS.WAV"};
 
 QLabel* MakeValueLabel(QWidget* parent, const QString& caption) {
     auto* label = new QLabel(caption, parent);
@@ -171,7 +170,9 @@ void frmMain::BuildMenus() {
 void frmMain::Form_Load() {
     const CommonPaths paths = givenPaths_ ? *givenPaths_ : InitCommon();
     game_.AppDir = paths.AppDir;
-    game_.IniFile = givenPaths_ ? paths.IniFile : game_.AppDir + "tumbix.ini";
+    game_.IniFile = paths.IniFile;
+    game_.DataDir = paths.DataDir;
+    ini_.SetFolderToCreate(paths.IniFolder);
 
     if (auto posn = RestoreFormPosn(ini_, game_.IniFile, FormName)) {
         frame_.Set("Left", posn->left);
@@ -183,8 +184,8 @@ void frmMain::Form_Load() {
     ScaleFactor = ScreenScaleFactor();
     ScaleMainControls();
 
-    // Looked for in the current directory; without it the window shows its plain face.
-    const QPixmap picture = LoadPicture("KWBG_256.BMP");
+    // Without it the window shows its plain face.
+    const QPixmap picture = LoadPicture(game_.DataDir + BackgroundFileName);
     if (!picture.isNull()) {
         background->setPixmap(picture);
         background->resize(picture.deviceIndependentSize().toSize());
@@ -193,6 +194,7 @@ void frmMain::Form_Load() {
 
     LoadBestScores(game_, ini_);  // the 25 best scores, their lines and lblRating
     LoadSoundSetting(game_, ini_);
+    LoadColourSafeSetting(game_, ini_);
     SetUpSoundChannels();
     game_.BonusHit = false;
     PicClip1.ClipWidth = 45;
@@ -217,7 +219,7 @@ void frmMain::SetUpSoundChannels() {
         channel.Wait = false;
         channel.Shareable = false;
         channel.DeviceType = "WaveAudio";
-        channel.FileName = game_.AppDir + WaveFiles[i];
+        channel.FileName = game_.DataDir + WaveFileNames[i];
         channel.SetCommand("Open");
         channel.UpdateInterval = 0;
     }
@@ -270,7 +272,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::mnuExit_Click() { tumbix::mnuExit_Click(game_); }
 
 void frmMain::mnuTutorial_Click() {
-    if (!tutorial_) tutorial_ = new frmTutorial(ini_, game_.IniFile);
+    if (!tutorial_) tutorial_ = new frmTutorial(ini_, game_.IniFile, game_.DataDir);
     tutorial_->show();
     tutorial_->raise();
     tutorial_->activateWindow();

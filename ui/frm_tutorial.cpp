@@ -3,7 +3,7 @@
 
 #include <QFrame>
 
-#include "board/board.h"
+#include "settings/data_file.h"
 #include "ui/scaling.h"
 
 namespace tumbix::ui {
@@ -15,8 +15,11 @@ constexpr int ClientHeight = 372;
 
 }  // namespace
 
-frmTutorial::frmTutorial(Z_INI& ini, std::string iniFile)
-    : FormDialog(nullptr, ClientWidth, ClientHeight), ini_(ini), iniFile_(std::move(iniFile)) {
+frmTutorial::frmTutorial(Z_INI& ini, std::string iniFile, std::string dataDir)
+    : FormDialog(nullptr, ClientWidth, ClientHeight),
+      ini_(ini),
+      iniFile_(std::move(iniFile)),
+      dataDir_(std::move(dataDir)) {
     setWindowTitle("Tumbix Tutorial");
     setWindowIcon(WindowIcon());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -89,8 +92,7 @@ void frmTutorial::ShowPage(int16_t n) {
     CurPage = n;
     for (QPushButton* button : btnJump) button->setEnabled(true);
     if (n >= 1 && n <= 6) btnJump[n - 1]->setEnabled(false);
-    const QPixmap picture =
-        LoadPicture(QString::fromStdString("Hlp" + NumText(n) + "_256.bmp"));
+    const QPixmap picture = LoadPicture(dataDir_ + TutorialPageFileName(n));
     // A missing page leaves the plain window face in the image's place.
     imgHlp->SetPicture(picture);
     if (picture.isNull()) imgHlp->clear();

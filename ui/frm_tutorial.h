@@ -15,8 +15,8 @@ namespace tumbix::ui {
 
 class frmTutorial : public FormDialog {
 public:
-    // Runs the window's load: placement, scaling, page 1.
-    frmTutorial(Z_INI& ini, std::string iniFile);
+    // Runs the window's load: placement, scaling, page 1. The pages are read from dataDir.
+    frmTutorial(Z_INI& ini, std::string iniFile, std::string dataDir);
 
     void ShowPage(int16_t n);
     // Closes the window without its unload, as the end of the program does.
@@ -40,6 +40,7 @@ private:
 
     Z_INI& ini_;
     std::string iniFile_;
+    std::string dataDir_;
     FormFrame frame_{this};
     std::deque<Control> controls_;
     bool unloaded_ = false;

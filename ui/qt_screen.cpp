@@ -29,6 +29,12 @@ void QtScreen::PlaceThing(int16_t cellIndex) {
     form_.imgThing->move(form_.imgTile[cellIndex]->pos() + QPoint(8, 8));
 }
 
+// The cursor's frame and the second tile sheet are drawn by the board's cells; until they are,
+// the mouse game is what the window shows.
+void QtScreen::ShowBoardCursor(int16_t, bool) {}
+
+void QtScreen::SetColourSafe(bool) {}
+
 void QtScreen::SetLabel(Label label, const std::string& text) {
     QLabel* target = label == Label::Difficulty ? form_.lblDifficulty
                      : label == Label::Score    ? form_.lblScore

@@ -16,6 +16,8 @@ public:
     void HideThing() override;
     void ShowThing() override;
     void PlaceThing(int16_t cellIndex) override;
+    void ShowBoardCursor(int16_t cellIndex, bool shown) override;
+    void SetColourSafe(bool on) override;
 
     void SetLabel(Label label, const std::string& text) override;
     void AddListLine(const std::string& text) override;

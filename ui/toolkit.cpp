@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "settings/data_file.h"
+
 namespace tumbix::ui {
 namespace {
 
@@ -183,9 +185,14 @@ void SetBlueText(QWidget* control) {
     control->setPalette(palette);
 }
 
-QPixmap LoadPicture(const QString& name) {
+QPixmap LoadPicture(const std::string& path) {
+    const std::optional<std::string> bytes = ReadDataFile(path);
+    if (!bytes) return {};
     QImage image;
-    if (!image.load(name)) return {};
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                            static_cast<int>(bytes->size()))) {
+        return {};
+    }
     return QPixmap::fromImage(image);
 }
 

@@ -116,9 +116,9 @@ private:
 // Blue (0, 0, 255) text.
 void SetBlueText(QWidget* control);
 
-// Picture files: a relative name is taken from the current directory. A null pixmap when the
-// file is missing or not a picture.
-QPixmap LoadPicture(const QString& name);
+// A picture file by its full path; a null pixmap when the file is missing, not a picture, or
+// anything but a regular file of a sane size (see ReadDataFile).
+QPixmap LoadPicture(const std::string& path);
 
 // The assets' palette pictures as Qt images, converted at the edge with their palette.
 QIcon ToQIcon(const IconImage& icon);

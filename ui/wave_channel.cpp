@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include <QAudioDevice>
@@ -16,6 +16,8 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
+
+#include "settings/data_file.h"
 
 namespace tumbix::ui {
 namespace {
@@ -87,7 +89,9 @@ std::optional<WaveLayout> ReadWaveLayout(std::istream& in) {
 // half a second of silence after the samples lets the effect itself play whole. Null when no
 // copy can be made; the caller then plays the file as it is.
 QTemporaryFile* PaddedCopy(const std::string& path, QObject* owner) {
-    std::ifstream in(path, std::ios::binary);
+    const std::optional<std::string> bytes = ReadDataFile(path);
+    if (!bytes) return nullptr;
+    std::istringstream in(*bytes);
     const std::optional<WaveLayout> layout = ReadWaveLayout(in);
     constexpr uint64_t MaxCopiedBytes = 64u << 20;
     if (!layout || layout->dataBytes > MaxCopiedBytes || layout->fmtSize > 1024) return nullptr;
@@ -130,8 +134,10 @@ QTemporaryFile* PaddedCopy(const std::string& path, QObject* owner) {
 }  // namespace
 
 std::optional<int> WaveLengthMs(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    // Read whole and without blocking: a pipe or a device in the file's place is no wave file.
+    const std::optional<std::string> bytes = ReadDataFile(path);
+    if (!bytes) return std::nullopt;
+    std::istringstream in(*bytes);
     const std::optional<WaveLayout> layout = ReadWaveLayout(in);
     if (!layout) return std::nullopt;
     const uint64_t ms = (layout->dataBytes * 1000 + layout->byteRate - 1) / layout->byteRate;

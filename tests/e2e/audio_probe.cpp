@@ -54,7 +54,7 @@ int Play(const std::string& waveDir, int argc, char** argv) {
     tumbix::ui::SetExitHook([](int) {});
 
     tumbix::GameRandom rng(7);
-    tumbix::ui::frmMain form({appDir, appDir + "tumbix.ini"}, rng);
+    tumbix::ui::frmMain form({appDir, appDir + "tumbix.ini", appDir, ""}, rng);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form, 5000)) return 2;
 

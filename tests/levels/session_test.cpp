@@ -4,6 +4,7 @@
 #include <string>
 
 #include "levels/best_scores.h"
+#include "levels/level_control.h"
 #include "levels_fixture.h"
 
 namespace tumbix::testing {
@@ -91,6 +92,38 @@ TEST_F(SessionTest, SoundCommandTwiceRestoresAndWritesEachTime) {
     EXPECT_TRUE(g.SoundOn);
     EXPECT_TRUE(screen.soundCheck);
     EXPECT_EQ(ini.GetIniStr("General", "Sounds", "missing", g.IniFile, false), "Y");
+}
+
+TEST_F(SessionTest, ColourSafeTilesAreReadAtStartAndStoredAtEachToggle) {
+    LoadColourSafeSetting(g, ini);
+    EXPECT_FALSE(g.ColourSafe);
+    EXPECT_FALSE(screen.colourSafe);
+    EXPECT_FALSE(IniExists());
+
+    WriteIni("[General]\r\nColourSafe=yes\r\n");
+    LoadColourSafeSetting(g, ini);
+    EXPECT_TRUE(g.ColourSafe);
+    EXPECT_TRUE(screen.colourSafe);
+
+    StartLevel(g, 3);
+    const std::string board = g.board.Text();
+    for (bool on : {false, true}) {
+        screen.log.clear();
+        mnuColourSafe_Click(g, ini);
+        EXPECT_EQ(g.ColourSafe, on);
+        EXPECT_EQ(ini.GetIniStr("General", "ColourSafe", "missing", g.IniFile, false),
+                  on ? "Y" : "N");
+        // The screen switches its pictures first, then every cell is shown again as it stands.
+        ASSERT_EQ(screen.log.size(), 1u + CellCount);
+        EXPECT_EQ(screen.log.front(), std::string("colour-safe ") + (on ? "1" : "0"));
+        for (int16_t i = 0; i < CellCount; ++i) {
+            const SheetCell sheet = TileSheetCell(board[static_cast<size_t>(i)]);
+            EXPECT_EQ(screen.log[1 + static_cast<size_t>(i)],
+                      "tile " + std::to_string(i) + " " + std::to_string((sheet.col - 1) * 45) +
+                          " " + std::to_string((sheet.row - 1) * 45));
+        }
+        EXPECT_EQ(g.board.Text(), board);
+    }
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ public:
     bool thingVisible = true;
     int thingCell = -1;
     bool soundCheck = false;
+    int cursorCell = -1;
+    bool cursorShown = false;
+    bool colourSafe = false;
     bool closed = false;   // CloseMainWindow was asked for
     bool ended = false;    // EndProgramNow was asked for
     std::vector<std::string> messages;
@@ -50,6 +53,15 @@ public:
     void PlaceThing(int16_t cellIndex) override {
         thingCell = cellIndex;
         log.push_back("place-thing " + std::to_string(cellIndex));
+    }
+    void ShowBoardCursor(int16_t cellIndex, bool shown) override {
+        cursorCell = cellIndex;
+        cursorShown = shown;
+        log.push_back("cursor " + std::to_string(cellIndex) + " " + (shown ? "1" : "0"));
+    }
+    void SetColourSafe(bool on) override {
+        colourSafe = on;
+        log.push_back(std::string("colour-safe ") + (on ? "1" : "0"));
     }
     void SetLabel(Label label, const std::string& text) override {
         labels[static_cast<int>(label)].push_back(text);

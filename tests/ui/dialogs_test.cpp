@@ -127,7 +127,7 @@ protected:
         GameDir::TearDown();
     }
     frmTutorial& OpenTutorial() {
-        window = new frmTutorial(ini, IniPath().string());
+        window = new frmTutorial(ini, IniPath().string(), dir.string() + "/");
         return *window;
     }
     struct Quiet : Notifier {

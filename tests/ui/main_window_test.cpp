@@ -5,10 +5,14 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include "board/sliding.h"
 #include "board/thing.h"
 #include "board/tiles.h"
 #include "ui/frm_eogame.h"
 #include "ui/frm_jump.h"
+#include "settings/data_file.h"
 #include "ui_fixture.h"
 
 namespace tumbix::ui::testing {
@@ -355,6 +359,46 @@ TEST_F(MainWindow, RunsWithAPlainFaceWithoutTheBackground) {
     Open();
     EXPECT_TRUE(form->background->pixmap().isNull());
     EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+// A pipe, a folder or a device where a picture or a wave file should be is taken as missing: the
+// game starts, pages its tutorial and plays on, silently, in no time.
+TEST_F(MainWindow, StrangeThingsInPlaceOfTheDataFilesAreTakenAsMissing) {
+    std::vector<std::string> names = {BackgroundFileName};
+    for (int16_t page = 1; page <= TutorialPageCount; ++page)
+        names.push_back(TutorialPageFileName(page));
+    names.insert(names.end(), WaveFileNames.begin(), WaveFileNames.end());
+
+    for (const char* kind : {"pipe", "folder", "device"}) {
+        for (const std::string& name : names) {
+            const std::filesystem::path path = dir / name;
+            std::filesystem::remove_all(path);
+            if (kind == std::string("pipe")) {
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            } else if (kind == std::string("folder")) {
+                std::filesystem::create_directory(path);
+            } else {
+                std::filesystem::create_symlink("/dev/zero", path);
+            }
+        }
+        QElapsedTimer clock;
+        clock.start();
+        OpenShown();
+        EXPECT_TRUE(form->background->pixmap().isNull()) << kind;
+        form->mnuTutorial->trigger();
+        ASSERT_TRUE(form->tutorial()) << kind;
+        for (int16_t page = 1; page <= TutorialPageCount; ++page) {
+            form->tutorial()->ShowPage(page);
+            EXPECT_TRUE(form->tutorial()->imgHlp->pixmap().isNull()) << kind << page;
+        }
+        for (auto& channel : form->sndFX) EXPECT_FALSE(channel->Audible()) << kind;
+        LayBoard(*form, SmallBoard, 1, 1);
+        imgTile_MouseUp(form->game(), CellIndex(1, 1), LeftButton);
+        EXPECT_EQ(form->game().board(1, 2), 'Q') << kind;  // the Thing's tile slid down
+        EXPECT_LT(clock.elapsed(), 3000) << kind;
+        form->tutorial()->Discard();
+        form.reset();
+    }
 }
 
 }  // namespace

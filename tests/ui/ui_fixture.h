@@ -105,8 +105,6 @@ protected:
         std::filesystem::create_directories(dir);
         for (const char* name : {"ERROR.WAV", "MVTILE.WAV", "MVTHING.WAV", "EOPUZ.WAV", "BONUS.WAV"})
             WriteFile(dir / name, WaveBytes(40));
-        oldCwd = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(dir.string()));
         SetMessageHook([this](BoxKind kind, const std::string& text) {
             boxes.push_back(text);
             if (kind == BoxKind::Ok || answers.empty()) return false;
@@ -122,13 +120,12 @@ protected:
         SetMessageHook(nullptr);
         SetExitHook(nullptr);
         OverrideScreen(std::nullopt);
-        QDir::setCurrent(oldCwd);
         std::filesystem::remove_all(dir);
     }
 
     CommonPaths Paths() const {
         const std::string appDir = dir.string() + "/";
-        return {appDir, appDir + "tumbix.ini"};
+        return {appDir, appDir + "tumbix.ini", appDir, ""};
     }
 
     std::filesystem::path IniPath() const { return dir / "tumbix.ini"; }
@@ -152,7 +149,6 @@ protected:
     }
 
     std::filesystem::path dir;
-    QString oldCwd;
     GameRandom rng{12345};
     std::unique_ptr<frmMain> form;
     std::vector<std::string> boxes;

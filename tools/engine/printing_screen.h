@@ -42,6 +42,9 @@ public:
     void HideThing() override {}
     void ShowThing() override {}
     void PlaceThing(int16_t cellIndex) override;
+    // Nothing a script can see: the tool has no keyboard and draws no pictures.
+    void ShowBoardCursor(int16_t, bool) override {}
+    void SetColourSafe(bool) override {}
 
     void SetLabel(Label label, const std::string& text) override;
     void AddListLine(const std::string& text) override;
