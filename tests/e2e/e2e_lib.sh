@@ -67,6 +67,18 @@ e2e_wait_for_game_window() {
   sleep 0.5  # let it paint
 }
 
+# Starts the game of the build folder BIN in a copy of that folder, its data files beside it, so
+# the settings file it may write stays out of the build; sets game_pid and waits for its window.
+e2e_start_game_copy() {
+  local bin=$1
+  mkdir "$e2e_work/game"
+  cp "$bin/tumbix" "$bin"/*.WAV "$bin"/*.BMP "$bin"/*.bmp "$e2e_work/game/"
+  (cd "$e2e_work/game" && QT_QPA_PLATFORM=xcb exec ./tumbix) >"$e2e_work/game.log" 2>&1 &
+  game_pid=$!
+  e2e_track $game_pid
+  e2e_wait_for_game_window $game_pid "$e2e_work/game.log"
+}
+
 e2e_screenshot() { timeout 20 import -window root "$1"; }
 
 # Cuts the window out of the screenshot SHOT into OUT.

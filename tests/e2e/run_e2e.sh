@@ -18,14 +18,7 @@ e2e_need_tools xwininfo xdotool import compare convert
 work=$e2e_work
 e2e_start_xvfb
 
-# A copy of the game's folder, so the settings file it writes on exit stays out of the build.
-mkdir "$work/game"
-cp "$bin/tumbix" "$bin"/*.WAV "$bin"/*.BMP "$bin"/*.bmp "$work/game/"
-(cd "$work/game" && QT_QPA_PLATFORM=xcb exec ./tumbix) >"$work/game.log" 2>&1 &
-game_pid=$!
-e2e_track $game_pid
-
-e2e_wait_for_game_window $game_pid "$work/game.log"
+e2e_start_game_copy "$bin"
 x=$win_x; y=$win_y; w=$win_w; h=$win_h
 echo "window at $x,$y size ${w}x${h}"
 

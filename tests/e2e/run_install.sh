@@ -98,12 +98,7 @@ e2e_before_cleanup=restore
 
 e2e_start_xvfb
 # The reference: the game in a copy of its build folder, its data files beside it.
-mkdir "$work/game"
-cp "$bin/tumbix" "$bin"/*.WAV "$bin"/*.BMP "$bin"/*.bmp "$work/game/"
-(cd "$work/game" && QT_QPA_PLATFORM=xcb exec ./tumbix) >"$work/game.log" 2>&1 &
-game_pid=$!
-e2e_track $game_pid
-e2e_wait_for_game_window $game_pid "$work/game.log"
+e2e_start_game_copy "$bin"
 ref_geometry="${win_w}x${win_h}+${win_x}+${win_y}"
 e2e_screenshot "$work/root-build.png" || { echo "screenshot failed"; exit 1; }
 e2e_crop_window "$work/root-build.png" "$work/build.png"
