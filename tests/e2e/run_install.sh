@@ -37,9 +37,12 @@ done
 desktop=$prefix/share/applications/org.tumbix.Tumbix.desktop
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
 [ -z "$out" ] && echo "desktop-file-validate: no remarks" || fail "desktop-file-validate: $out"
-out=$(appstreamcli validate-tree --no-net --pedantic "$prefix" 2>&1) || fail "appstreamcli validate-tree failed"
-remarks=$(grep -E '^ *[EWIP]: ' <<<"$out" | grep -v ' P: org.tumbix.Tumbix:[0-9]*: cid-contains-uppercase-letter ')
-[ -z "$remarks" ] && echo "appstreamcli validate-tree: no errors or warnings" || fail "appstreamcli: $remarks"
+# validate reads the metainfo file; validate-tree also finds the desktop entry it launches.
+for how in "validate $prefix/share/metainfo/org.tumbix.Tumbix.metainfo.xml" "validate-tree $prefix"; do
+  out=$(appstreamcli $how --no-net --pedantic 2>&1) || fail "appstreamcli ${how%% *} failed"
+  remarks=$(grep -E '^ *[EWIP]: ' <<<"$out" | grep -Ev '^ *P: org\.tumbix\.Tumbix:[0-9]+: cid-contains-uppercase-letter ')
+  [ -z "$remarks" ] && echo "appstreamcli ${how%% *}: no errors or warnings" || fail "appstreamcli ${how%% *}: $remarks"
+done
 for page in tumbix tumbix-engine; do
   gz=$prefix/share/man/man6/$page.6.gz
   [ -f "$gz" ] || { fail "no manual page $page.6.gz"; continue; }
