@@ -112,6 +112,11 @@ for _ in $(seq 50); do xwininfo -name "Tumbix!" >/dev/null 2>&1 || break; sleep 
 # environment a session gives (and the sanitizers' settings of a sanitizer build).
 env_vars=(HOME="$home" XDG_RUNTIME_DIR="$work/run" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb
           PATH="$prefix/bin:/usr/bin:/bin" LANG=C.UTF-8)
+# The player may not reach the source tree: give it its own copy of the leak suppressions.
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]]; then
+  cp "${BASH_REMATCH[1]}" "$work/lsan.supp" && chmod 644 "$work/lsan.supp"
+  LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$work/lsan.supp}
+fi
 for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
   [ -n "${!v:-}" ] && env_vars+=("$v=${!v}")
 done
