@@ -1,4 +1,5 @@
-// tumbix-assets OUTDIR: writes every picture and sound of the game into OUTDIR, the same bytes
+// tumbix-assets OUTDIR [ICONDIR]: writes every picture and sound of the game into OUTDIR, and
+// with ICONDIR the desktop icons as ICONDIR/SIZExSIZE/apps/org.tumbix.Tumbix.png, the same bytes
 // on every run, so the build can make them instead of keeping binary files in the repository.
 #include <QBuffer>
 #include <QByteArray>
@@ -48,11 +49,26 @@ bool WritePng(const QString& path, const QImage& image) {
     return WriteBytes(path, bytes);
 }
 
+// The icon at every size an icon theme's hicolor folder takes, in that folder's layout.
+bool WriteThemeIcons(const QDir& themeDir) {
+    bool ok = true;
+    for (const int size : tumbix::ThemeIconSizes) {
+        const QString apps = QStringLiteral("%1x%1/apps").arg(size);
+        if (!themeDir.mkpath(apps)) {
+            std::fprintf(stderr, "tumbix-assets: cannot create %s\n", qPrintable(themeDir.filePath(apps)));
+            return false;
+        }
+        ok = WritePng(themeDir.filePath(apps + "/org.tumbix.Tumbix.png"),
+                      tumbix::IconToQImage(tumbix::IconAtSize(size))) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tumbix-assets OUTDIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tumbix-assets OUTDIR [ICONDIR]\n");
         return 2;
     }
     // Runs at build time, where there is no display.
@@ -82,5 +98,6 @@ int main(int argc, char** argv) {
     for (const SoundEffect& effect : SynthesizeSoundEffects())
         ok = WriteBytes(out.filePath(QString::fromStdString(effect.fileName)),
                         EncodeWav(effect.samples, SoundSampleRate)) && ok;
+    if (argc == 3) ok = WriteThemeIcons(QDir(QString::fromLocal8Bit(argv[2]))) && ok;
     return ok ? 0 : 1;
 }
