@@ -1,4 +1,5 @@
-// tumbix-assets OUTDIR: writes every picture and sound of the game into OUTDIR, the same bytes
+// tumbix-assets OUTDIR [ICONDIR]: writes every picture and sound of the game into OUTDIR, and
+// with ICONDIR the desktop icons as ICONDIR/SIZExSIZE/apps/org.tumbix.Tumbix.png, the same bytes
 // on every run, so the build can make them instead of keeping binary files in the repository.
 // tumbix-assets --web OUTDIR: writes only the pictures the browser version loads as files (the
 // background and the tutorial pages), as PNGs: the same pixels as the BMPs in far fewer bytes.
@@ -52,15 +53,30 @@ bool WritePng(const QString& path, const QImage& image, int quality = -1) {
     return WriteBytes(path, bytes);
 }
 
+// The icon at every size an icon theme's hicolor folder takes, in that folder's layout.
+bool WriteThemeIcons(const QDir& themeDir) {
+    bool ok = true;
+    for (const int size : tumbix::ThemeIconSizes) {
+        const QString apps = QStringLiteral("%1x%1/apps").arg(size);
+        if (!themeDir.mkpath(apps)) {
+            std::fprintf(stderr, "tumbix-assets: cannot create %s\n", qPrintable(themeDir.filePath(apps)));
+            return false;
+        }
+        ok = WritePng(themeDir.filePath(apps + "/org.tumbix.Tumbix.png"),
+                      tumbix::IconToQImage(tumbix::IconAtSize(size))) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool web = argc == 3 && std::string(argv[1]) == "--web";
-    if (argc != 2 && !web) {
-        std::fprintf(stderr, "usage: tumbix-assets [--web] OUTDIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tumbix-assets OUTDIR [ICONDIR] | tumbix-assets --web OUTDIR\n");
         return 2;
     }
-    const char* outDir = argv[argc - 1];
+    const char* outDir = web ? argv[2] : argv[1];
     // Runs at build time, where there is no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
@@ -86,6 +102,7 @@ int main(int argc, char** argv) {
     }
 
     bool ok = WritePng(out.filePath("tilesheet.png"), sheet);
+    ok = WritePng(out.filePath("tilesheet-safe.png"), ToQImage(DrawColourSafeTileSheet())) && ok;
     ok = WritePng(out.filePath("thing.png"), thing) && ok;
     ok = WritePng(out.filePath("icon.png"), IconToQImage(DrawIcon())) && ok;
     ok = WriteBytes(out.filePath("KWBG_256.BMP"), EncodeBmp8(ToIndexed256(PaintBackground(thing)))) && ok;
@@ -97,5 +114,6 @@ int main(int argc, char** argv) {
     for (const SoundEffect& effect : SynthesizeSoundEffects())
         ok = WriteBytes(out.filePath(QString::fromStdString(effect.fileName)),
                         EncodeWav(effect.samples, SoundSampleRate)) && ok;
+    if (argc == 3) ok = WriteThemeIcons(QDir(QString::fromLocal8Bit(argv[2]))) && ok;
     return ok ? 0 : 1;
 }
