@@ -72,7 +72,7 @@ bool WriteThemeIcons(const QDir& themeDir) {
 
 int main(int argc, char** argv) {
     const bool web = argc == 3 && std::string(argv[1]) == "--web";
-    if (argc != 2 && argc != 3) {
+    if ((argc != 2 && argc != 3) || (!web && std::string(argv[1]).rfind("--", 0) == 0)) {
         std::fprintf(stderr, "usage: tumbix-assets OUTDIR [ICONDIR] | tumbix-assets --web OUTDIR\n");
         return 2;
     }
