@@ -1,6 +1,8 @@
 // tumbix-assets OUTDIR [ICONDIR]: writes every picture and sound of the game into OUTDIR, and
 // with ICONDIR the desktop icons as ICONDIR/SIZExSIZE/apps/org.tumbix.Tumbix.png, the same bytes
 // on every run, so the build can make them instead of keeping binary files in the repository.
+// tumbix-assets --web OUTDIR: writes only the pictures the browser version loads as files (the
+// background and the tutorial pages), as PNGs: the same pixels as the BMPs in far fewer bytes.
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -37,11 +39,13 @@ bool WriteBytes(const QString& path, const std::vector<uint8_t>& bytes) {
                                        static_cast<qsizetype>(bytes.size())));
 }
 
-bool WritePng(const QString& path, const QImage& image) {
+// quality -1 is Qt's default compression; 0 asks for the strongest.
+bool WritePng(const QString& path, const QImage& image, int quality = -1) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    writer.setQuality(quality);
     if (!writer.write(image)) {
         std::fprintf(stderr, "tumbix-assets: cannot encode %s\n", qPrintable(path));
         return false;
@@ -67,23 +71,35 @@ bool WriteThemeIcons(const QDir& themeDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: tumbix-assets OUTDIR [ICONDIR]\n");
+    const bool web = argc == 3 && std::string(argv[1]) == "--web";
+    if ((argc != 2 && argc != 3) || (!web && std::string(argv[1]).rfind("--", 0) == 0)) {
+        std::fprintf(stderr, "usage: tumbix-assets OUTDIR [ICONDIR] | tumbix-assets --web OUTDIR\n");
         return 2;
     }
+    const char* outDir = web ? argv[2] : argv[1];
     // Runs at build time, where there is no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(QString::fromLocal8Bit(outDir));
     if (!QDir().mkpath(out.path())) {
-        std::fprintf(stderr, "tumbix-assets: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "tumbix-assets: cannot create %s\n", outDir);
         return 1;
     }
     using namespace tumbix;
     const QImage sheet = ToQImage(DrawTileSheet());
     const QImage thing = ToQImage(DrawThing());
+
+    if (web) {
+        bool ok = WritePng(out.filePath("KWBG_256.png"), ToQImage(ToIndexed256(PaintBackground(thing))), 0);
+        for (int page = 1; page <= TutorialPageCount; ++page) {
+            const QImage picture = PaintTutorialPage(page, sheet, thing);
+            ok = WritePng(out.filePath(QStringLiteral("Hlp%1_256.png").arg(page)),
+                          ToQImage(ToIndexed256(picture)), 0) && ok;
+        }
+        return ok ? 0 : 1;
+    }
 
     bool ok = WritePng(out.filePath("tilesheet.png"), sheet);
     ok = WritePng(out.filePath("tilesheet-safe.png"), ToQImage(DrawColourSafeTileSheet())) && ok;
