@@ -70,7 +70,7 @@ find_board() {
   menu=""
   for off in $(seq 0 80); do
     convert "$work/window.png" -crop "370x88+0+$off" +repage "$work/try.png"
-    diff=$(compare -metric AE "$work/try.png" "$work/band.png" null: 2>&1)
+    diff=$(compare -metric AE "$work/try.png" "$work/band.png" null: 2>&1 || true)
     if [ "$diff" = "0" ]; then menu=$off; break; fi
   done
   [ -n "$menu" ] || { echo "the background is not at the top-left of the client area"; return 1; }
