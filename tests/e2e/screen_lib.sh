@@ -5,21 +5,20 @@
 
 xvfb_pid=""
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. Xvfb picks the number itself and writes it
+# to the descriptor given, so tests started at the same moment never take the same display.
 start_xvfb() {
-  local n display=""
-  for n in $(seq 97 160); do
-    if [ ! -e /tmp/.X$n-lock ] && [ ! -e /tmp/.X11-unix/X$n ]; then display=$n; break; fi
-  done
-  [ -n "$display" ] || { echo "no free display number"; return 1; }
-  Xvfb :$display -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  local display=""
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
-    [ -e /tmp/.X11-unix/X$display ] && break
+    display=$(head -n 1 "$work/display")
+    [ -n "$display" ] && [ -e /tmp/.X11-unix/X$display ] && break
     kill -0 $xvfb_pid 2>/dev/null || { echo "Xvfb did not start"; cat "$work/xvfb.log"; return 1; }
     sleep 0.1
   done
-  [ -e /tmp/.X11-unix/X$display ] || { echo "Xvfb did not open its display"; return 1; }
+  [ -n "$display" ] && [ -e /tmp/.X11-unix/X$display ] || { echo "Xvfb did not open a display"; return 1; }
   export DISPLAY=:$display
 }
 
