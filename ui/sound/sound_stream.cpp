@@ -2,7 +2,10 @@
 // The sound module: one Qt Multimedia output stream that mixes the five channels, run on a thread
 // of its own so that neither a request nor a busy window ever waits for the other. The game
 // loads this module after its first frame; nothing else of the game links Qt Multimedia.
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include <QAudioDevice>
@@ -28,12 +31,19 @@ constexpr int PumpMs = 5;
 // After this long without a sound the stream closes, so an idle game wakes nobody.
 constexpr int SilenceMs = 1000;
 
+int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // Lives on the stream's thread: finds the device, opens the stream on the first request, keeps
 // its buffer full while anything plays and closes it after a second of silence.
 class Pump : public QObject {
 public:
-    Pump(Mixer& mixer, std::atomic<bool>& audible, std::atomic<bool>& awake)
-        : mixer_(mixer), audible_(audible), awake_(awake) {}
+    Pump(Mixer& mixer, std::atomic<bool>& audible, std::atomic<bool>& awake,
+         std::atomic<int64_t>& wokenAt)
+        : mixer_(mixer), audible_(audible), awake_(awake), wokenAt_(wokenAt) {}
 
     void Open() {
         // Asking for the device connects to the sound server, which takes milliseconds: this is
@@ -67,9 +77,6 @@ public:
                 return;
             }
             silentFrames_ = 0;
-            // A fresh stream is empty; silence ahead of the first buffer puts the first start
-            // as far ahead of the listener as every later one, so a walk that begins after a
-            // pause keeps its step.
             fresh_ = true;
             timer_->start();
         }
@@ -99,8 +106,7 @@ private:
         const std::size_t frames = std::size_t(std::max<qsizetype>(sink_->bytesFree(), 0)) / 2;
         if (frames > 0) {
             buffer_.assign(frames, 0);
-            const std::size_t pumpFrames = std::size_t(SoundOutputRate) * PumpMs / 1000;
-            const std::size_t lead = fresh_ && frames > pumpFrames ? frames - pumpFrames : 0;
+            const std::size_t lead = fresh_ ? LeadFrames(frames) : 0;
             fresh_ = false;
             const bool sounded = mixer_.Mix(buffer_.data() + lead, frames - lead);
             io_->write(reinterpret_cast<const char*>(buffer_.data()), qint64(frames * 2));
@@ -109,6 +115,16 @@ private:
         if (Failed() ||
             (silentFrames_ >= std::size_t(SoundOutputRate) * SilenceMs / 1000 && !mixer_.Pending()))
             Sleep();
+    }
+
+    // A fresh stream is empty, and opening it took a while. Silence ahead of its first start
+    // puts that start as far behind its request as a start on a running stream is (a full
+    // buffer, less half a pump on average), so a walk that begins after a pause keeps its step.
+    std::size_t LeadFrames(std::size_t frames) const {
+        const int64_t waitedNs = std::max<int64_t>(NowNs() - wokenAt_.load(), 0);
+        const std::size_t waited = std::size_t(waitedNs * SoundOutputRate / 1000000000);
+        const std::size_t halfPump = std::size_t(SoundOutputRate) * PumpMs / 2000;
+        return frames > halfPump + waited ? frames - halfPump - waited : 0;
     }
 
     void Sleep() {
@@ -123,6 +139,7 @@ private:
     Mixer& mixer_;
     std::atomic<bool>& audible_;
     std::atomic<bool>& awake_;
+    std::atomic<int64_t>& wokenAt_;
     QAudioSink* sink_ = nullptr;
     QIODevice* io_ = nullptr;
     QTimer* timer_ = nullptr;
@@ -133,7 +150,7 @@ private:
 
 class StreamOutput final : public SoundOutput {
 public:
-    StreamOutput() : pump_(new Pump(mixer_, audible_, awake_)) {
+    StreamOutput() : pump_(new Pump(mixer_, audible_, awake_, wokenAt_)) {
         thread_.setObjectName("tumbix-sound");
         pump_->moveToThread(&thread_);
         thread_.start();
@@ -155,8 +172,10 @@ public:
     void Start(int channel) override {
         mixer_.Start(channel);
         // One posted event when the stream sleeps; nothing at all while it plays.
-        if (!awake_.exchange(true))
+        if (!awake_.exchange(true)) {
+            wokenAt_ = NowNs();
             QMetaObject::invokeMethod(pump_, [pump = pump_] { pump->Run(); }, Qt::QueuedConnection);
+        }
     }
 
     // A sleeping stream plays nothing, and a playing one sees the stop in its next buffer.
@@ -168,6 +187,7 @@ private:
     Mixer mixer_;
     std::atomic<bool> audible_{false};
     std::atomic<bool> awake_{false};
+    std::atomic<int64_t> wokenAt_{0};  // when a request last woke the stream
     QThread thread_;
     Pump* pump_;
 };
