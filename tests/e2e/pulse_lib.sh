@@ -38,9 +38,9 @@ start_pulse() {
 
 stop_pulse() {
   [ -n "$daemon_pid" ] || return 0
-  kill "$daemon_pid" 2>/dev/null
+  kill "$daemon_pid" 2>/dev/null || true
   for _ in $(seq 50); do kill -0 "$daemon_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$daemon_pid" 2>/dev/null
+  kill -9 "$daemon_pid" 2>/dev/null || true
   daemon_pid=""
 }
 

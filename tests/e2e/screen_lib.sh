@@ -22,8 +22,12 @@ start_xvfb() {
   export DISPLAY=:$display
 }
 
+# Safe under `set -e`, as every helper here that a trap may call.
 stop_xvfb() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   xvfb_pid=""
 }
 
