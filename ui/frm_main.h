@@ -21,6 +21,7 @@
 #include "settings/z_ini.h"
 #include "ui/frm_tutorial.h"
 #include "ui/qt_screen.h"
+#include "ui/sound_output.h"
 #include "ui/toolkit.h"
 #include "ui/wave_channel.h"
 
@@ -50,6 +51,12 @@ public:
     void mnuAbout_Click();
     // The players' completion report.
     void sndFX_Done(int16_t index, int16_t notifyCode);
+
+    // Whether the sound channels have been set up: that waits for the first paint, which the
+    // sound module's libraries would otherwise delay. The output is null when the module
+    // could not be loaded.
+    bool SoundSetUp() const { return soundSetUp_; }
+    SoundOutput* soundOutput() const { return soundOutput_.get(); }
 
     QWidget* client;
     QLabel* background;
@@ -85,6 +92,7 @@ private:
     void Form_Load();
     void Form_Unload();
     void ScaleMainControls();
+    void StartSound();
     void SetUpSoundChannels();
     void tmrMoveThing_Timer();
 
@@ -101,6 +109,9 @@ private:
     Control* ctlThing = nullptr;
     std::array<Control*, CellCount> ctlTile{};
     QPointer<frmTutorial> tutorial_;
+    // Outlives the channels: the destructor closes them first.
+    std::unique_ptr<SoundOutput> soundOutput_;
+    bool soundSetUp_ = false;
     bool unloaded_ = false;
     bool inTick_ = false;
 };

@@ -70,7 +70,9 @@ void QtScreen::SetSoundCheck(bool on) { form_.mnuSndFX->setChecked(on); }
 
 void QtScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     QTimer* timer = form_.tmrMoveThing;
-    timer->setInterval(intervalMs);
+    // Setting the interval restarts a running timer from now; every tick sets it, and the
+    // steps keep to 100 ms only if an unchanged interval leaves the timer's own schedule alone.
+    if (timer->interval() != intervalMs) timer->setInterval(intervalMs);
     if (enabled && !timer->isActive()) timer->start();
     if (!enabled) timer->stop();
 }

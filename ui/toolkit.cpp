@@ -5,6 +5,8 @@
 #include <string>
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -204,13 +206,37 @@ QPixmap PictureClip::Clip() const {
     return QPixmap::fromImage(sheet_.copy(ClipX, ClipY, ClipWidth, ClipHeight));
 }
 
+namespace {
+
+struct FamilyHere {
+    const char* design;
+    const char* here;
+};
+constexpr FamilyHere DesignFamilies[] = {{"MS Sans Serif", "Liberation Sans"},
+                                         {"Courier New", "Liberation Mono"}};
+
+// The installed family a window's font is drawn with, looked up once per name. Asked for a
+// family it does not have, the toolkit searches the system's fonts for a stand-in each time a
+// new font is made, which costs about a millisecond before the first frame; the family we map
+// the name to is asked for by its own name instead.
+QString InstalledFamily(const QString& design) {
+    static QHash<QString, QString> resolved;
+    if (auto it = resolved.constFind(design); it != resolved.constEnd()) return *it;
+    QString family = design;
+    for (const FamilyHere& f : DesignFamilies)
+        if (design == QLatin1String(f.design) && QFontDatabase::hasFamily(f.here)) family = f.here;
+    resolved.insert(design, family);
+    return family;
+}
+
+}  // namespace
+
 void InstallFontSubstitutions() {
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    for (const FamilyHere& f : DesignFamilies) QFont::insertSubstitution(f.design, f.here);
 }
 
 QFont DesignFont(const QString& family, double points, bool bold) {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

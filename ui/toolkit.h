@@ -140,6 +140,7 @@ private:
 };
 
 // The fonts the windows name, mapped to fonts this platform has; run before any window exists.
+// DesignFont gives the mapped family itself, looked up once per name.
 void InstallFontSubstitutions();
 QFont DesignFont(const QString& family, double points, bool bold);
 

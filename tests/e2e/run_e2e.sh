@@ -3,7 +3,8 @@
 # client area under the menu bar is 559 x 365 with the background at its top-left corner, that
 # every board cell shows a picture of the tile sheet and exactly one the gap, that a left click
 # next to the gap slides that tile into it, and that File > Exit, chosen with the mouse, ends
-# the program and stores what the unload writes. Exits 77 (skipped) when Xvfb is missing.
+# the program and stores what the unload writes. The game runs without its sound module here,
+# which it must not miss. Exits 77 (skipped) when Xvfb is missing.
 # Every wait is bounded.
 # Usage: run_e2e.sh BIN_DIR [SCREENSHOT_OUT]
 set -uo pipefail

@@ -54,6 +54,9 @@ TEST_F(MainWindow, StartsWithDefaultsWhenThereIsNoSettingsFile) {
     OverrideScreen(ScreenMetrics{15, 1024 * 15, 768 * 15});
     Open();
     EXPECT_EQ(form->windowTitle(), "Tumbix!");
+    // The sound channels wait for the first paint.
+    EXPECT_FALSE(form->SoundSetUp());
+    for (auto& channel : form->sndFX) EXPECT_EQ(channel->Mode(), WaveChannel::ModeNotOpen);
     form->show();
     EXPECT_EQ(form->client->size(), QSize(559, 365));
     EXPECT_EQ(form->lblDifficulty->text(), "1");
@@ -70,6 +73,7 @@ TEST_F(MainWindow, StartsWithDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_EQ(form->imgThing->pos(), form->imgTile[0]->pos() + QPoint(8, 8));
     // Nothing is written at start.
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
+    ASSERT_TRUE(WaitFor([&] { return form->SoundSetUp(); }));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(form->sndFX[i]->Mode(), WaveChannel::ModeStopped);
     EXPECT_EQ(form->sndFX[5]->Mode(), WaveChannel::ModeNotOpen);
 }

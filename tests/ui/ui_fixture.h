@@ -139,12 +139,14 @@ protected:
         return *form;
     }
 
-    // Shown and active, as keyboard shortcuts need.
+    // Shown and active, as keyboard shortcuts need, and painted once, so that its sound
+    // channels are set up.
     frmMain& OpenShown() {
         Open();
         form->show();
         QApplication::setActiveWindow(form.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_TRUE(WaitFor([this] { return form->SoundSetUp(); }));
         return *form;
     }
 
