@@ -150,7 +150,7 @@ TEST(SoundModule, IsLookedForBesideTheProgramThenInTheInstalledLibraryFolder) {
     ASSERT_EQ(paths.size(), 2u);
     EXPECT_EQ(paths[0], TUMBIX_TEST_INSTALL_BINDIR "/libtumbix_sound.so");
     EXPECT_EQ(std::filesystem::path(paths[1]).lexically_normal(),
-              std::filesystem::path(TUMBIX_TEST_INSTALL_LIBDIR "/tumbix/libtumbix_sound.so"));
+              std::filesystem::path(TUMBIX_TEST_MODULE_DIR "/libtumbix_sound.so"));
     EXPECT_NE(paths[1].find("/../"), std::string::npos);  // relative, so the prefix can move
 }
 
