@@ -2,6 +2,7 @@
 #include "ui/frm_jump.h"
 
 #include "levels/level_control.h"
+#include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
 
@@ -22,7 +23,7 @@ frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240)
     PlaceAtDesign(Command1, 301, 7, 57, 29);
     SetCancelButton(Command1);
 
-    Frame1 = new QGroupBox(this);
+    Frame1 = MakeFrame(this);
     PlaceAtDesign(Frame1, 14, 42, 344, 183);
     Label2 = new QLabel("Pick a Level", Frame1);
     PlaceAtDesign(Label2, 14, 14, 316, 22);
@@ -44,6 +45,7 @@ frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240)
         accept();
     });
 
+    ScaleDialogFonts(this);
     Form_Load(curLevel);
 }
 

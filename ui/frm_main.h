@@ -19,6 +19,7 @@
 #include "board/game.h"
 #include "settings/z_always.h"
 #include "settings/z_ini.h"
+#include "ui/board_view.h"
 #include "ui/frm_tutorial.h"
 #include "ui/qt_screen.h"
 #include "ui/toolkit.h"
@@ -52,8 +53,9 @@ public:
     void sndFX_Done(int16_t index, int16_t notifyCode);
 
     QWidget* client;
-    QLabel* background;
-    std::array<ImageControl*, CellCount> imgTile{};
+    PixelArtLabel* background;
+    BoardView* board;  // holds the cells and the Thing
+    std::array<TileCell*, CellCount> imgTile{};
     ImageControl* imgThing;
     QLabel* lblDifficulty;
     QLabel* lblScore;
@@ -61,7 +63,6 @@ public:
     QListWidget* lstScores;
     QTimer* tmrMoveThing;
     std::array<std::unique_ptr<WaveChannel>, 6> sndFX;
-    PictureClip PicClip1;
 
     QMenu* mnuFile;
     QAction* mnuExit;
@@ -69,6 +70,7 @@ public:
     QAction* mnuRestartLevel;
     QAction* mnuJump;
     QAction* mnuSndFX;
+    QAction* mnuColourSafe;
     QAction* mnuResetScores;
     QMenu* mnuHelp;
     QAction* mnuTutorial;
@@ -98,6 +100,7 @@ private:
     Control* ctlScore = nullptr;
     Control* ctlRating = nullptr;
     Control* ctlScores = nullptr;
+    Control* ctlBoard = nullptr;
     Control* ctlThing = nullptr;
     std::array<Control*, CellCount> ctlTile{};
     QPointer<frmTutorial> tutorial_;

@@ -61,12 +61,7 @@ void frmTutorial::Form_Load() {
     frame_.Set("Width", ClientWidth * DesignTwipsPerPixel);
     frame_.Set("Height", ClientHeight * DesignTwipsPerPixel - 200);
 
-    if (auto posn = RestoreFormPosn(ini_, iniFile_, FormName)) {
-        frame_.Set("Left", posn->left);
-        frame_.Set("Top", posn->top);
-    } else {
-        CenterForm(frame_);
-    }
+    const std::optional<FormPosition> posn = RestoreFormPosn(ini_, iniFile_, FormName);
 
     Control& cancel = Add(btnCancel, 448, 133, 71, 57);
     std::deque<Control*> jumps;
@@ -84,6 +79,7 @@ void frmTutorial::Form_Load() {
     ScaleControlPos(hlp);
     ScaleControlFull(page);
     ScaleFormSize(frame_);
+    PlaceForm(frame_, posn);
 
     ShowPage(1);
 }
@@ -92,10 +88,9 @@ void frmTutorial::ShowPage(int16_t n) {
     CurPage = n;
     for (QPushButton* button : btnJump) button->setEnabled(true);
     if (n >= 1 && n <= 6) btnJump[n - 1]->setEnabled(false);
-    const QPixmap picture = LoadPicture(dataDir_ + TutorialPageFileName(n));
+    const QImage picture = LoadPicture(dataDir_ + TutorialPageFileName(n));
     // A missing page leaves the plain window face in the image's place.
     imgHlp->SetPicture(picture);
-    if (picture.isNull()) imgHlp->clear();
     btnPrev->setEnabled(n != 1);
     btnNext->setEnabled(n != 6);
 }

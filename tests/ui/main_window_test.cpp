@@ -46,7 +46,7 @@ protected:
         QApplication::processEvents();
     }
     QPoint CellPoint(int16_t col, int16_t row, QPoint offset) {
-        return form->imgTile[CellIndex(col, row)]->pos() + offset;
+        return form->imgTile[CellIndex(col, row)]->mapTo(form->client, offset);
     }
 };
 
