@@ -22,9 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const Files[] = {
-    "tilesheet.png", "thing.png",    "icon.png",     "KWBG_256.BMP", "Hlp1_256.bmp",
-    "Hlp2_256.bmp",  "Hlp3_256.bmp", "Hlp4_256.bmp", "Hlp5_256.bmp", "Hlp6_256.bmp",
-    "ERROR.WAV",     "MVTILE.WAV",   "MVTHING.WAV",  "EOPUZ.WAV",    "BONUS.WAV",
+    "tilesheet.png", "tilesheet-safe.png", "thing.png",    "icon.png",     "KWBG_256.BMP",
+    "Hlp1_256.bmp",  "Hlp2_256.bmp",       "Hlp3_256.bmp", "Hlp4_256.bmp", "Hlp5_256.bmp",
+    "Hlp6_256.bmp",  "ERROR.WAV",          "MVTILE.WAV",   "MVTHING.WAV",  "EOPUZ.WAV",
+    "BONUS.WAV",
 };
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
@@ -143,6 +144,8 @@ TEST_F(GeneratedFiles, PngsHoldTheBuiltInPictures) {
         return true;
     };
     EXPECT_TRUE(same(QImage(QString::fromStdString(Path("tilesheet.png").string())), DrawTileSheet()));
+    EXPECT_TRUE(same(QImage(QString::fromStdString(Path("tilesheet-safe.png").string())),
+                     DrawColourSafeTileSheet()));
     EXPECT_TRUE(same(QImage(QString::fromStdString(Path("thing.png").string())), DrawThing()));
 
     const QImage icon(QString::fromStdString(Path("icon.png").string()));

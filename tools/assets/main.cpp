@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     const QImage thing = ToQImage(DrawThing());
 
     bool ok = WritePng(out.filePath("tilesheet.png"), sheet);
+    ok = WritePng(out.filePath("tilesheet-safe.png"), ToQImage(DrawColourSafeTileSheet())) && ok;
     ok = WritePng(out.filePath("thing.png"), thing) && ok;
     ok = WritePng(out.filePath("icon.png"), IconToQImage(DrawIcon())) && ok;
     ok = WriteBytes(out.filePath("KWBG_256.BMP"), EncodeBmp8(ToIndexed256(PaintBackground(thing)))) && ok;
