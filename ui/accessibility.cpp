@@ -120,11 +120,4 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-void RenewAccessibleInterface(QWidget* widget) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    if (iface && !dynamic_cast<CellAccessible*>(iface) && !dynamic_cast<BoardAccessible*>(iface))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-}
-
 }  // namespace tumbix::ui

@@ -3,15 +3,9 @@
 // its last child), each cell named in the game's own words and focused where the cursor is.
 #pragma once
 
-class QWidget;
-
 namespace tumbix::ui {
 
 // Puts the board's interfaces in place; any number of calls install them once.
 void InstallAccessibility();
-
-// A widget whose interface was made before it was fully built (an event sent while its base
-// class was being constructed) gets its own interface from the next query on.
-void RenewAccessibleInterface(QWidget* widget);
 
 }  // namespace tumbix::ui

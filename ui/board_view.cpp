@@ -12,6 +12,7 @@
 #include "board/keyboard.h"
 #include "board/sliding.h"
 #include "ui/accessibility.h"
+#include "ui/banded_paint.h"
 
 namespace tumbix::ui {
 namespace {
@@ -65,11 +66,12 @@ void TileCell::paintEvent(QPaintEvent*) {
     if (clip_.x() < 0) return;
     QPainter painter(this);
     const QPixmap& sheet = board_->PreparedSheet(devicePixelRatioF());
-    const qreal factor = sheet.devicePixelRatio();
-    // The region in the prepared sheet's own pixels, drawn one to one on the device.
-    const QRectF source(clip_.x() * factor, clip_.y() * factor, CellSize * factor,
-                        CellSize * factor);
-    painter.drawPixmap(QRectF(0, 0, CellSize, CellSize), sheet, source);
+    const int factor = static_cast<int>(sheet.devicePixelRatio());
+    // The region in the prepared sheet's own pixels, drawn one to one on the device; a copy of
+    // a part of a pixmap shares its pixels.
+    const QPixmap region = sheet.copy(clip_.x() * factor, clip_.y() * factor, CellSize * factor,
+                                      CellSize * factor);
+    DrawPixmapInBands(painter, QPoint(0, 0), region);
     if (board_->cursorShown() && board_->cursorCell() == index_) PaintCursorFrame(painter);
 }
 
@@ -95,10 +97,6 @@ BoardView::BoardView(QWidget* parent, Game& game) : QWidget(parent), game_(game)
     thing->setAccessibleName("The Thing");
     thing->OnMouseUp([this](int16_t button) { ThingMouseUp(button); });
     thing->raise();
-    // With an assistive tool listening from the start, the board and its cells may have been
-    // asked for before they were what they are.
-    RenewAccessibleInterface(this);
-    for (TileCell* cell : cells) RenewAccessibleInterface(cell);
 }
 
 void BoardView::SetSheets(const QImage& standard, std::function<QImage()> drawColourSafe) {

@@ -20,6 +20,7 @@
 #include "levels/level_control.h"
 #include "levels/session.h"
 #include "settings/data_file.h"
+#include "ui/banded_paint.h"
 #include "ui/frm_about.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
@@ -117,7 +118,8 @@ void frmMain::BuildWindow() {
     imgThing = board->thing;
     imgThing->SetPicture(ToScreenFormat(ToQImage(DrawThing())));
     ctlThing = &Add(imgThing, 8, 8, 0, 0);
-    board->SetSheets(ToScreenFormat(ToQImage(DrawTileSheet())), nullptr);
+    board->SetSheets(ToScreenFormat(ToQImage(DrawTileSheet())),
+                     [] { return ToScreenFormat(ToQImage(DrawColourSafeTileSheet())); });
 
     lblDifficulty = MakeValueLabel(client, "0");
     ctlDifficulty = &Add(lblDifficulty, 385, 38, 156, 15);
@@ -130,6 +132,7 @@ void frmMain::BuildWindow() {
     lstScores->setFont(DesignFont("Courier New", 9.75, false));
     lstScores->setSelectionMode(QAbstractItemView::SingleSelection);
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PaintScrollBarsInBands(lstScores);
     lstScores->setAccessibleName("Best scores");
     lstScores->setAccessibleDescription(
         "One line for each level; Return or a double-click plays the highlighted level.");

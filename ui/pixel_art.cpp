@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include <QEvent>
+#include <QPainter>
+
+#include "ui/banded_paint.h"
 
 namespace tumbix::ui {
 
@@ -91,6 +94,17 @@ void PixelArtLabel::Prepare() {
     if (ratio == preparedFor_) return;
     preparedFor_ = ratio;
     setPixmap(PixelArtPixmap(picture_, ratio));
+}
+
+void PixelArtLabel::paintEvent(QPaintEvent* event) {
+    if (pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // At its own size from the top-left of the frame's inside, as the label would put it.
+    QPainter painter(this);
+    drawFrame(&painter);
+    DrawPixmapInBands(painter, contentsRect().topLeft(), pixmap());
 }
 
 bool PixelArtLabel::event(QEvent* event) {
