@@ -168,3 +168,52 @@ board_pictures() {
   echo $out
 }
 read_pictures() { echo "${cell_sheet[*]}"; }
+
+# Keys to the window with the focus (give it the focus with xdotool windowfocus --sync first).
+keys() { xdotool key --delay 40 "$@"; }
+
+# Moves the keyboard cursor from cell $1 to cell $2 with the arrow keys.
+move_cursor() {
+  local dc dr
+  dc=$(($2 % 8 - $1 % 8)); dr=$(($2 / 8 - $1 / 8))
+  while [ $dc -gt 0 ]; do keys Right; dc=$((dc - 1)); done
+  while [ $dc -lt 0 ]; do keys Left; dc=$((dc + 1)); done
+  while [ $dr -gt 0 ]; do keys Down; dr=$((dr - 1)); done
+  while [ $dr -lt 0 ]; do keys Up; dr=$((dr + 1)); done
+}
+
+# A route from (1,1) that reaches the goal (8,6) on the way ends the level there.
+passes_goal() {
+  local route=$1 at=0 i
+  for ((i = 0; i < ${#route}; i++)); do
+    case ${route:$i:1} in u) at=$((at - 8)) ;; d) at=$((at + 8)) ;; l) at=$((at - 1)) ;; r) at=$((at + 1)) ;; esac
+    [ $at -eq 47 ] && return 0
+  done
+  return 1
+}
+
+# board_with_a_walk CURSOR [STEPS]: with `codes` the board read at a level start, finds the
+# farthest cell the Thing can walk to from (1,1) short of the goal (walk_to, steps) with the
+# engine tool; a board on which it cannot walk at least STEPS (default 1) is restarted with Ctrl+R
+# and read again (the cursor, on the Thing, is masked as CURSOR says: 0 when shown, -1 when not),
+# up to 20 boards.
+board_with_a_walk() {
+  local cursor=$1 least=${2:-1} t route
+  for _ in $(seq 20); do
+    walk_to=""; steps=0
+    for t in $(seq 1 47); do
+      route=$("$bin/tumbix-engine" plan "$codes" 1 1 $((t % 8 + 1)) $((t / 8 + 1)))
+      [ "$route" = refused ] && continue
+      passes_goal "$route" && continue
+      if [ ${#route} -gt $steps ]; then walk_to=$t; steps=${#route}; fi
+    done
+    [ -n "$walk_to" ] && [ "$steps" -ge "$least" ] && return 0
+    keys ctrl+r
+    sleep 0.5
+    screenshot "$work/restart.png" || return 1
+    read_board "$work/restart.png" "$work/restart" 0 "$cursor"
+    codes=$(board_codes)
+  done
+  echo "no board in 20 had a route of $least steps for the Thing"
+  return 1
+}

@@ -19,7 +19,6 @@ e2e_start_game
 screenshot "$work/start.png" || { echo "screenshot failed"; exit 1; }
 e2e_find_menu "$work/start.png"
 e2e_load_sheet
-keys() { xdotool key --delay 40 "$@"; }
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | awk 'NR == 2 {print $3}'; }
 cell_x() { echo $((board_x + 45 * ($1 % 8))); }
 cell_y() { echo $((board_y + 45 * ($1 / 8))); }
@@ -38,15 +37,6 @@ wait_for_board() {
   echo "the board shows:  $(read_pictures)"
   echo "where it should:  $want"
   return 1
-}
-# Moves the cursor from cell $1 to cell $2 with the arrow keys.
-move_cursor() {
-  local from=$1 to=$2 dc dr
-  dc=$(($2 % 8 - $1 % 8)); dr=$(($2 / 8 - $1 / 8))
-  while [ $dc -gt 0 ]; do keys Right; dc=$((dc - 1)); done
-  while [ $dc -lt 0 ]; do keys Left; dc=$((dc + 1)); done
-  while [ $dr -gt 0 ]; do keys Down; dr=$((dr - 1)); done
-  while [ $dr -lt 0 ]; do keys Up; dr=$((dr + 1)); done
 }
 # "board CODES thing COL ROW ..." from the engine tool's play: sets out_codes and out_thing.
 engine_play() {
@@ -74,36 +64,11 @@ before=$(pixel "$work/start.png" $((board_x + 1)) $((board_y + 1)))
 [ "$before" != "#FFFFFF" ] || { echo "the cursor was drawn before any key"; exit 1; }
 echo "the cursor appears on the Thing's cell at the first arrow key"
 
-# A route from (1,1) that reaches the goal (8,6) on the way ends the level there.
-passes_goal() {
-  local route=$1 at=0 i
-  for ((i = 0; i < ${#route}; i++)); do
-    case ${route:$i:1} in u) at=$((at - 8)) ;; d) at=$((at + 8)) ;; l) at=$((at - 1)) ;; r) at=$((at + 1)) ;; esac
-    [ $at -eq 47 ] && return 0
-  done
-  return 1
-}
-
 # (b) Return on the farthest cell the Thing can reach short of the goal: the board the engine gives for a right
 # click there, after the walk, with the Thing drawn on its new cell. A board on which the Thing
 # can go nowhere is restarted (Ctrl+R; the cursor stays shown, on the Thing).
 thing=0; cursor=0
-for attempt in $(seq 20); do
-  walk_to=""; steps=0
-  for t in $(seq 1 47); do
-    route=$("$engine" plan "$codes" 1 1 $((t % 8 + 1)) $((t / 8 + 1)))
-    [ "$route" = refused ] && continue
-    passes_goal "$route" && continue
-    if [ ${#route} -gt $steps ]; then walk_to=$t; steps=${#route}; fi
-  done
-  [ -n "$walk_to" ] && break
-  keys ctrl+r
-  sleep 0.5
-  screenshot "$work/restart.png" || exit 1
-  read_board "$work/restart.png" "$work/restart" 0 0
-  codes=$(board_codes)
-done
-[ -n "$walk_to" ] || { echo "no board in 20 had a route for the Thing"; exit 1; }
+board_with_a_walk 0 || exit 1
 move_cursor 0 "$walk_to"
 keys Return
 engine_play "board $codes 1 1 100" "right $walk_to" "walk" "show"
