@@ -43,13 +43,18 @@ int BandLines(qreal devicePixelRatio) {
 }
 
 void DrawPixmapInBands(QPainter& painter, QPoint at, const QPixmap& pixmap) {
+    DrawPixmapInBands(painter, at, pixmap, pixmap.rect());
+}
+
+void DrawPixmapInBands(QPainter& painter, QPoint at, const QPixmap& pixmap, const QRect& source) {
     const qreal ratio = pixmap.devicePixelRatio();
-    const QSizeF size = pixmap.deviceIndependentSize();
+    const qreal width = source.width() / ratio;
+    const qreal height = source.height() / ratio;
     const int band = BandLines(painter.device()->devicePixelRatioF());
-    for (int y = 0; y < size.height(); y += band) {
-        const qreal lines = std::min<qreal>(band, size.height() - y);
-        painter.drawPixmap(QRectF(at.x(), at.y() + y, size.width(), lines), pixmap,
-                           QRectF(0, y * ratio, size.width() * ratio, lines * ratio));
+    for (int y = 0; y < height; y += band) {
+        const qreal lines = std::min<qreal>(band, height - y);
+        painter.drawPixmap(QRectF(at.x(), at.y() + y, width, lines), pixmap,
+                           QRectF(source.x(), source.y() + y * ratio, source.width(), lines * ratio));
     }
 }
 

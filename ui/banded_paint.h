@@ -19,6 +19,8 @@ int BandLines(qreal devicePixelRatio);
 
 // The whole pixmap at `at`, exactly as drawPixmap would draw it.
 void DrawPixmapInBands(QPainter& painter, QPoint at, const QPixmap& pixmap);
+// The source rectangle (in the pixmap's own pixels) of the pixmap, at `at`, one to one.
+void DrawPixmapInBands(QPainter& painter, QPoint at, const QPixmap& pixmap, const QRect& source);
 
 // The area's scroll bars are drawn in bands by their style, looking just as before.
 void PaintScrollBarsInBands(QAbstractScrollArea* area);

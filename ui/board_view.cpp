@@ -67,11 +67,10 @@ void TileCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPixmap& sheet = board_->PreparedSheet(devicePixelRatioF());
     const int factor = static_cast<int>(sheet.devicePixelRatio());
-    // The region in the prepared sheet's own pixels, drawn one to one on the device; a copy of
-    // a part of a pixmap shares its pixels.
-    const QPixmap region = sheet.copy(clip_.x() * factor, clip_.y() * factor, CellSize * factor,
-                                      CellSize * factor);
-    DrawPixmapInBands(painter, QPoint(0, 0), region);
+    // The region in the prepared sheet's own pixels, drawn one to one on the device.
+    DrawPixmapInBands(painter, QPoint(0, 0), sheet,
+                      QRect(clip_.x() * factor, clip_.y() * factor, CellSize * factor,
+                            CellSize * factor));
     if (board_->cursorShown() && board_->cursorCell() == index_) PaintCursorFrame(painter);
 }
 
