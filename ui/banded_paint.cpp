@@ -53,8 +53,8 @@ void DrawPixmapInBands(QPainter& painter, QPoint at, const QPixmap& pixmap, cons
     const int band = BandLines(painter.device()->devicePixelRatioF());
     for (int y = 0; y < height; y += band) {
         const qreal lines = std::min<qreal>(band, height - y);
-        painter.drawPixmap(QRectF(at.x(), at.y() + y, width, lines), pixmap,
-                           QRectF(source.x(), source.y() + y * ratio, source.width(), lines * ratio));
+        const QRectF part(source.x(), source.y() + y * ratio, source.width(), lines * ratio);
+        painter.drawPixmap(QRectF(at.x(), at.y() + y, width, lines), pixmap, part);
     }
 }
 

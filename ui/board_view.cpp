@@ -117,7 +117,7 @@ const QPixmap& BoardView::PreparedSheet(qreal devicePixelRatio) {
     const auto key = std::make_pair(WholeFactor(devicePixelRatio), safe);
     auto found = prepared_.find(key);
     if (found == prepared_.end())
-        found = prepared_.emplace(key, PixelArtPixmap(sheets_[safe ? 1 : 0], devicePixelRatio)).first;
+        found = prepared_.emplace(key, PixelArtPixmap(sheets_[safe], devicePixelRatio)).first;
     return found->second;
 }
 

@@ -25,6 +25,7 @@ frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
     setWindowIcon(WindowIcon());
 
     Frame1 = MakeFrame(this);
+    Frame1->setAccessibleName("This level");
     PlaceAtDesign(Frame1, 14, 7, 414, 99);
     Label1[0] = MakeLabel(Frame1, "Score for This Level:", 91, 28, 134, 15, Qt::AlignRight, true);
     Label1[1] = MakeLabel(Frame1, "Rating for This Level:", 91, 49, 134, 15, Qt::AlignRight, true);
@@ -34,6 +35,7 @@ frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
     SetBlueText(lblComment);
 
     Frame2 = MakeFrame(this);
+    Frame2->setAccessibleName("All levels");
     PlaceAtDesign(Frame2, 14, 119, 414, 71);
     Label3 = MakeLabel(Frame2, "Overall Rating for All 25 Levels", 14, 21, 386, 15,
                        Qt::AlignHCenter, true);

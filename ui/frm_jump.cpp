@@ -32,6 +32,8 @@ frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240)
 
     for (int k = 0; k < 25; ++k) {
         btnNewLevel[k] = MakeCommandButton(Frame1, QString::number(k + 1));
+        // A lone number says little to a screen reader.
+        btnNewLevel[k]->setAccessibleName(QStringLiteral("Level %1").arg(k + 1));
         PlaceAtDesign(btnNewLevel[k], 21 + 63 * (k % 5), 35 + 28 * (k / 5), 50, 22);
         connect(btnNewLevel[k], &QPushButton::clicked, this, [this, k] {
             JumpLevel = static_cast<int16_t>(k + 1);

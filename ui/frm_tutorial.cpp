@@ -34,7 +34,10 @@ frmTutorial::frmTutorial(Z_INI& ini, std::string iniFile, std::string dataDir)
     btnCancel = MakeCommandButton(this, "OK");
     lblPage = new QLabel("Page", this);
     lblPage->setAlignment(Qt::AlignCenter);
-    for (int k = 0; k < 6; ++k) btnJump[k] = MakeCommandButton(this, QString::number(k + 1));
+    for (int k = 0; k < 6; ++k) {
+        btnJump[k] = MakeCommandButton(this, QString::number(k + 1));
+        btnJump[k]->setAccessibleName(QStringLiteral("Page %1").arg(k + 1));
+    }
 
     setTabOrder(btnPrev, btnNext);
     setTabOrder(btnNext, btnCancel);
@@ -91,6 +94,7 @@ void frmTutorial::ShowPage(int16_t n) {
     const QImage picture = LoadPicture(dataDir_ + TutorialPageFileName(n));
     // A missing page leaves the plain window face in the image's place.
     imgHlp->SetPicture(picture);
+    imgHlp->setAccessibleName(QStringLiteral("Tutorial page %1 of 6").arg(n));
     btnPrev->setEnabled(n != 1);
     btnNext->setEnabled(n != 6);
 }

@@ -56,7 +56,7 @@ QImage EnlargeWhole(const QImage& picture, int factor) {
         auto* first = reinterpret_cast<QRgb*>(out.scanLine(y * factor));
         for (int x = 0; x < source.width(); ++x) std::fill_n(first + x * factor, factor, in[x]);
         for (int k = 1; k < factor; ++k)
-            std::memcpy(out.scanLine(y * factor + k), first, static_cast<size_t>(out.bytesPerLine()));
+            std::memcpy(out.scanLine(y * factor + k), first, size_t(out.bytesPerLine()));
     }
     return out;
 }

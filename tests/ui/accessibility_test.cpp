@@ -29,7 +29,8 @@ std::vector<Seen>& Events() {
 
 void Record(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
-    Events().push_back({event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString()});
+    const QString name = iface ? iface->text(QAccessible::Name) : QString();
+    Events().push_back({event->type(), event->object(), name});
 }
 
 bool Saw(QAccessible::Event type, QObject* object, const QString& name) {
@@ -53,7 +54,8 @@ protected:
         // Listening from before the window exists, as a screen reader that runs at login does.
         // The platform switches accessibility on when a tool connects; the test does it itself.
         previous_ = QAccessible::installUpdateHandler(Record);
-        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
         ASSERT_NE(platform, nullptr);
         platform->setActive(true);
     }

@@ -2,6 +2,7 @@
 // button answers, and the tutorial's paging and stored placement.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -129,11 +130,14 @@ struct DialogKind {
     std::function<QDialog*(Z_INI&, const std::string& dir)> make;
 };
 const DialogKind DialogKinds[] = {
-    {"end of level", [](Z_INI&, const std::string&) { return new frmEOGame(nullptr, Report(true)); }},
+    {"end of level",
+     [](Z_INI&, const std::string&) { return new frmEOGame(nullptr, Report(true)); }},
     {"jump", [](Z_INI&, const std::string&) { return new frmJump(nullptr, 13); }},
     {"about", [](Z_INI&, const std::string&) { return new frmAbout(nullptr); }},
     {"tutorial",
-     [](Z_INI& ini, const std::string& dir) { return new frmTutorial(ini, dir + "tumbix.ini", dir); }},
+     [](Z_INI& ini, const std::string& dir) {
+         return new frmTutorial(ini, dir + "tumbix.ini", dir);
+     }},
 };
 
 // Tab goes round every button that can be pressed, and Space presses the one with the focus:
@@ -177,6 +181,28 @@ TEST_F(Dialogs, EveryButtonIsReachedWithTabAndPressedWithSpace) {
             if (fresh) delete fresh.data();
         }
     }
+}
+
+// What a screen reader says for the controls whose captions are bare numbers.
+TEST_F(Dialogs, NumberButtonsAreNamedForScreenReaders) {
+    const auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    frmJump jump(nullptr, 1);
+    EXPECT_EQ(name(jump.btnNewLevel[6]), "Level 7");
+    EXPECT_EQ(name(jump.Command1), "Cancel");
+    QuietNotifier quiet;
+    Z_INI ini(quiet);
+    const std::string folder = dir.string() + "/";
+    QPointer<frmTutorial> tutorial = new frmTutorial(ini, folder + "tumbix.ini", folder);
+    EXPECT_EQ(name(tutorial->btnJump[2]), "Page 3");
+    EXPECT_EQ(name(tutorial->imgHlp), "Tutorial page 1 of 6");
+    tutorial->ShowPage(4);
+    EXPECT_EQ(name(tutorial->imgHlp), "Tutorial page 4 of 6");
+    EXPECT_EQ(name(tutorial->btnNext), "Next");
+    delete tutorial.data();
+    frmEOGame end(nullptr, Report(true));
+    EXPECT_EQ(name(end.cmdTryAgain), "Try Again");
 }
 
 // The frames are drawn on the rectangles they were laid out on: their lines at the rectangles'

@@ -148,7 +148,8 @@ TEST_F(MainWindow, ColourSafeTilesFollowTheMenuAndAreStoredAtOnce) {
     for (bool on : {true, false}) {
         form->mnuColourSafe->trigger();
         EXPECT_EQ(form->mnuColourSafe->isChecked(), on);
-        EXPECT_NE(ReadText(IniPath()).find(on ? "ColourSafe=Y" : "ColourSafe=N"), std::string::npos);
+        const char* stored = on ? "ColourSafe=Y" : "ColourSafe=N";
+        EXPECT_NE(ReadText(IniPath()).find(stored), std::string::npos);
         EXPECT_EQ(CellShot(*form, 1), SheetCell(on ? safe : standard, 'W')) << on;
         EXPECT_EQ(CellShot(*form, 2), SheetCell(standard, 'G')) << on;
     }
