@@ -19,6 +19,7 @@
 #include "board/game.h"
 #include "settings/z_always.h"
 #include "settings/z_ini.h"
+#include "ui/board_view.h"
 #include "ui/frm_tutorial.h"
 #include "ui/qt_screen.h"
 #include "ui/sound_output.h"
@@ -59,8 +60,9 @@ public:
     SoundOutput* soundOutput() const { return soundOutput_.get(); }
 
     QWidget* client;
-    QLabel* background;
-    std::array<ImageControl*, CellCount> imgTile{};
+    PixelArtLabel* background;
+    BoardView* board;  // holds the cells and the Thing
+    std::array<TileCell*, CellCount> imgTile{};
     ImageControl* imgThing;
     QLabel* lblDifficulty;
     QLabel* lblScore;
@@ -68,7 +70,6 @@ public:
     QListWidget* lstScores;
     QTimer* tmrMoveThing;
     std::array<std::unique_ptr<WaveChannel>, 6> sndFX;
-    PictureClip PicClip1;
 
     QMenu* mnuFile;
     QAction* mnuExit;
@@ -76,6 +77,7 @@ public:
     QAction* mnuRestartLevel;
     QAction* mnuJump;
     QAction* mnuSndFX;
+    QAction* mnuColourSafe;
     QAction* mnuResetScores;
     QMenu* mnuHelp;
     QAction* mnuTutorial;
@@ -106,6 +108,7 @@ private:
     Control* ctlScore = nullptr;
     Control* ctlRating = nullptr;
     Control* ctlScores = nullptr;
+    Control* ctlBoard = nullptr;
     Control* ctlThing = nullptr;
     std::array<Control*, CellCount> ctlTile{};
     QPointer<frmTutorial> tutorial_;

@@ -36,6 +36,7 @@ double TwipsPerPixel() { return CurrentScreen().twipsPerPixel; }
 ScreenMetrics CurrentScreen() {
     if (Override()) return *Override();
     ScreenMetrics m;
+    m.pretended = false;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return m;
     const double dpi = screen->logicalDotsPerInchX();
@@ -126,13 +127,12 @@ bool FormFrame::NormalState() const {
     return !window_->isMinimized() && !window_->isMaximized() && !window_->isFullScreen();
 }
 
-ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {}
+ImageControl::ImageControl(QWidget* parent) : PixelArtLabel(parent) {}
 
-void ImageControl::SetPicture(const QPixmap& picture) {
-    setPixmap(picture);
+void ImageControl::SetPicture(const QImage& picture) {
+    PixelArtLabel::SetPicture(picture);
     const int border = 2 * frameWidth();
-    if (!picture.isNull())
-        resize(picture.deviceIndependentSize().toSize() + QSize(border, border));
+    if (!picture.isNull()) resize(picture.size() + QSize(border, border));
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
@@ -155,8 +155,7 @@ QPushButton* MakeCommandButton(QWidget* parent, const QString& caption) {
 }
 
 void PlaceAtDesign(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(qRound(DesignToPixels(left)), qRound(DesignToPixels(top)),
-                         qRound(DesignToPixels(width)), qRound(DesignToPixels(height)));
+    control->setGeometry(left, top, width, height);
 }
 
 FormDialog::FormDialog(QWidget* owner, int clientWidth, int clientHeight) : QDialog(owner) {
@@ -164,7 +163,7 @@ FormDialog::FormDialog(QWidget* owner, int clientWidth, int clientHeight) : QDia
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(DesignFont("MS Sans Serif", 8.25, false));
-    setFixedSize(qRound(DesignToPixels(clientWidth)), qRound(DesignToPixels(clientHeight)));
+    setFixedSize(clientWidth, clientHeight);
 }
 
 void FormDialog::SetDefaultButton(QPushButton* button) {
@@ -187,7 +186,7 @@ void SetBlueText(QWidget* control) {
     control->setPalette(palette);
 }
 
-QPixmap LoadPicture(const std::string& path) {
+QImage LoadPicture(const std::string& path) {
     const std::optional<std::string> bytes = ReadDataFile(path);
     if (!bytes) return {};
     QImage image;
@@ -195,16 +194,12 @@ QPixmap LoadPicture(const std::string& path) {
                             static_cast<int>(bytes->size()))) {
         return {};
     }
-    return QPixmap::fromImage(image);
+    return ToScreenFormat(image);
 }
 
-QIcon ToQIcon(const IconImage& icon) { return QIcon(QPixmap::fromImage(IconToQImage(icon))); }
+QIcon ToQIcon(const IconImage& icon) { return PixelArtIcon(IconToQImage(icon)); }
 
 QIcon WindowIcon() { return ToQIcon(DrawIcon()); }
-
-QPixmap PictureClip::Clip() const {
-    return QPixmap::fromImage(sheet_.copy(ClipX, ClipY, ClipWidth, ClipHeight));
-}
 
 namespace {
 
