@@ -327,7 +327,7 @@ def neighbour_walks(engine_path, states):
     return sorted({owners[j] for j, run in enumerate(runs) if run["thing"] != states[owners[j]]["thing"]})
 
 
-def slides_to_a_walk(engine_path, state, most=2):
+def slides_to_a_walk(engine_path, state, most=3):
     """The fewest slides (at most `most`) after which the Thing can walk; None when none do."""
     layer = [(state, [])]
     for depth in range(most + 1):
