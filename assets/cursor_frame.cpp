@@ -9,7 +9,8 @@
 namespace tumbix {
 
 IndexedImage DrawCursorFrame() {
-    IndexedImage frame(TileSize, TileSize, {{255, 0, 255}, {255, 255, 255}, {0, 0, 0}}, CursorClear);
+    IndexedImage frame(TileSize, TileSize, {{255, 0, 255}, {255, 255, 255}, {0, 0, 0}},
+                       CursorClear);
     const int last = TileSize - 1;
     for (int y = 0; y <= last; ++y) {
         for (int x = 0; x <= last; ++x) {

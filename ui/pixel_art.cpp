@@ -77,7 +77,8 @@ void PreparedPicture::Set(const QImage& picture) {
 const QPixmap& PreparedPicture::For(qreal devicePixelRatio) {
     const int factor = WholeFactor(devicePixelRatio);
     auto found = byFactor_.find(factor);
-    if (found == byFactor_.end()) found = byFactor_.emplace(factor, PixelArtPixmap(picture_, factor)).first;
+    if (found == byFactor_.end())
+        found = byFactor_.emplace(factor, PixelArtPixmap(picture_, factor)).first;
     return found->second;
 }
 

@@ -46,7 +46,8 @@ Picture ToRgba(const IndexedImage& image, Clear clear) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const Rgb c = image.At(x, y);
-            out.rgba.insert(out.rgba.end(), {c.r, c.g, c.b, static_cast<uint8_t>(clear(x, y) ? 0 : 255)});
+            const uint8_t alpha = clear(x, y) ? 0 : 255;
+            out.rgba.insert(out.rgba.end(), {c.r, c.g, c.b, alpha});
         }
     }
     return out;
@@ -71,7 +72,8 @@ Picture DrawPicture(int which) {
         case 3: return ToRgba(DrawColourSafeTileSheet());
         default: {
             const IndexedImage frame = DrawCursorFrame();
-            return ToRgba(frame, [&frame](int x, int y) { return frame.Index(x, y) == CursorClear; });
+            return ToRgba(frame,
+                          [&frame](int x, int y) { return frame.Index(x, y) == CursorClear; });
         }
     }
 }

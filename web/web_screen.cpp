@@ -97,7 +97,8 @@ void WebScreen::SetColourSafe(bool on) {
 
 void WebScreen::SetLabel(Label label, const std::string& text) {
     // With the words a screen reader hears, "Score 117".
-    if (!ended_) JsSetLabel(static_cast<int>(label), text.c_str(), DescribeLabel(label, text).c_str());
+    if (!ended_)
+        JsSetLabel(static_cast<int>(label), text.c_str(), DescribeLabel(label, text).c_str());
 }
 
 void WebScreen::AddListLine(const std::string& text) {

@@ -120,11 +120,11 @@ Module.page = {
   },
   // The caption as shown, and as heard ("Score 117").
   setLabel(which, text, heard) {
-    const label = $(['lblDifficulty', 'lblScore', 'lblRating'][which]);
-    label.querySelector('.shown').textContent = text;
-    const words = label.querySelector('.heard');
-    if (which === 1 && words.textContent !== heard) wordsChanged(-1, true);
-    words.textContent = heard;
+    const id = ['lblDifficulty', 'lblScore', 'lblRating'][which];
+    $(id).querySelector('.shown').textContent = text;
+    const heardText = $(id).querySelector('.heard');
+    if (id === 'lblScore' && heardText.textContent !== heard) wordsChanged(-1, true);
+    heardText.textContent = heard;
   },
   addListLine(text) {
     const line = document.createElement('div');
@@ -150,7 +150,7 @@ Module.page = {
     requestDraw();
   },
   setWalkTimer(interval, enabled) {
-    if (enabled) words.walked = true;
+    if (enabled) words.walked = true;  // heard once, where it ends
     if (!enabled) {
       if (walkTimer !== null) clearInterval(walkTimer);
       walkTimer = null;
