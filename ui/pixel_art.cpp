@@ -20,19 +20,32 @@ QImage::Format ScreenFormat() {
 
 QImage ToScreenFormat(const QImage& picture) {
     if (picture.isNull()) return {};
-    QImage out(picture.size(), QImage::Format_RGB32);
-    if (picture.format() == QImage::Format_Indexed8) {
+    const int width = picture.width();
+    const int height = picture.height();
+    QImage out(width, height, QImage::Format_RGB32);
+    // Every pixel as picture.pixel() gives it, made opaque. The usual formats are read straight
+    // from their lines, since a call per pixel costs more than the rest of the window's pictures.
+    const QImage::Format format = picture.format();
+    if (format == QImage::Format_Indexed8) {
         const QList<QRgb> table = picture.colorTable();
-        for (int y = 0; y < picture.height(); ++y) {
+        QRgb colours[256];
+        for (int i = 0; i < 256; ++i) colours[i] = 0xff000000u | (i < table.size() ? table[i] : 0u);
+        for (int y = 0; y < height; ++y) {
             const uchar* in = picture.constScanLine(y);
             auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x)
-                line[x] = 0xff000000u | (in[x] < table.size() ? table[in[x]] : 0u);
+            for (int x = 0; x < width; ++x) line[x] = colours[in[x]];
+        }
+    } else if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+               format == QImage::Format_ARGB32_Premultiplied) {
+        for (int y = 0; y < height; ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < width; ++x) line[x] = 0xff000000u | in[x];
         }
     } else {
-        for (int y = 0; y < picture.height(); ++y) {
+        for (int y = 0; y < height; ++y) {
             auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x) line[x] = 0xff000000u | picture.pixel(x, y);
+            for (int x = 0; x < width; ++x) line[x] = 0xff000000u | picture.pixel(x, y);
         }
     }
     // A display of another depth (a 16-bit one) takes Qt's conversion, once.
