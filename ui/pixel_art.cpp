@@ -18,6 +18,18 @@ QImage::Format ScreenFormat() {
     return format;
 }
 
+namespace {
+
+// Whether RGB32 pictures are drawn as a plain copy on this display, as on every 24- or 32-bit
+// one.
+bool ScreenTakesRgb32() {
+    const QImage::Format format = ScreenFormat();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
 QImage ToScreenFormat(const QImage& picture) {
     if (picture.isNull()) return {};
     const int width = picture.width();
@@ -49,11 +61,17 @@ QImage ToScreenFormat(const QImage& picture) {
         }
     }
     // A display of another depth (a 16-bit one) takes Qt's conversion, once.
-    if (ScreenFormat() != QImage::Format_RGB32 && ScreenFormat() != QImage::Format_ARGB32 &&
-        ScreenFormat() != QImage::Format_ARGB32_Premultiplied) {
-        return out.convertToFormat(ScreenFormat());
-    }
-    return out;
+    return ScreenTakesRgb32() ? out : out.convertToFormat(ScreenFormat());
+}
+
+QImage PreparedImage(const PreparedPixels& prepared, bool opaque) {
+    if (!prepared.pixels) return {};
+    // A QImage on const data never writes to it: anything that would, gets a copy first.
+    const QImage image(reinterpret_cast<const uchar*>(prepared.pixels), prepared.width,
+                       prepared.height, prepared.width * 4,
+                       opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!opaque || ScreenTakesRgb32()) return image;
+    return image.convertToFormat(ScreenFormat());
 }
 
 int WholeFactor(qreal devicePixelRatio) {
@@ -97,7 +115,8 @@ const QPixmap& PreparedPicture::For(qreal devicePixelRatio) {
 
 QIcon PixelArtIcon(const QImage& picture) {
     QIcon icon;
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    // Premultiplied once here, as each pixmap would be.
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int factor = 1; factor <= 4; ++factor)
         icon.addPixmap(QPixmap::fromImage(EnlargeWhole(argb, factor)));
     return icon;

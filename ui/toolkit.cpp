@@ -197,9 +197,7 @@ QImage LoadPicture(const std::string& path) {
     return ToScreenFormat(image);
 }
 
-QIcon ToQIcon(const IconImage& icon) { return PixelArtIcon(IconToQImage(icon)); }
-
-QIcon WindowIcon() { return ToQIcon(DrawIcon()); }
+QIcon WindowIcon() { return PixelArtIcon(PreparedImage(PreparedIcon(), false)); }
 
 namespace {
 

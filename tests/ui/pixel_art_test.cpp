@@ -39,7 +39,8 @@ TEST(PixelArt, ToScreenFormatKeepsEachColourAndMakesItOpaque) {
         {"rgb32", TwoRows(QImage::Format_RGB32, colours), {0xff112233u, 0xff445566u, 0xff778899u}},
         {"argb32", TwoRows(QImage::Format_ARGB32, translucent),
          {0xff112233u, 0xff445566u, 0xff778899u}},
-        {"rgb888", TwoRows(QImage::Format_RGB888, colours), {0xff112233u, 0xff445566u, 0xff778899u}},
+        {"rgb888", TwoRows(QImage::Format_RGB888, colours),
+         {0xff112233u, 0xff445566u, 0xff778899u}},
     };
     for (const Case& c : cases) {
         const QImage out = ToScreenFormat(c.picture);
