@@ -165,6 +165,9 @@ void frmMain::BuildWindow() {
     lstScores = new ScoreListBox(client);
     lstScores->setFont(DesignFont("Courier New", 9.75, false));
     lstScores->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line is as long as the others in one fixed-pitch font, so the list can measure one
+    // of them instead of all 25.
+    lstScores->setUniformItemSizes(true);
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PaintScrollBarsInBands(lstScores);
     lstScores->setAccessibleName("Best scores");
