@@ -205,8 +205,9 @@ struct FamilyHere {
     const char* design;
     const char* here;
 };
+constexpr const char* FixedPitchFamily = "Courier New";
 constexpr FamilyHere DesignFamilies[] = {{"MS Sans Serif", "Liberation Sans"},
-                                         {"Courier New", "Liberation Mono"}};
+                                         {FixedPitchFamily, "Liberation Mono"}};
 
 // The installed family a window's font is drawn with, looked up once per name. Asked for a
 // family it does not have, the toolkit searches the system's fonts for a stand-in each time a
@@ -232,6 +233,10 @@ QFont DesignFont(const QString& family, double points, bool bold) {
     QFont font(InstalledFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
+    // The fixed-pitch text (the main window's labels and score list) is plain ASCII, for which a
+    // fixed-pitch font has no kerning or ligatures: laid out glyph by glyph it comes out in the
+    // same pixels, without the shaping library's set-up of each face before the first frame.
+    if (family == QLatin1String(FixedPitchFamily)) font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
