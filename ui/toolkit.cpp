@@ -212,13 +212,19 @@ constexpr FamilyHere DesignFamilies[] = {{"MS Sans Serif", "Liberation Sans"},
 // The installed family a window's font is drawn with, looked up once per name. Asked for a
 // family it does not have, the toolkit searches the system's fonts for a stand-in each time a
 // new font is made, which costs about a millisecond before the first frame; the family we map
-// the name to is asked for by its own name instead.
+// the name to is asked for by its own name instead. It is looked for among the installed
+// families: the toolkit's own test for a family runs the name through the system's font
+// configuration first, about 0.25 ms for the two names before the first frame.
 QString InstalledFamily(const QString& design) {
     static QHash<QString, QString> resolved;
     if (auto it = resolved.constFind(design); it != resolved.constEnd()) return *it;
     QString family = design;
-    for (const FamilyHere& f : DesignFamilies)
-        if (design == QLatin1String(f.design) && QFontDatabase::hasFamily(f.here)) family = f.here;
+    for (const FamilyHere& f : DesignFamilies) {
+        if (design == QLatin1String(f.design) &&
+            QFontDatabase::families().contains(QLatin1String(f.here), Qt::CaseInsensitive)) {
+            family = f.here;
+        }
+    }
     resolved.insert(design, family);
     return family;
 }
