@@ -208,11 +208,10 @@ game_pid=""
 ini="$work/game/tumbix.ini"
 [ -f "$ini" ] || { echo "no settings file after Exit"; exit 1; }
 # With no window manager the frame is the window itself, so the stored placement is its own.
-# No level was finished, so the slide left every best score at 0.
+# No level was finished, so no best score changed and none is written.
 {
   printf '[PosnSize]\r\nfrmMain=%s %s %s %s\r\n' $((x * 15)) $((y * 15)) $((w * 15)) $((h * 15))
-  printf '[General]\r\nLastLevel=1\r\n[Scores]\r\n'
-  for level in $(seq 25); do printf 'L%s=0\r\n' "$level"; done
+  printf '[General]\r\nLastLevel=1\r\n'
 } >"$work/expected.ini"
 if ! cmp -s "$ini" "$work/expected.ini"; then
   echo "the settings file after Exit is not as expected:"
