@@ -16,8 +16,24 @@ namespace tumbix {
 
 namespace {
 
-// Blanks trimmed around names and values. A CR counts as one, so CR LF and LF files read alike.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// Tables rather than comparisons: every read looks at every character near the ends of the lines
+// it passes, and the fuzz targets trace each comparison.
+struct CharTables {
+    bool blank[256] = {};
+    char lower[256] = {};
+    constexpr CharTables() {
+        // Blanks trimmed around names and values. A CR counts as one, so CR LF and LF files read
+        // alike.
+        blank[static_cast<unsigned char>(' ')] = blank[static_cast<unsigned char>('\t')] =
+            blank[static_cast<unsigned char>('\r')] = true;
+        for (int c = 0; c < 256; ++c) {
+            lower[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+    }
+};
+constexpr CharTables Chars;
+
+bool IsBlank(char c) { return Chars.blank[static_cast<unsigned char>(c)]; }
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -25,7 +41,7 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) { return Chars.lower[static_cast<unsigned char>(c)]; }
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -57,8 +73,11 @@ enum class LineKind { Other, Section, Entry };
 
 struct ParsedLine {
     LineKind kind = LineKind::Other;
-    std::string_view name;   // section name or key
-    std::string_view value;  // entries only
+    std::string_view name;  // section name or key
+    std::string_view rest;  // of an entry: all after its "="
+
+    // Trimmed only when asked for: most entries a read passes are not the one it wants.
+    std::string_view Value() const { return Trim(rest); }
 };
 
 ParsedLine ParseLine(std::string_view text) {
@@ -80,7 +99,7 @@ ParsedLine ParseLine(std::string_view text) {
     if (key.empty()) return parsed;
     parsed.kind = LineKind::Entry;
     parsed.name = key;
-    parsed.value = Trim(t.substr(eq + 1));
+    parsed.rest = t.substr(eq + 1);
     return parsed;
 }
 
@@ -152,6 +171,37 @@ public:
         return any && !failed_;
     }
 
+    // Moves on to the start of the next line that holds a "[" (or to the end of the file): only
+    // such a line can open a section, so a reader looking for one passes the others unread.
+    void SkipToPossibleSection() {
+        std::uint64_t lineStart = offset_;
+        for (;;) {
+            if (pos_ == piece_.size() && !Refill()) return;
+            const char* begin = piece_.data() + pos_;
+            const std::size_t avail = piece_.size() - pos_;
+            const void* found = std::memchr(begin, '[', avail);
+            const std::size_t upTo =
+                found ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : avail;
+            if (const void* lf = memrchr(begin, '\n', upTo)) {
+                lineStart = offset_ + static_cast<std::size_t>(static_cast<const char*>(lf) - begin) + 1;
+            }
+            if (!found) {
+                Advance(avail);
+                continue;
+            }
+            // Back to the start of that line, which may lie in an earlier piece of the input.
+            const std::uint64_t pieceStart = offset_ - pos_;
+            if (lineStart >= pieceStart) {
+                pos_ = static_cast<std::size_t>(lineStart - pieceStart);
+            } else {
+                piece_ = {};
+                pos_ = 0;
+            }
+            offset_ = lineStart;
+            return;
+        }
+    }
+
     bool failed() const { return failed_; }
 
 private:
@@ -193,7 +243,9 @@ bool WalkFirstSection(IniStorage& storage, const std::string& file, std::string_
     LineScanner scanner(*in);
     ScannedLine line;
     bool inside = false;
-    while (scanner.Next(line)) {
+    for (;;) {
+        if (!inside) scanner.SkipToPossibleSection();
+        if (!scanner.Next(line)) break;
         ParsedLine parsed = ParseLine(line.Parsable());
         if (parsed.kind == LineKind::Section) {
             if (inside) return true;
@@ -282,7 +334,7 @@ bool PlanWrite(IniInput& in, std::string_view section, std::string_view key, Wri
                 plan.at = line.start;
                 plan.skipTo = line.end;
                 plan.breakBefore = false;
-                plan.current = ReadValue(parsed.value);
+                plan.current = ReadValue(parsed.Value());
                 return !scanner.failed();
             }
             plan.at = line.end;
@@ -369,7 +421,7 @@ public:
             std::string id = NameId(parsed.name);
             if (inside->wanted.count(id) && !inside->entries.count(id)) {
                 inside->entries.emplace(std::move(id),
-                                        Entry{line.start, line.end, NoPiece, ReadValue(parsed.value)});
+                                        Entry{line.start, line.end, NoPiece, ReadValue(parsed.Value())});
             }
         }
         return !scanner.failed();
@@ -382,7 +434,7 @@ public:
         if (found != s.entries.end()) {
             Entry& entry = found->second;
             std::string line = edit.Line(entry.value);
-            entry.value = ReadValue(ParseWrittenLine(line).value);
+            entry.value = ReadValue(ParseWrittenLine(line).Value());
             if (entry.piece == NoPiece) {
                 replaced_[entry.start] = Replacement{entry.end, std::move(line)};
             } else {
@@ -391,7 +443,7 @@ public:
             return;
         }
         std::string line = edit.Line(std::nullopt);
-        std::string value = ReadValue(ParseWrittenLine(line).value);
+        std::string value = ReadValue(ParseWrittenLine(line).Value());
         std::size_t piece = pieces_.size();
         if (s.exists) {
             std::vector<std::size_t>& here = inserted_[s.anchor.at];
@@ -503,7 +555,7 @@ std::optional<std::string> ReadIniValue(IniStorage& storage, const std::string& 
     if (wantSection.empty() || wantKey.empty()) return value;
     WalkFirstSection(storage, file, wantSection, [&](const ParsedLine& line) {
         if (line.kind != LineKind::Entry || !SameName(line.name, wantKey)) return false;
-        value = ReadValue(line.value);
+        value = ReadValue(line.Value());
         return true;
     });
     return value;

@@ -9,8 +9,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "settings/ini_file.h"
 #include "settings/z_ini.h"
 #include "settings_fixture.h"
+#include "tests/support/memory_ini_storage.h"
 
 namespace tumbix::testing {
 namespace {
@@ -65,6 +67,41 @@ TEST_F(IniTest, AMegabyteLineIsSkippedAndKept) {
     ini.PutIniStr("General", "Sounds", "N", file);
     EXPECT_EQ(ReadFile(file), "[General]\r\n" + longLine + "\r\nJunk=" + longLine +
                                   "\r\nLastLevel=7\r\nSounds=N\r\n");
+}
+
+// A read passes lines without "[" unseen until it meets its section. A header whose line began in
+// an earlier 64 KB piece of the file, one split between two pieces, or one beyond the part of a
+// line that is looked at must read as when the file is one piece in memory.
+TEST_F(IniTest, HeadersAcrossPiecesOfTheFileReadAsInOnePiece) {
+    const std::string lead = "[X]\r\nk=" + std::string(93, 'v') + "\r\n";  // 100 bytes
+    const struct {
+        const char* what;
+        std::string content;
+        const char* expected;  // of General/LastLevel, default "dflt"
+    } cases[] = {
+        {"a header after blanks from an earlier piece",
+         lead + std::string(65520, ' ') + "[General]\r\nLastLevel=7\r\n", "7"},
+        {"a header beyond the part looked at",
+         lead + std::string(70000, ' ') + "[General]\r\nLastLevel=7\r\n", "dflt"},
+        {"a long value of brackets, then the header",
+         "[X]\r\nk=" + std::string(65600, '[') + "\r\n[General]\r\nLastLevel=8", "8"},
+        {"a header split between two pieces",
+         lead + std::string(65433, 'x') + "\r\n[General]\r\nLastLevel=9\r\n", "9"},
+        {"a long line inside the section",
+         "[General]\r\n" + std::string(200000, 'x') + "\r\nLastLevel=5\r\n", "5"},
+        {"the section ended by a header in a later piece",
+         "[General]\r\n" + std::string(100000, 'x') + "[Scores]\r\n[Scores]\r\nLastLevel=6\r\n",
+         "dflt"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(file, c.content);
+        EXPECT_EQ(ini.GetIniStr("General", "LastLevel", "dflt", file, false), c.expected) << c.what;
+        MemoryIniStorage memory;
+        memory.files["one piece"] = c.content;
+        EXPECT_EQ(ReadIniValue(memory, "one piece", "General", "LastLevel"),
+                  ReadIniValue(file, "General", "LastLevel"))
+            << c.what;
+    }
 }
 
 TEST_F(IniTest, AHundredMegabyteFileReadsInBoundedMemory) {
