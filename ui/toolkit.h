@@ -122,7 +122,7 @@ QPixmap LoadPicture(const std::string& path);
 
 // The assets' palette pictures as Qt images, converted at the edge with their palette.
 QIcon ToQIcon(const IconImage& icon);
-// The game's window icon.
+// The game's window icon, one for every window.
 QIcon WindowIcon();
 
 // The picture-clip service: holds a sheet, cuts the clip region out of it.
