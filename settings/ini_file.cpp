@@ -396,16 +396,24 @@ public:
     }
 
     // The one pass over the old file: the first section of each edit's name, the place after its
-    // last entry, and the first entry of each edit's key in it.
+    // last entry, and the first entry of each edit's key in it. It stops once every such section
+    // has been closed by a later header: nothing after that point changes, and nothing goes at
+    // the end of the file, since no section is new.
     bool Scan(IniInput& in) {
         LineScanner scanner(in);
         ScannedLine line;
         Section* inside = nullptr;
+        std::size_t closed = 0;
         while (scanner.Next(line)) {
             fileEnd_ = line.end;
             lastHasLineEnd_ = line.hasLineEnd;
             const ParsedLine parsed = ParseLine(line.Parsable());
             if (parsed.kind == LineKind::Section) {
+                if (inside && ++closed == sections_.size()) {
+                    // Not the end of the file: nothing may be put there.
+                    fileEnd_ = UINT64_MAX;
+                    break;
+                }
                 inside = nullptr;
                 auto found = sections_.find(NameId(parsed.name));
                 if (found != sections_.end() && !found->second.exists) {
@@ -471,7 +479,8 @@ public:
         const bool lastReplaced =
             std::any_of(replaced_.begin(), replaced_.end(),
                         [&](const auto& r) { return r.second.end == fileEnd_; });
-        const bool breakAtEnd = fileEnd_ > 0 && !lastHasLineEnd_ && !lastReplaced;
+        const bool breakAtEnd =
+            fileEnd_ > 0 && fileEnd_ != UINT64_MAX && !lastHasLineEnd_ && !lastReplaced;
         std::uint64_t pos = 0;
         auto ins = inserted_.begin();
         auto rep = replaced_.begin();

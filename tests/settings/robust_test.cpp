@@ -136,6 +136,51 @@ TEST_F(IniTest, AHundredMegabyteFileReadsInBoundedMemory) {
     EXPECT_LT(PeakMemoryKb() - memoryBefore, 16 * 1024);
 }
 
+// The main window's unload writes the placement, the last level and 25 scores: in one save
+// sequence a 50 MB settings file is read once and rewritten once, so the whole unload costs
+// about one single write, where 27 writes one by one cost 27.
+TEST_F(IniTest, TheUnloadOfAFiftyMegabyteFileCostsOneRewrite) {
+    auto gameSections = [](const char* placement, int lastLevel, int scoreStep) {
+        std::string text = "[PosnSize]\r\nfrmMain=" + std::string(placement) +
+                           "\r\n[General]\r\nLastLevel=" + std::to_string(lastLevel) + "\r\n[Scores]\r\n";
+        for (int level = 1; level <= 25; ++level) {
+            text += "L" + std::to_string(level) + "=" + std::to_string(100 + level * scoreStep) + "\r\n";
+        }
+        return text;
+    };
+    std::string filler;
+    const std::string line = "SomeKey=some value a hand-edited file might hold\r\n";
+    for (int section = 0; filler.size() < (50u << 20); ++section) {
+        filler += "[Filler" + std::to_string(section) + "]\r\n";
+        for (int k = 0; k < 1000; ++k) filler += line;
+    }
+    WriteFile(file, gameSections("1 2 3 4", 3, 0) + filler);
+    CountingDiskStorage storage;
+    Z_INI counted(notifier, storage);
+    auto seconds = [](auto&& f) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+
+    const double single = seconds([&] { counted.PutIniInt("General", "LastLevel", 4, file); });
+    const double unload = seconds([&] {
+        Z_INI::SaveSequence save(counted);
+        SaveFormPosn(counted, file, "frmMain", true, 3495, 2400, 8385, 6060);
+        counted.PutIniInt("General", "LastLevel", 5, file);
+        for (int level = 1; level <= 25; ++level) {
+            counted.PutIniInt("Scores", "L" + std::to_string(level),
+                              static_cast<int16_t>(100 + level), file);
+        }
+    });
+    std::printf("50 MB settings file: one write %.3f s, the unload's 27 writes in one save %.3f s\n",
+                single, unload);
+    EXPECT_EQ(storage.commits, 2);
+    EXPECT_LT(unload, 3 * single + 0.05);
+    EXPECT_TRUE(ReadFile(file) == gameSections("3495 2400 8385 6060", 5, 1) + filler);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
 TEST_F(IniTest, ListingKeysOfASectionOfRepeatedKeysStaysLinear) {
     // 800 names fill most of the list; 200000 repeats of the last one follow.
     std::string content = "[Scores]\r\n";

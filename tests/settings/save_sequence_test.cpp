@@ -102,6 +102,9 @@ const std::vector<FileCase>& Files() {
         {"a byte-order mark", "\xEF\xBB\xBF[General]\r\nLastLevel=1"},
         {"a line longer than is looked at",
          "[General]\r\n" + std::string(70000, 'x') + "=1\r\nLastLevel=2\r\n"},
+        {"the game's sections followed by others",
+         "[PosnSize]\r\nfrmMain=1 2 3 4\r\n[Scores]\r\nL3=1\r\n[General]\r\nLastLevel=3\r\n; c\r\n"
+         "[Other]\r\n[Extra]\r\n[q]\r\n[x]y]\r\nk=0\r\n[Tail]\r\nx=1"},
         {"a long file", LongFile()},
     };
     return files;
