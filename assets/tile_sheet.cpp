@@ -12,10 +12,20 @@ struct TileColours {
     uint8_t light;
     uint8_t face;
     uint8_t dark;
+    bool dotted = false;  // a sparse dot pattern on the face, in the light bevel colour
 };
 
 constexpr TileColours Unvisited{LightBevel, Face, DarkBevel};
 constexpr TileColours Visited{LightBevelVisited, FaceVisited, DarkBevelVisited};
+constexpr TileColours VisitedDotted{LightBevelVisited, FaceVisited, DarkBevelVisited, true};
+
+// A quincunx of single dots 6 pixels apart, centred on the tile so that it is the same on every
+// tile and symmetric about the track: dots on a track's edge lines (columns and rows 19 and 25)
+// vanish under them, and every other dot keeps at least 2 pixels clear of the track.
+bool FaceDot(int x, int y) {
+    const auto on = [](int v, int phase) { return (v - phase) % 6 == 0; };
+    return (on(x, 22) && on(y, 22)) || (on(x, 19) && on(y, 19));
+}
 
 // The track each sheet cell shows; cells of the second half repeat the first half's track.
 // "M" to "P" are horizontal straights; their visited cells show the plain straight of "W".
@@ -76,7 +86,7 @@ public:
                     else
                         Put(x, y, (nearTop || nearLeft) ? c.light : c.dark);
                 } else {
-                    Put(x, y, c.face);
+                    Put(x, y, c.dotted && FaceDot(x, y) ? c.light : c.face);
                 }
             }
         }
@@ -162,8 +172,25 @@ IndexedImage CopyCell(const IndexedImage& sheet, char code) {
     return Crop(sheet, at.x, at.y, TileSize, TileSize);
 }
 
-IndexedImage DrawTileSheet() {
-    IndexedImage sheet(SheetWidth, SheetHeight, SheetPalette());
+namespace {
+
+// Only the visited entries change. Against the green ones each of these three differs by at least
+// 40 in CIELAB and 25 in lightness under normal vision and under simulated protanopia,
+// deuteranopia and tritanopia: the lightness gap does most of the work, since it is what those
+// visions keep of a green.
+const std::vector<Rgb>& ColourSafeSheetPalette() {
+    static const std::vector<Rgb> palette = [] {
+        std::vector<Rgb> p = SheetPalette();
+        p[LightBevelVisited] = {150, 96, 54};  // copper brown
+        p[FaceVisited] = {252, 244, 220};       // ivory
+        p[DarkBevelVisited] = {50, 30, 24};     // dark chocolate
+        return p;
+    }();
+    return palette;
+}
+
+IndexedImage DrawSheet(const std::vector<Rgb>& palette, const TileColours& visitedColours) {
+    IndexedImage sheet(SheetWidth, SheetHeight, palette);
     for (char code = 'A'; code <= '`'; ++code) {
         TilePainter tile(sheet, SheetCellOrigin(code));
         if (code == 'X') {
@@ -171,12 +198,18 @@ IndexedImage DrawTileSheet() {
             continue;
         }
         const bool visited = code >= 'Q';
-        tile.Frame(visited ? Visited : Unvisited);
+        tile.Frame(visited ? visitedColours : Unvisited);
         const std::string links = PictureLinks(code);
         if (!links.empty()) tile.Track(links);  // a blocker shows its plain face
         if (code >= 'M' && code <= 'P') tile.BonusNumber(10 + 5 * (code - 'M'));
     }
     return sheet;
 }
+
+}  // namespace
+
+IndexedImage DrawTileSheet() { return DrawSheet(SheetPalette(), Visited); }
+
+IndexedImage DrawColourSafeTileSheet() { return DrawSheet(ColourSafeSheetPalette(), VisitedDotted); }
 
 }  // namespace tumbix

@@ -114,10 +114,12 @@ std::string ResolveLinks(std::string path) {
 }
 
 // umask can only be read by setting it; the game has one thread, so the short-lived change is safe.
+// The owner keeps read and write whatever the mask says: a settings file the game cannot read
+// back is no use, and some runtimes start with a mask of 0777 (emscripten's, under the page).
 mode_t NewFileMode() {
     mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return (0666 & ~mask) | 0600;
 }
 
 // Writable means: some write permission bit is set (checked even for root, who could write

@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -91,11 +92,12 @@ double LeadingDecimal(const std::string& text) {
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
     }
     if (digits == 0) return 0.0;
+    // A stream in the classic locale always reads "." as the decimal point and rounds correctly;
+    // it takes the place of std::from_chars, which not every standard library has for doubles.
+    std::istringstream in(text.substr(start, i - start));
+    in.imbue(std::locale::classic());
     double value = 0.0;
-    auto [end, ec] = std::from_chars(text.data() + start, text.data() + i, value);
-    (void)end;
-    if (ec == std::errc::result_out_of_range) value = std::numeric_limits<double>::infinity();
-    else if (ec != std::errc()) return 0.0;
+    in >> value;  // too many digits for a double: the stream gives the largest value
     return negative ? -value : value;
 }
 

@@ -2,14 +2,19 @@
 #include <QApplication>
 
 #include "board/random.h"
+#include "ui/command_line.h"
 #include "ui/frm_main.h"
 #include "ui/toolkit.h"
 
 int main(int argc, char** argv) {
+    // --help and --version answer before Qt starts, so they need no display.
+    if (const auto status = tumbix::ui::AnswerCommandLine(argc, argv)) return *status;
     // Whole device pixel ratios keep the pixel-art pictures crisp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    // Lets task bars and Wayland compositors match the window to its desktop entry.
+    QGuiApplication::setDesktopFileName("org.tumbix.Tumbix");
     tumbix::ui::InstallFontSubstitutions();
 
     tumbix::GameRandom rng;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/icon.h"
@@ -22,9 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const Files[] = {
-    "tilesheet.png", "thing.png",    "icon.png",     "KWBG_256.BMP", "Hlp1_256.bmp",
-    "Hlp2_256.bmp",  "Hlp3_256.bmp", "Hlp4_256.bmp", "Hlp5_256.bmp", "Hlp6_256.bmp",
-    "ERROR.WAV",     "MVTILE.WAV",   "MVTHING.WAV",  "EOPUZ.WAV",    "BONUS.WAV",
+    "tilesheet.png", "tilesheet-safe.png", "thing.png",    "icon.png",     "KWBG_256.BMP",
+    "Hlp1_256.bmp",  "Hlp2_256.bmp",       "Hlp3_256.bmp", "Hlp4_256.bmp", "Hlp5_256.bmp",
+    "Hlp6_256.bmp",  "ERROR.WAV",          "MVTILE.WAV",   "MVTHING.WAV",  "EOPUZ.WAV",
+    "BONUS.WAV",
 };
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
@@ -51,6 +53,9 @@ protected:
                                         TUMBIX_ASSETS_TOOL + "' '" + (*root_ / run).string() + "'";
             status_.push_back(std::system(command.c_str()));
         }
+        const std::string web = std::string("env ASAN_OPTIONS=detect_leaks=0 '") + TUMBIX_ASSETS_TOOL +
+                                "' --web '" + (*root_ / "web").string() + "'";
+        status_.push_back(std::system(web.c_str()));
     }
     static void TearDownTestSuite() {
         fs::remove_all(*root_);
@@ -65,7 +70,7 @@ fs::path* GeneratedFiles::root_ = nullptr;
 std::vector<int> GeneratedFiles::status_;
 
 TEST_F(GeneratedFiles, TwoRunsWriteTheSameBytes) {
-    ASSERT_EQ(status_, (std::vector<int>{0, 0}));
+    ASSERT_EQ(status_, (std::vector<int>{0, 0, 0}));
     for (const char* name : Files) {
         const std::vector<uint8_t> a = ReadFile(Path(name, "a"));
         EXPECT_FALSE(a.empty()) << name;
@@ -143,6 +148,8 @@ TEST_F(GeneratedFiles, PngsHoldTheBuiltInPictures) {
         return true;
     };
     EXPECT_TRUE(same(QImage(QString::fromStdString(Path("tilesheet.png").string())), DrawTileSheet()));
+    EXPECT_TRUE(same(QImage(QString::fromStdString(Path("tilesheet-safe.png").string())),
+                     DrawColourSafeTileSheet()));
     EXPECT_TRUE(same(QImage(QString::fromStdString(Path("thing.png").string())), DrawThing()));
 
     const QImage icon(QString::fromStdString(Path("icon.png").string()));
@@ -157,6 +164,26 @@ TEST_F(GeneratedFiles, PngsHoldTheBuiltInPictures) {
             }
         }
     }
+}
+
+// The browser version's PNGs are the BMPs' pictures, pixel for pixel, and nothing else is written.
+TEST_F(GeneratedFiles, WebPngsHoldTheBmpPictures) {
+    ASSERT_EQ(status_.size(), 3u);
+    EXPECT_EQ(status_[2], 0);
+    const std::pair<const char*, const char*> pairs[] = {
+        {"KWBG_256.png", "KWBG_256.BMP"}, {"Hlp1_256.png", "Hlp1_256.bmp"},
+        {"Hlp2_256.png", "Hlp2_256.bmp"}, {"Hlp3_256.png", "Hlp3_256.bmp"},
+        {"Hlp4_256.png", "Hlp4_256.bmp"}, {"Hlp5_256.png", "Hlp5_256.bmp"},
+        {"Hlp6_256.png", "Hlp6_256.bmp"}};
+    for (const auto& [png, bmp] : pairs) {
+        const QImage web(QString::fromStdString(Path(png, "web").string()));
+        const QImage desktop(QString::fromStdString(Path(bmp).string()));
+        ASSERT_FALSE(web.isNull()) << png;
+        EXPECT_EQ(web.convertToFormat(QImage::Format_RGB32), desktop.convertToFormat(QImage::Format_RGB32))
+            << png;
+        EXPECT_LT(fs::file_size(Path(png, "web")), fs::file_size(Path(bmp)) / 4) << png;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 7);
 }
 
 }  // namespace

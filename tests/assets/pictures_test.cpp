@@ -278,4 +278,51 @@ TEST(Icon, MaskAndPixels) {
 }
 
 }  // namespace
+// The desktop icons: multiples of 32 are the icon's own pixels in square blocks; the sizes
+// between are the gem drawn on their own grid, with the icon's colours only (no blur), the
+// diamond's corners on the edges of the opaque square, and the icon's mirror symmetry (the
+// shorter left ray aside, on the middle row).
+TEST(Icon, ThemeSizes) {
+    const IconImage icon = DrawIcon();
+    for (const int size : ThemeIconSizes) {
+        SCOPED_TRACE(size);
+        const IconImage themed = IconAtSize(size);
+        ASSERT_EQ(themed.image.width, size);
+        ASSERT_EQ(themed.image.height, size);
+        ASSERT_EQ(themed.image.palette, StandardPalette16());
+        if (size % 32 == 0) {
+            const int k = size / 32;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    ASSERT_EQ(themed.image.Index(x, y), icon.image.Index(x / k, y / k)) << x << "," << y;
+                    ASSERT_EQ(themed.IsTransparent(x, y), icon.IsTransparent(x / k, y / k)) << x << "," << y;
+                }
+            }
+            continue;
+        }
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                ASSERT_EQ(themed.IsTransparent(x, y), x == size - 1 || y == size - 1) << x << "," << y;
+        const std::set<uint8_t> iconColours(icon.image.pixels.begin(), icon.image.pixels.end());
+        const int c = size / 2 - 1;
+        for (int y = 0; y < size - 1; ++y) {
+            for (int x = 0; x < size - 1; ++x) {
+                ASSERT_TRUE(iconColours.count(themed.image.Index(x, y))) << x << "," << y;
+                ASSERT_EQ(themed.image.Index(x, y), themed.image.Index(x, 2 * c - y)) << x << "," << y;
+                if (y != c) {
+                    ASSERT_EQ(themed.image.Index(x, y), themed.image.Index(2 * c - x, y)) << x << "," << y;
+                }
+            }
+        }
+        for (auto [x, y] : {std::pair{c, 0}, {0, c}, {2 * c, c}, {c, 2 * c}})
+            EXPECT_EQ(themed.image.Index(x, y), IconBlack) << "corner " << x << "," << y;
+        EXPECT_EQ(themed.image.Index(0, 0), IconTeal);
+        EXPECT_EQ(themed.image.Index(c - 1, 1), IconBlack) << "outline";
+        EXPECT_EQ(themed.image.Index(c, 1), IconNavy) << "inner outline";
+        EXPECT_EQ(themed.image.Index(c, c), IconWhite) << "centre";
+        EXPECT_EQ(themed.image.Index(c + 1, c + 1), IconBlue) << "patch";
+        EXPECT_EQ(themed.image.Index(c, c / 2 + 1), IconNavy) << "diagonal";
+    }
+}
+
 }  // namespace tumbix

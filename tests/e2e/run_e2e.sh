@@ -10,75 +10,22 @@ set -uo pipefail
 bin=$1
 shot_out=${2:-}
 
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
-for tool in xwininfo xdotool import compare convert; do
-  command -v $tool >/dev/null || { echo "$tool is missing"; exit 1; }
-done
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_need_tools xwininfo xdotool import compare convert
 [ -x "$bin/tumbix" ] || { echo "no game at $bin/tumbix"; exit 1; }
 [ -f "$bin/KWBG_256.BMP" ] || { echo "no background picture in $bin"; exit 1; }
 [ -f "$bin/tilesheet.png" ] || { echo "no tile sheet in $bin"; exit 1; }
+work=$e2e_work
+e2e_start_xvfb
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=""
-for n in $(seq 97 160); do
-  if [ ! -e /tmp/.X$n-lock ] && [ ! -e /tmp/.X11-unix/X$n ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-
-Xvfb :$display -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -e /tmp/.X11-unix/X$display ] && break
-  kill -0 $xvfb_pid 2>/dev/null || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-  sleep 0.1
-done
-[ -e /tmp/.X11-unix/X$display ] || { echo "Xvfb did not open its display"; exit 1; }
-export DISPLAY=:$display
-
-# A copy of the game's folder, so the settings file it writes on exit stays out of the build.
-mkdir "$work/game"
-cp "$bin/tumbix" "$bin"/*.WAV "$bin"/*.BMP "$bin"/*.bmp "$work/game/"
-(cd "$work/game" && QT_QPA_PLATFORM=xcb exec ./tumbix) >"$work/game.log" 2>&1 &
-game_pid=$!
-
-info=""
-for _ in $(seq 150); do
-  if info=$(xwininfo -name "Tumbix!" 2>/dev/null) && grep -q "Map State: IsViewable" <<<"$info"; then
-    break
-  fi
-  info=""
-  kill -0 $game_pid 2>/dev/null || { echo "the game ended early"; cat "$work/game.log"; exit 1; }
-  sleep 0.1
-done
-[ -n "$info" ] || { echo "no window titled Tumbix! appeared"; cat "$work/game.log"; exit 1; }
-sleep 0.5  # let it paint
-
-field() { awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2}' <<<"$info"; }
-x=$(field "Absolute upper-left X"); y=$(field "Absolute upper-left Y")
-w=$(field "Width"); h=$(field "Height")
+e2e_start_game_copy "$bin"
+x=$win_x; y=$win_y; w=$win_w; h=$win_h
 echo "window at $x,$y size ${w}x${h}"
 
-timeout 20 import -window root "$work/root.png" || { echo "screenshot failed"; exit 1; }
-convert "$work/root.png" -crop "${w}x${h}+${x}+${y}" +repage "$work/window.png"
-# The band above the board, left of the value labels, shows nothing but the background.
-convert "$bin/KWBG_256.BMP" -crop 370x88+0+0 +repage "$work/band.png"
-
+e2e_screenshot "$work/root.png" || { echo "screenshot failed"; exit 1; }
+e2e_crop_window "$work/root.png" "$work/window.png"
 # The client area starts under the menu bar: find where the background's top band lies.
-menu=""
-for off in $(seq 0 80); do
-  convert "$work/window.png" -crop "370x88+0+$off" +repage "$work/try.png"
-  diff=$(compare -metric AE "$work/try.png" "$work/band.png" null: 2>&1)
-  if [ "$diff" = "0" ]; then menu=$off; break; fi
-done
+menu=$(e2e_menu_offset "$work/window.png" "$bin/KWBG_256.BMP")
 [ -n "$menu" ] || { echo "the background is not at the top-left of the client area"; exit 1; }
 client_h=$((h - menu))
 echo "menu bar $menu px, client area ${w}x${client_h}"
@@ -92,61 +39,13 @@ window=$(xdotool search --name "^Tumbix!\$" | head -n 1)
 [ -n "$window" ] || { echo "xdotool cannot find the window"; exit 1; }
 board_x=$((x + 5)); board_y=$((y + menu + 90))  # screen position of cell (1,1)
 
-# The tile sheet's 32 cells and the board's 48 cells as raw pixels, row by row. The Thing covers
-# the middle 29 x 29 of cell (1,1), so that cell is matched on its 8-pixel rim only: the same
-# square is blacked out in it and in a masked copy of every sheet cell.
-mkdir "$work/sheet" "$work/sheet-rim"
-convert "$bin/tilesheet.png" -crop 45x45 +repage +adjoin -depth 8 "rgb:$work/sheet/%02d.rgb"
-[ "$(ls "$work/sheet" | wc -l)" -eq 32 ] || { echo "the tile sheet is not 8 x 4 cells"; exit 1; }
-rim() { convert -size 45x45 -depth 8 "rgb:$1" -fill black -draw "rectangle 8,8 36,36" -depth 8 "rgb:$2"; }
-for f in "$work"/sheet/*.rgb; do rim "$f" "$work/sheet-rim/$(basename "$f")"; done
-key() { md5sum <"$1" | cut -c1-32; }
-declare -A sheet_of sheet_rim_of
-for n in $(seq 0 31); do
-  f=$(printf %02d $n)
-  k=$(key "$work/sheet/$f.rgb"); [ -n "${sheet_of[$k]:-}" ] || sheet_of[$k]=$f
-  k=$(key "$work/sheet-rim/$f.rgb"); [ -n "${sheet_rim_of[$k]:-}" ] || sheet_rim_of[$k]=$f
-done
-gap_sheet=23  # the gap's code "X" is the 24th code from "A"
-
-# Cuts the board out of a screenshot into DIR/00.rgb ... DIR/47.rgb (cell (col, row) is
-# (row - 1) * 8 + col - 1) and sets cell_sheet[i] to the sheet cell each shows, or "none".
-declare -a cell_sheet
-read_board() {
-  local shot=$1 dir=$2 i f k
-  rm -rf "$dir"; mkdir "$dir"
-  convert "$shot" -crop "360x270+$board_x+$board_y" +repage -crop 45x45 +repage +adjoin \
-    -depth 8 "rgb:$dir/%02d.rgb"
-  rim "$dir/00.rgb" "$dir/00-rim.rgb"
-  for i in $(seq 0 47); do
-    f=$(printf %02d $i)
-    if [ $i -eq 0 ]; then
-      k=$(key "$dir/00-rim.rgb"); cell_sheet[$i]=${sheet_rim_of[$k]:-none}
-    else
-      k=$(key "$dir/$f.rgb"); cell_sheet[$i]=${sheet_of[$k]:-none}
-    fi
-  done
-}
-gap_cells() {
-  local i out=""
-  for i in $(seq 0 47); do [ "${cell_sheet[$i]}" = "$(printf %02d $gap_sheet)" ] && out="$out $i"; done
-  echo $out
-}
-screenshot() { timeout 20 import -window root "$1"; }
+e2e_load_sheet "$bin/tilesheet.png"
+read_board() { e2e_read_board "$1" $board_x $board_y "$2"; }
 
 # (a) Every cell is a cell of the tile sheet, pixel for pixel, and exactly one is the gap.
 read_board "$work/root.png" "$work/before"
-for i in $(seq 0 47); do
-  f=$(printf %02d $i)
-  if [ "${cell_sheet[$i]}" = none ]; then
-    echo "cell $((i % 8 + 1)),$((i / 8 + 1)) shows no picture of the tile sheet"; exit 1
-  fi
-  if [ $i -eq 0 ]; then a="$work/before/00-rim.rgb"; b="$work/sheet-rim/${cell_sheet[0]}.rgb"
-  else a="$work/before/$f.rgb"; b="$work/sheet/${cell_sheet[$i]}.rgb"; fi
-  diff=$(compare -metric AE -size 45x45 -depth 8 "rgb:$a" "rgb:$b" null: 2>&1)
-  [ "$diff" = "0" ] || { echo "cell $i differs from sheet cell ${cell_sheet[$i]} in $diff pixels"; exit 1; }
-done
-gaps=($(gap_cells))
+e2e_board_is_sheet_cells "$work/before" || exit 1
+gaps=($(e2e_gap_cells))
 [ ${#gaps[@]} -eq 1 ] || { echo "the board shows ${#gaps[@]} gaps: ${gaps[*]:-}"; exit 1; }
 gap=${gaps[0]}
 gap_col=$((gap % 8 + 1)); gap_row=$((gap / 8 + 1))
@@ -162,16 +61,16 @@ for d in "1 0" "-1 0" "0 1" "0 -1"; do
   click=$(((row - 1) * 8 + col - 1)); break
 done
 [ -n "$click" ] || { echo "the gap has no neighbour to click"; exit 1; }
-clicked_tile=$(key "$work/before/$(printf %02d $click).rgb")
+clicked_tile=$(e2e_key "$work/before/$(printf %02d $click).rgb")
 xdotool mousemove $((board_x + 45 * (col - 1) + 22)) $((board_y + 45 * (row - 1) + 22)) click 1
 moved=""
 for _ in $(seq 25); do
   sleep 0.2
-  screenshot "$work/after.png" || { echo "screenshot failed"; exit 1; }
+  e2e_screenshot "$work/after.png" || { echo "screenshot failed"; exit 1; }
   read_board "$work/after.png" "$work/after"
-  gaps=($(gap_cells))
+  gaps=($(e2e_gap_cells))
   if [ "${gaps[*]:-}" = "$click" ] &&
-     [ "$(key "$work/after/$(printf %02d $gap).rgb")" = "$clicked_tile" ]; then
+     [ "$(e2e_key "$work/after/$(printf %02d $gap).rgb")" = "$clicked_tile" ]; then
     moved=yes; break
   fi
 done
@@ -182,7 +81,8 @@ fi
 echo "the tile at $col,$row slid into the gap"
 
 # (c) File > Exit with the mouse: "File" at the left of the menu bar, then the one item of its
-# menu. Exit stores the placement, the last level and all 25 best scores, then ends the program.
+# menu. Exit stores the placement, the last level and the best scores the run changed, then ends
+# the program.
 xdotool mousemove $((x + 15)) $((y + menu / 2)) click 1
 popup=""
 for _ in $(seq 50); do

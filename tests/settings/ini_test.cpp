@@ -387,5 +387,24 @@ TEST_F(IniTest, AWriteKeepsPermissionsAndFollowsASymlink) {
     EXPECT_EQ(ReadFile(real), "[General]\r\nLastLevel=2\r\n");
 }
 
+// A new file takes the process's mask, but never so far that the game cannot read it back.
+TEST_F(IniTest, ANewFileFollowsTheMaskButStaysTheOwnersToReadAndWrite) {
+    const struct {
+        mode_t mask;
+        mode_t mode;
+    } cases[] = {{022, 0644}, {077, 0600}, {0777, 0600}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(file);
+        const mode_t before = ::umask(c.mask);
+        ini.PutIniInt("General", "LastLevel", 5, file);
+        ::umask(before);
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode) << std::oct << c.mask;
+        EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, file, false), 5) << std::oct << c.mask;
+    }
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
 }  // namespace
 }  // namespace tumbix::testing

@@ -1,4 +1,6 @@
 // Tokens and window placements: NextToken, NextTokenInt, RestoreFormPosn, SaveFormPosn.
+#include <locale>
+
 #include "settings/z_ini.h"
 #include "settings_fixture.h"
 
@@ -35,6 +37,21 @@ TEST(NextTokenInt, RoundsTheLeadingNumberHalfToEven) {
         std::string text = c.text;
         EXPECT_EQ(NextTokenInt(" ", text, 77), c.expected) << '"' << c.text << '"';
     }
+}
+
+// A program that sets a global locale with a decimal comma must still read "12.5" as twelve
+// and a half, as the settings file is written the same way everywhere.
+TEST(NextTokenInt, ReadsTheDecimalPointWhateverTheGlobalLocale) {
+    struct CommaPoint : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    std::string half = "13.5", comma = "13,5";
+    const int16_t fromPoint = NextTokenInt(" ", half, 77);
+    const int16_t fromComma = NextTokenInt(" ", comma, 77);
+    std::locale::global(before);
+    EXPECT_EQ(fromPoint, 14);
+    EXPECT_EQ(fromComma, 13);
 }
 
 TEST(NextTokenLong, ReadsPlacementsBeyondSixteenBits) {

@@ -1,5 +1,8 @@
-// tumbix-assets OUTDIR: writes every picture and sound of the game into OUTDIR, the same bytes
+// tumbix-assets OUTDIR [ICONDIR]: writes every picture and sound of the game into OUTDIR, and
+// with ICONDIR the desktop icons as ICONDIR/SIZExSIZE/apps/org.tumbix.Tumbix.png, the same bytes
 // on every run, so the build can make them instead of keeping binary files in the repository.
+// tumbix-assets --web OUTDIR: writes only the pictures the browser version loads as files (the
+// background and the tutorial pages), as PNGs: the same pixels as the BMPs in far fewer bytes.
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -36,11 +39,13 @@ bool WriteBytes(const QString& path, const std::vector<uint8_t>& bytes) {
                                        static_cast<qsizetype>(bytes.size())));
 }
 
-bool WritePng(const QString& path, const QImage& image) {
+// quality -1 is Qt's default compression; 0 asks for the strongest.
+bool WritePng(const QString& path, const QImage& image, int quality = -1) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    writer.setQuality(quality);
     if (!writer.write(image)) {
         std::fprintf(stderr, "tumbix-assets: cannot encode %s\n", qPrintable(path));
         return false;
@@ -48,28 +53,56 @@ bool WritePng(const QString& path, const QImage& image) {
     return WriteBytes(path, bytes);
 }
 
+// The icon at every size an icon theme's hicolor folder takes, in that folder's layout.
+bool WriteThemeIcons(const QDir& themeDir) {
+    bool ok = true;
+    for (const int size : tumbix::ThemeIconSizes) {
+        const QString apps = QStringLiteral("%1x%1/apps").arg(size);
+        if (!themeDir.mkpath(apps)) {
+            std::fprintf(stderr, "tumbix-assets: cannot create %s\n", qPrintable(themeDir.filePath(apps)));
+            return false;
+        }
+        ok = WritePng(themeDir.filePath(apps + "/org.tumbix.Tumbix.png"),
+                      tumbix::IconToQImage(tumbix::IconAtSize(size))) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tumbix-assets OUTDIR\n");
+    const bool web = argc == 3 && std::string(argv[1]) == "--web";
+    if ((argc != 2 && argc != 3) || (!web && std::string(argv[1]).rfind("--", 0) == 0)) {
+        std::fprintf(stderr, "usage: tumbix-assets OUTDIR [ICONDIR] | tumbix-assets --web OUTDIR\n");
         return 2;
     }
+    const char* outDir = web ? argv[2] : argv[1];
     // Runs at build time, where there is no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(QString::fromLocal8Bit(outDir));
     if (!QDir().mkpath(out.path())) {
-        std::fprintf(stderr, "tumbix-assets: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "tumbix-assets: cannot create %s\n", outDir);
         return 1;
     }
     using namespace tumbix;
     const QImage sheet = ToQImage(DrawTileSheet());
     const QImage thing = ToQImage(DrawThing());
 
+    if (web) {
+        bool ok = WritePng(out.filePath("KWBG_256.png"), ToQImage(ToIndexed256(PaintBackground(thing))), 0);
+        for (int page = 1; page <= TutorialPageCount; ++page) {
+            const QImage picture = PaintTutorialPage(page, sheet, thing);
+            ok = WritePng(out.filePath(QStringLiteral("Hlp%1_256.png").arg(page)),
+                          ToQImage(ToIndexed256(picture)), 0) && ok;
+        }
+        return ok ? 0 : 1;
+    }
+
     bool ok = WritePng(out.filePath("tilesheet.png"), sheet);
+    ok = WritePng(out.filePath("tilesheet-safe.png"), ToQImage(DrawColourSafeTileSheet())) && ok;
     ok = WritePng(out.filePath("thing.png"), thing) && ok;
     ok = WritePng(out.filePath("icon.png"), IconToQImage(DrawIcon())) && ok;
     ok = WriteBytes(out.filePath("KWBG_256.BMP"), EncodeBmp8(ToIndexed256(PaintBackground(thing)))) && ok;
@@ -81,5 +114,6 @@ int main(int argc, char** argv) {
     for (const SoundEffect& effect : SynthesizeSoundEffects())
         ok = WriteBytes(out.filePath(QString::fromStdString(effect.fileName)),
                         EncodeWav(effect.samples, SoundSampleRate)) && ok;
+    if (argc == 3) ok = WriteThemeIcons(QDir(QString::fromLocal8Bit(argv[2]))) && ok;
     return ok ? 0 : 1;
 }

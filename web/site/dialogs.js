@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: MIT
+// The modal windows of the page as HTML dialogs laid out at their designed pixel positions:
+// the end-of-level dialog, the jump dialog, the message boxes, the About box and the tutorial.
+// Each returns a promise of its answer, which the game's C++ is waiting for.
+'use strict';
+
+const Dialogs = (() => {
+  let iconUrl = '';
+  const open = [];  // the dialogs now shown, the topmost last
+
+  // A caption with "&" before its access key: the key is underlined, "&&" is a plain "&".
+  function captionNodes(text) {
+    const nodes = [];
+    let plain = '';
+    for (let i = 0; i < text.length; ++i) {
+      if (text[i] === '&' && i + 1 < text.length) {
+        ++i;
+        if (text[i] !== '&') {
+          nodes.push(document.createTextNode(plain));
+          plain = '';
+          const u = document.createElement('u');
+          u.textContent = text[i];
+          nodes.push(u);
+          continue;
+        }
+      }
+      plain += text[i];
+    }
+    nodes.push(document.createTextNode(plain));
+    return nodes;
+  }
+
+  function accessKeyOf(text) {
+    const m = /&([^&])/.exec(text.replace(/&&/g, ''));
+    return m ? m[1].toLowerCase() : '';
+  }
+
+  function setCaption(element, text) {
+    element.replaceChildren(...captionNodes(text));
+    element.dataset.key = accessKeyOf(text);
+    element.setAttribute('aria-label', text.replace(/&(.)/g, '$1'));
+  }
+
+  // Position and size in design pixels; the style sheet multiplies them by the page's scale.
+  function place(element, l, t, w, h) {
+    element.classList.add('placed');
+    element.style.setProperty('--l', l);
+    element.style.setProperty('--t', t);
+    element.style.setProperty('--w', w);
+    element.style.setProperty('--h', h);
+    return element;
+  }
+
+  function make(tag, className, parent, text) {
+    const element = document.createElement(tag);
+    if (className) element.className = className;
+    if (text !== undefined) element.textContent = text;
+    if (parent) parent.appendChild(element);
+    return element;
+  }
+
+  function button(parent, caption, l, t, w, h) {
+    const b = place(make('button', 'command', parent), l, t, w, h);
+    b.type = 'button';
+    setCaption(b, caption);
+    return b;
+  }
+
+  function label(parent, text, l, t, w, h, classes) {
+    return place(make('div', 'label ' + (classes || ''), parent, text), l, t, w, h);
+  }
+
+  function frame(parent, l, t, w, h) {
+    return place(make('div', 'frame', parent), l, t, w, h);
+  }
+
+  // A window with a caption bar (icon, title, close box) over a client area of the designed size
+  // (or sized by its content when width is 0).
+  function form(id, title, width, height) {
+    const dialog = make('dialog', 'form', document.body);
+    dialog.id = id;
+    const bar = make('div', 'caption', dialog);
+    const icon = make('img', 'icon', bar);
+    icon.alt = '';
+    if (iconUrl) icon.src = iconUrl;
+    const titleText = make('span', 'title', bar, title);
+    const close = make('button', 'close', bar, '\u00d7');
+    close.type = 'button';
+    close.tabIndex = -1;
+    close.setAttribute('aria-label', 'Close');
+    const client = make('div', 'client', dialog);
+    if (width) {
+      client.style.setProperty('--w', width);
+      client.style.setProperty('--h', height);
+      client.classList.add('sized');
+    }
+    dialog.setAttribute('aria-label', title);
+    return { dialog, client, close, titleText, setTitle(text) {
+      titleText.textContent = text;
+      dialog.setAttribute('aria-label', text);
+    } };
+  }
+
+  // Shows a built form modally. handlers: escape() for the Escape key, frame() for the close
+  // box; either may be missing (Escape then does nothing). focus is the button that starts with
+  // the focus, which is also the one Return presses. Returns a promise settled by finish().
+  function showModal(f, handlers, focus) {
+    return new Promise((resolve) => {
+      let done = false;
+      const finish = (value) => {
+        if (done) return;
+        done = true;
+        f.dialog.removeEventListener('keydown', onKey);
+        f.dialog.removeEventListener('cancel', onCancel);
+        f.dialog.removeEventListener('close', onClose);
+        if (f.dialog.open) f.dialog.close();
+        open.splice(open.indexOf(f.dialog), 1);
+        f.dialog.remove();
+        resolve(value);
+      };
+      const onKey = (e) => {
+        if (e.key === 'Escape') {
+          // Handled here, so the browser never closes a dialog that has no cancel button.
+          e.preventDefault();
+          e.stopPropagation();
+          if (handlers.escape) handlers.escape(finish);
+          return;
+        }
+        if (e.altKey && !e.ctrlKey && e.key.length === 1) {
+          const key = e.key.toLowerCase();
+          const target = [...f.dialog.querySelectorAll('button.command')]
+            .find((b) => b.dataset.key === key && !b.disabled);
+          e.preventDefault();
+          if (target) {
+            target.focus();
+            target.click();
+          }
+          return;
+        }
+        if (e.key === 'Enter' && !(document.activeElement instanceof HTMLButtonElement) && focus &&
+            !focus.disabled) {
+          e.preventDefault();
+          focus.click();
+        }
+      };
+      const onCancel = (e) => {
+        e.preventDefault();
+        if (handlers.escape) handlers.escape(finish);
+      };
+      // Closed some other way (a browser's back gesture): as by the close box.
+      const onClose = () => {
+        if (!done) (handlers.frame || handlers.escape || (() => finish(undefined)))(finish);
+      };
+      f.dialog.addEventListener('keydown', onKey);
+      f.dialog.addEventListener('cancel', onCancel);
+      f.dialog.addEventListener('close', onClose);
+      f.close.addEventListener('click', () => {
+        if (handlers.frame) handlers.frame(finish);
+        else if (handlers.escape) handlers.escape(finish);
+      });
+      f.finish = finish;
+      open.push(f.dialog);
+      f.dialog.showModal();
+      if (focus) focus.focus();
+    });
+  }
+
+  function markDefault(b) {
+    b.classList.add('default');
+  }
+
+  // frmEOGame. Resolves 1 AGAIN, 2 NEXT, 3 JUMP, 4 QUIT, or 0 for the close box.
+  function endOfLevel(report) {
+    const f = form('frmEOGame', 'End of Game', 443, 260);
+    f.setTitle(report.caption);
+    const c = f.client;
+    const frame1 = frame(c, 14, 7, 414, 99);
+    label(frame1, 'Score for This Level:', 91, 28, 134, 15, 'bold right');
+    label(frame1, 'Rating for This Level:', 91, 49, 134, 15, 'bold right');
+    const score = label(frame1, report.scoreThisLevel, 238, 28, 99, 15, 'left');
+    score.id = 'lblScoreThisLevel';
+    const rating = label(frame1, report.ratingForLevel, 238, 49, 148, 15, 'left');
+    rating.id = 'lblRatingForLevel';
+    const comment = label(frame1, report.comment, 14, 70, 379, 22, 'bold blue centre');
+    comment.id = 'lblComment';
+    const frame2 = frame(c, 14, 119, 414, 71);
+    label(frame2, 'Overall Rating for All 25 Levels', 14, 21, 386, 15, 'bold centre');
+    const all = label(frame2, report.ratingForAll, 14, 42, 386, 15, 'bold blue centre');
+    all.id = 'lblRatingForAll';
+    const buttons = [
+      button(c, 'Try &Again', 14, 210, 99, 36),
+      button(c, '&Next Level', 119, 210, 99, 36),
+      button(c, '&Jump to Level', 224, 210, 99, 36),
+      button(c, '&Quit Game', 329, 210, 99, 36),
+    ];
+    ['cmdTryAgain', 'cmdNextLevel', 'cmdJump', 'cmdQuit'].forEach((id, i) => { buttons[i].id = id; });
+    markDefault(buttons[1]);
+    buttons[1].disabled = !report.nextLevelEnabled;
+    const promise = showModal(f, { frame: (finish) => finish(0) },
+                              report.nextLevelEnabled ? buttons[1] : buttons[0]);
+    buttons.forEach((b, i) => b.addEventListener('click', () => f.finish(i + 1)));
+    return promise;
+  }
+
+  // frmJump. Resolves the level picked, 0 for Cancel or Escape, -1 for the close box.
+  function jump(nowText, curLevel) {
+    const f = form('frmJump', 'Jump to New Level', 373, 240);
+    const c = f.client;
+    const now = label(c, nowText, 14, 14, 274, 15, 'bold blue left');
+    now.id = 'lblNow';
+    const frame1 = frame(c, 14, 42, 344, 183);
+    label(frame1, 'Pick a Level', 14, 14, 316, 22, 'bold centre');
+    const levels = [];
+    for (let k = 0; k < 25; ++k) {
+      const b = button(frame1, String(k + 1), 21 + 63 * (k % 5), 35 + 28 * Math.floor(k / 5), 50, 22);
+      b.id = 'btnNewLevel' + k;
+      levels.push(b);
+    }
+    // Last in the tab order, though it stands first on the window.
+    const cancel = button(c, 'Cancel', 301, 7, 57, 29);
+    cancel.id = 'Command1';
+    const initial = levels[curLevel - 1] || levels[0];
+    markDefault(initial);
+    const promise = showModal(f, { escape: (finish) => finish(0), frame: (finish) => finish(-1) },
+                              initial);
+    levels.forEach((b, k) => b.addEventListener('click', () => f.finish(k + 1)));
+    cancel.addEventListener('click', () => f.finish(0));
+    return promise;
+  }
+
+  // A message box titled "Tumbix": OK alone, or Yes and No with the warning icon and No the
+  // default. Resolves true for Yes.
+  function messageBox(text, yesNo) {
+    const f = form(yesNo ? 'msgYesNo' : 'msgOk', 'Tumbix', 0, 0);
+    f.dialog.classList.add('message');
+    const body = make('div', 'message-body', f.client);
+    if (yesNo) make('div', 'warning-icon', body).setAttribute('aria-hidden', 'true');
+    const lines = make('div', 'message-text', body);
+    for (const line of text.split('\r')) make('div', '', lines, line || '\u00a0');
+    const row = make('div', 'message-buttons', f.client);
+    // Each button with its answer; the last is the default, and Escape gives its answer too.
+    const answers = yesNo ? [['&Yes', true], ['&No', false]] : [['OK', false]];
+    const buttons = answers.map(([caption]) => {
+      const b = make('button', 'command', row);
+      b.type = 'button';
+      setCaption(b, caption);
+      return b;
+    });
+    const last = buttons[buttons.length - 1];
+    markDefault(last);
+    const promise = showModal(f, { escape: (finish) => finish(false) }, last);
+    buttons.forEach((b, i) => b.addEventListener('click', () => f.finish(answers[i][1])));
+    return promise;
+  }
+
+  function about() {
+    const f = form('frmAbout', 'About Tumbix!', 421, 334);
+    const c = f.client;
+    const frame1 = frame(c, 14, 7, 393, 106);
+    label(frame1, 'TUMBIX!', 14, 14, 365, 29, 'blue centre big');
+    label(frame1, 'Version 1.01A', 14, 49, 365, 15, 'bold centre version');
+    const ok = button(c, 'OK', 175, 280, 78, 43);
+    ok.id = 'Command1';
+    markDefault(ok);
+    const promise = showModal(f, { escape: (finish) => finish() }, ok);
+    ok.addEventListener('click', () => f.finish());
+    return promise;
+  }
+
+  // frmTutorial: six pages, loaded from their files each time one is shown.
+  function tutorial() {
+    const f = form('frmTutorial', 'Tumbix Tutorial', 523, 372);
+    const c = f.client;
+    const hlp = place(make('div', 'picture-box', c), 7, 7, 431, 355);
+    const picture = make('img', 'page', hlp);
+    picture.alt = '';
+    picture.id = 'imgHlp';
+    const prev = button(c, '&Previous', 448, 7, 71, 57);
+    const next = button(c, '&Next', 448, 70, 71, 57);
+    const ok = button(c, 'OK', 448, 133, 71, 57);
+    label(c, 'Page', 455, 262, 57, 22, 'centre');
+    const jumps = [];
+    for (let k = 0; k < 6; ++k) {
+      jumps.push(button(c, String(k + 1), 448 + 39 * (k % 2), 284 + 28 * Math.floor(k / 2), 32, 22));
+      jumps[k].id = 'btnJump' + k;
+    }
+    prev.id = 'btnPrev';
+    next.id = 'btnNext';
+    ok.id = 'btnCancel';
+    markDefault(ok);
+    let curPage = 1;
+    const showPage = (n) => {
+      curPage = n;
+      jumps.forEach((b) => { b.disabled = false; });
+      if (jumps[n - 1]) jumps[n - 1].disabled = true;
+      picture.src = 'Hlp' + n + '_256.png';
+      picture.setAttribute('aria-label', 'Tutorial page ' + n);
+      prev.disabled = n === 1;
+      next.disabled = n === 6;
+      // A button that has just been disabled cannot keep the focus.
+      if (document.activeElement && document.activeElement.disabled) ok.focus();
+    };
+    const promise = showModal(f, { escape: (finish) => finish() }, ok);
+    prev.addEventListener('click', () => showPage(curPage - 1));
+    next.addEventListener('click', () => showPage(curPage + 1));
+    ok.addEventListener('click', () => f.finish());
+    jumps.forEach((b, k) => b.addEventListener('click', () => showPage(k + 1)));
+    showPage(1);
+    return promise;
+  }
+
+  return {
+    setIcon(url) { iconUrl = url; },
+    isOpen() { return open.length > 0; },
+    current() { return open.length ? open[open.length - 1].id : null; },
+    endOfLevel,
+    jump,
+    message: (text) => messageBox(text, false),
+    yesNo: (text) => messageBox(text, true),
+    about,
+    tutorial,
+    captionNodes,
+    accessKeyOf,
+  };
+})();

@@ -1,0 +1,863 @@
+// SPDX-License-Identifier: MIT
+// The page's main window: draws what the game asks for (Module.page, called from
+// web/web_screen.cpp), routes the mouse, touch, keys, menus and the walk timer to the game's own
+// handlers (web/web_exports.cpp), keeps the settings file in the browser's IndexedDB, and offers
+// the read-only test hook window.tumbix.
+'use strict';
+
+const Design = { width: 559, height: 365, menu: 20 };
+const Board = { left: 5, top: 90, cols: 8, rows: 6, tile: 45, thingOffset: 8, thing: 29 };
+// The keyboard cursor: two pixels of a light colour at the cell's edge and a dark line inside,
+// which stand out on every tile picture and on the blue gap, and leave the Thing uncovered.
+const CursorLight = '#ffff00';
+const CursorDark = '#000000';
+const SettingsFolder = '/tumbix';
+const SettingsFile = SettingsFolder + '/tumbix.ini';
+const LargestSettingsFile = 1 << 20;
+// Qt's numbers for the buttons, which the game's handlers take: left 1, right 2, middle 4.
+const ButtonNumbers = { 0: 1, 1: 4, 2: 2 };
+const BoardKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 4, End: 5, ' ': 6,
+                    Enter: 7 };
+const LongPressMs = 500;
+
+const sound = new SoundChannels();
+
+// emscripten's runtime (tumbix.js, loaded after this file) takes its settings from here.
+var Module = {
+  preRun: [() => mountSettingsFolder()],
+  onRuntimeInitialized: () => {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
+    else start();
+  },
+};
+
+const view = {
+  scale: 1,
+  tiles: new Array(Board.cols * Board.rows).fill(null),  // [clipX, clipY] of each cell's picture
+  thingCell: 0,
+  thingShown: false,
+  cursorCell: 0,
+  cursorShown: false,
+  sheet: null,
+  thing: null,
+  frame: null,  // the client area at its designed size, before it is enlarged onto the screen
+  drawQueued: false,
+  firstBoardMarked: false,
+  firstFrameMarked: false,
+};
+
+let running = false;  // the program has started
+let loaded = false;   // the main window's load has run
+let ended = false;    // Quit, or a fatal error
+let busy = false;     // a call into the game waits for a dialog
+let walkTimer = null;
+let walkInterval = 0;
+
+const background = new Image();
+background.addEventListener('load', () => requestDraw());
+background.src = 'KWBG_256.png';
+
+const $ = (id) => document.getElementById(id);
+
+// ---- Calls into the game ----
+
+// One event for the game. While an earlier one waits for a dialog the main window takes no
+// input, as a window under a modal dialog takes none.
+function game(name, ...args) {
+  if (!running || busy || ended) return Promise.resolve();
+  busy = true;
+  let pending;
+  try {
+    pending = Module.ccall(name, null, args.map(() => 'number'), args, { async: true });
+  } catch (e) {
+    busy = false;
+    throw e;
+  }
+  return Promise.resolve(pending).finally(() => {
+    busy = false;
+    storeIfChanged();
+  });
+}
+
+// ---- What the game asks of the screen ----
+
+function listLine(row) { return $('lstScores').children[row] || null; }
+
+Module.page = {
+  showTile(cell, clipX, clipY) {
+    view.tiles[cell] = [clipX, clipY];
+    requestDraw();
+  },
+  thingShown(shown) {
+    view.thingShown = shown;
+    requestDraw();
+  },
+  placeThing(cell) {
+    view.thingCell = cell;
+    requestDraw();
+  },
+  showBoardCursor(cell, shown) {
+    view.cursorCell = cell;
+    view.cursorShown = shown;
+    requestDraw();
+  },
+  setLabel(which, text) {
+    $(['lblDifficulty', 'lblScore', 'lblRating'][which]).textContent = text;
+  },
+  addListLine(text) {
+    const line = document.createElement('div');
+    line.className = 'line';
+    line.setAttribute('role', 'option');
+    line.textContent = text;
+    $('lstScores').appendChild(line);
+  },
+  replaceListLine(row, text) {
+    const line = listLine(row);
+    if (line) line.textContent = text;
+  },
+  selectListLine(row) {
+    selectLine(row);
+  },
+  playSound(n) { sound.play(n); },
+  setSoundCheck(on) {
+    const item = document.querySelector('[data-command="sound"]');
+    if (item) {
+      item.classList.toggle('checked', on);
+      item.setAttribute('aria-checked', on ? 'true' : 'false');
+    }
+  },
+  setWalkTimer(interval, enabled) {
+    if (!enabled) {
+      if (walkTimer !== null) clearInterval(walkTimer);
+      walkTimer = null;
+      return;
+    }
+    if (walkTimer !== null && interval === walkInterval) return;
+    if (walkTimer !== null) clearInterval(walkTimer);
+    walkInterval = interval;
+    walkTimer = setInterval(onWalkTick, interval);
+  },
+  // A message that nobody can wait for (the page is being hidden): shown, not awaited.
+  postMessage(text) { Dialogs.message(text); },
+  endProgram() {
+    ended = true;
+    if (walkTimer !== null) clearInterval(walkTimer);
+    walkTimer = null;
+    closeMenus();
+    storeIfChanged();
+    $('frmMain').setAttribute('inert', '');
+    $('ended').hidden = false;
+  },
+  endOfLevelDialog: (report) => afterDialog(Dialogs.endOfLevel(report)),
+  jumpDialog: (nowText, curLevel) => afterDialog(Dialogs.jump(nowText, curLevel)),
+  messageBox: (text) => afterDialog(Dialogs.message(text)),
+  askYesNo: (text) => afterDialog(Dialogs.yesNo(text)),
+};
+
+// Once a dialog has closed the board has the keys again, as after every level start.
+function afterDialog(promise) {
+  return promise.then((answer) => {
+    if (!Dialogs.isOpen()) $('board').focus({ preventScroll: true });
+    return answer;
+  });
+}
+
+// A tick while a dialog is open is dropped, as the desktop's modal windows drop them.
+function onWalkTick() {
+  if (!busy && !Dialogs.isOpen()) game('tumbix_tick');
+}
+
+// ---- Pictures ----
+
+function programPicture(which) {
+  const width = Module._tumbix_picture_width(which);
+  const height = Module._tumbix_picture_height(which);
+  const at = Module._tumbix_picture_rgba(which);
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, at, width * height * 4).slice();
+  canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+  return canvas;
+}
+
+function cellOrigin(cell) {
+  return [Board.left + Board.tile * (cell % Board.cols), Board.top + Board.tile * Math.floor(cell / Board.cols)];
+}
+
+function requestDraw() {
+  if (view.drawQueued) return;
+  view.drawQueued = true;
+  requestAnimationFrame(draw);
+}
+
+// The client area is put together at its designed size and then enlarged onto the screen
+// canvas, whose backing store has the screen's own pixels, without smoothing.
+function draw() {
+  view.drawQueued = false;
+  if (!view.frame) return;
+  const f = view.frame.getContext('2d');
+  f.fillStyle = '#c0c0c0';
+  f.fillRect(0, 0, Design.width, Design.height);
+  if (background.complete && background.naturalWidth) f.drawImage(background, 0, 0);
+  let tiles = 0;
+  if (view.sheet) {
+    view.tiles.forEach((clip, cell) => {
+      if (!clip) return;
+      const [x, y] = cellOrigin(cell);
+      f.drawImage(view.sheet, clip[0], clip[1], Board.tile, Board.tile, x, y, Board.tile, Board.tile);
+      ++tiles;
+    });
+  }
+  if (view.thingShown && view.thing) {
+    const [x, y] = cellOrigin(view.thingCell);
+    f.drawImage(view.thing, x + Board.thingOffset, y + Board.thingOffset);
+  }
+  if (view.cursorShown) {
+    const [x, y] = cellOrigin(view.cursorCell);
+    const t = Board.tile;
+    f.fillStyle = CursorLight;
+    f.fillRect(x, y, t, 2);
+    f.fillRect(x, y + t - 2, t, 2);
+    f.fillRect(x, y + 2, 2, t - 4);
+    f.fillRect(x + t - 2, y + 2, 2, t - 4);
+    f.fillStyle = CursorDark;
+    f.fillRect(x + 2, y + 2, t - 4, 1);
+    f.fillRect(x + 2, y + t - 3, t - 4, 1);
+    f.fillRect(x + 2, y + 3, 1, t - 6);
+    f.fillRect(x + t - 3, y + 3, 1, t - 6);
+  }
+  const screen = $('screen');
+  const s = screen.getContext('2d');
+  s.imageSmoothingEnabled = false;
+  s.drawImage(view.frame, 0, 0, screen.width, screen.height);
+  if (!view.firstBoardMarked && loaded && tiles === view.tiles.length) {
+    view.firstBoardMarked = true;
+    performance.mark('tumbix-first-board');
+  }
+  if (view.firstBoardMarked && !view.firstFrameMarked && background.complete && background.naturalWidth) {
+    view.firstFrameMarked = true;
+    performance.mark('tumbix-first-full-frame');  // the board on its background
+  }
+}
+
+// ---- Layout: the design enlarged by the largest whole factor that fits ----
+
+function layout() {
+  const fit = Math.min(window.innerWidth / Design.width,
+                       window.innerHeight / (Design.height + Design.menu));
+  const scale = Math.max(1, Math.floor(fit));
+  view.scale = scale;
+  document.documentElement.style.setProperty('--s', scale);
+  const screen = $('screen');
+  const ratio = window.devicePixelRatio || 1;
+  screen.style.width = Design.width * scale + 'px';
+  screen.style.height = Design.height * scale + 'px';
+  screen.width = Math.round(Design.width * scale * ratio);
+  screen.height = Math.round(Design.height * scale * ratio);
+  requestDraw();
+}
+
+function watchPixelRatio() {
+  const query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+  query.addEventListener('change', () => {
+    layout();
+    watchPixelRatio();
+  }, { once: true });
+}
+
+// The positions written in the markup as data-rect="left top width height", in design pixels.
+function placeDesignedControls() {
+  for (const element of document.querySelectorAll('[data-rect]')) {
+    const [l, t, w, h] = element.dataset.rect.split(' ').map(Number);
+    element.classList.add('placed');
+    element.style.setProperty('--l', l);
+    element.style.setProperty('--t', t);
+    element.style.setProperty('--w', w);
+    element.style.setProperty('--h', h);
+  }
+}
+
+// ---- The board: mouse, touch and keys ----
+
+// What a point of the board hits: the Thing's picture over its cell's middle, else the cell.
+function hitTest(clientX, clientY) {
+  const rect = $('board').getBoundingClientRect();
+  const x = (clientX - rect.left) / view.scale;
+  const y = (clientY - rect.top) / view.scale;
+  const col = Math.floor(x / Board.tile);
+  const row = Math.floor(y / Board.tile);
+  if (col < 0 || col >= Board.cols || row < 0 || row >= Board.rows) return null;
+  if (view.thingShown) {
+    const [tx, ty] = cellOrigin(view.thingCell);
+    const px = x + Board.left - tx - Board.thingOffset;
+    const py = y + Board.top - ty - Board.thingOffset;
+    if (px >= 0 && px < Board.thing && py >= 0 && py < Board.thing) return { thing: true };
+  }
+  return { cell: row * Board.cols + col };
+}
+
+function clickBoard(target, button) {
+  if (!target) return;
+  if (target.thing) game('tumbix_thing_mouse_up', button);
+  else game('tumbix_tile_mouse_up', target.cell, button);
+}
+
+// The release goes to what the press was on, as a window's mouse grab sends it there.
+const pressedOn = new Map();
+
+function setUpBoardInput() {
+  const board = $('board');
+  board.addEventListener('mousedown', (e) => {
+    if (e.button === 1) e.preventDefault();  // no scrolling by the middle button
+    pressedOn.set(e.button, hitTest(e.clientX, e.clientY));
+  });
+  window.addEventListener('mouseup', (e) => {
+    if (!pressedOn.has(e.button)) return;
+    const target = pressedOn.get(e.button);
+    pressedOn.delete(e.button);
+    clickBoard(target, ButtonNumbers[e.button] || 0);
+  });
+  board.addEventListener('contextmenu', (e) => e.preventDefault());
+  $('screen').addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // A tap is a left click, a long press a right click, both when the finger lifts.
+  let touch = null;
+  board.addEventListener('touchstart', (e) => {
+    e.preventDefault();
+    sound.unlock();
+    if (e.touches.length !== 1) {
+      touch = null;
+      return;
+    }
+    const t = e.touches[0];
+    touch = { target: hitTest(t.clientX, t.clientY), x: t.clientX, y: t.clientY, at: performance.now() };
+    board.focus({ preventScroll: true });
+  }, { passive: false });
+  board.addEventListener('touchmove', (e) => {
+    e.preventDefault();
+    const t = e.touches[0];
+    if (touch && t && Math.hypot(t.clientX - touch.x, t.clientY - touch.y) > 10 * view.scale) touch = null;
+  }, { passive: false });
+  board.addEventListener('touchend', (e) => {
+    e.preventDefault();
+    sound.unlock();
+    if (!touch) return;
+    const held = performance.now() - touch.at;
+    const target = touch.target;
+    touch = null;
+    clickBoard(target, held >= LongPressMs ? 2 : 1);
+  }, { passive: false });
+  board.addEventListener('touchcancel', () => { touch = null; });
+
+  board.addEventListener('keydown', (e) => {
+    if (e.altKey || e.ctrlKey || e.metaKey) return;
+    const key = e.key === 'Spacebar' ? ' ' : e.key;
+    if (key === 'Tab') {
+      e.preventDefault();
+      $('lstScores').focus();
+      return;
+    }
+    if (!(key in BoardKeys)) return;
+    e.preventDefault();
+    if (!e.repeat || key.startsWith('Arrow')) game('tumbix_board_key', BoardKeys[key]);
+  });
+}
+
+// ---- The best-score list ----
+
+let selectedRow = -1;
+
+function selectLine(row) {
+  const list = $('lstScores');
+  const old = listLine(selectedRow);
+  if (old) {
+    old.classList.remove('selected');
+    old.setAttribute('aria-selected', 'false');
+  }
+  const line = listLine(row);
+  if (!line) {
+    selectedRow = -1;
+    return;
+  }
+  selectedRow = row;
+  line.classList.add('selected');
+  line.setAttribute('aria-selected', 'true');
+  list.setAttribute('aria-activedescendant', line.id = 'score-line-' + row);
+  // Scrolled into view within the list alone, so the page itself stays where it is.
+  const top = line.offsetTop;  // the list is the lines' offset parent
+  if (top < list.scrollTop) list.scrollTop = top;
+  else if (top + line.offsetHeight > list.scrollTop + list.clientHeight) {
+    list.scrollTop = top + line.offsetHeight - list.clientHeight;
+  }
+}
+
+function lineRowOf(element) {
+  const list = $('lstScores');
+  let e = element;
+  while (e && e.parentElement !== list) e = e.parentElement;
+  return e ? [...list.children].indexOf(e) : -1;
+}
+
+// A double-click starts the level of the line under the pointer, through the game's handler.
+function startListLevel(row) {
+  if (row < 0) return;
+  selectLine(row);
+  game('tumbix_list_dblclick', row).then(() => $('board').focus({ preventScroll: true }));
+}
+
+function setUpList() {
+  const list = $('lstScores');
+  list.addEventListener('mousedown', (e) => {
+    if (e.button !== 0) return;
+    const row = lineRowOf(e.target);
+    if (row >= 0) selectLine(row);
+  });
+  // The browser sends dblclick for the left button only, as the game wants.
+  list.addEventListener('dblclick', (e) => startListLevel(lineRowOf(e.target)));
+
+  let tap = null;
+  let lastTap = null;
+  list.addEventListener('touchstart', (e) => {
+    sound.unlock();
+    const t = e.touches[0];
+    tap = e.touches.length === 1 ? { x: t.clientX, y: t.clientY, row: lineRowOf(e.target) } : null;
+  }, { passive: true });
+  list.addEventListener('touchmove', (e) => {
+    const t = e.touches[0];
+    if (tap && t && Math.hypot(t.clientX - tap.x, t.clientY - tap.y) > 10 * view.scale) tap = null;
+  }, { passive: true });
+  list.addEventListener('touchend', (e) => {
+    if (!tap || tap.row < 0) return;
+    e.preventDefault();
+    const now = performance.now();
+    if (lastTap && lastTap.row === tap.row && now - lastTap.at < 500) {
+      lastTap = null;
+      startListLevel(tap.row);
+    } else {
+      lastTap = { row: tap.row, at: now };
+      selectLine(tap.row);
+    }
+    tap = null;
+  });
+
+  list.addEventListener('keydown', (e) => {
+    if (e.altKey || e.ctrlKey || e.metaKey) return;
+    const rows = list.children.length;
+    const page = Math.max(1, Math.floor(list.clientHeight / (listLine(0) ? listLine(0).offsetHeight : 1)) - 1);
+    const moves = { ArrowUp: -1, ArrowDown: 1, PageUp: -page, PageDown: page };
+    if (e.key === 'Tab') {
+      e.preventDefault();
+      $('board').focus();
+    } else if (e.key in moves) {
+      e.preventDefault();
+      selectLine(Math.min(rows - 1, Math.max(0, (selectedRow < 0 ? 0 : selectedRow + moves[e.key]))));
+    } else if (e.key === 'Home' || e.key === 'End') {
+      e.preventDefault();
+      selectLine(e.key === 'Home' ? 0 : rows - 1);
+    } else if (e.key === 'Enter') {
+      e.preventDefault();
+      startListLevel(selectedRow);
+    }
+  });
+}
+
+// ---- Menus ----
+
+const Menus = [
+  { caption: '&File', items: [
+    { caption: '&Download Settings File', command: 'download', action: downloadSettings },
+    { caption: '&Load Settings File...', command: 'load', action: () => $('settingsFile').click() },
+  ] },
+  { caption: '&Game', items: [
+    { caption: '&Restart This Level', shortcut: 'Ctrl+R', key: 'r', command: 'restart', action: () => game('tumbix_menu', 1) },
+    { caption: '&Jump to Level', shortcut: 'Ctrl+J', key: 'j', command: 'jump', action: () => game('tumbix_menu', 2) },
+    { caption: '&Sound Effects', shortcut: 'Ctrl+S', key: 's', command: 'sound', check: true, action: () => game('tumbix_menu', 3) },
+    { caption: 'Reset All Scores', command: 'reset', action: () => game('tumbix_menu', 4) },
+  ] },
+  { caption: '&Help', items: [
+    { caption: '&Tutorial', shortcut: 'F1', command: 'tutorial', action: () => modalOfPage(Dialogs.tutorial()) },
+    { separator: true },
+    { caption: '&About', command: 'about', action: () => modalOfPage(Dialogs.about()) },
+  ] },
+];
+
+let openMenu = -1;
+let activeItem = -1;
+
+// A window of the page's own (the tutorial, the About box) holds the main window as the game's
+// dialogs do.
+function modalOfPage(promise) {
+  busy = true;
+  return promise.finally(() => {
+    busy = false;
+    $('board').focus({ preventScroll: true });
+  });
+}
+
+function buildMenus() {
+  const bar = $('menubar');
+  Menus.forEach((menu, m) => {
+    const title = document.createElement('button');
+    title.type = 'button';
+    title.className = 'menu-title';
+    title.tabIndex = -1;
+    title.setAttribute('role', 'menuitem');
+    title.setAttribute('aria-haspopup', 'true');
+    title.replaceChildren(...Dialogs.captionNodes(menu.caption));
+    title.dataset.key = Dialogs.accessKeyOf(menu.caption);
+    title.addEventListener('mousedown', (e) => {
+      e.preventDefault();
+      if (openMenu === m) closeMenus();
+      else showMenu(m, false);
+    });
+    title.addEventListener('mouseenter', () => { if (openMenu >= 0 && openMenu !== m) showMenu(m, false); });
+    const popup = document.createElement('div');
+    popup.className = 'menu-popup';
+    popup.setAttribute('role', 'menu');
+    popup.hidden = true;
+    menu.items.forEach((item, i) => {
+      const row = document.createElement('div');
+      if (item.separator) {
+        row.className = 'menu-separator';
+        row.setAttribute('role', 'separator');
+      } else {
+        row.className = 'menu-item';
+        row.setAttribute('role', item.check ? 'menuitemcheckbox' : 'menuitem');
+        row.dataset.command = item.command;
+        row.dataset.key = Dialogs.accessKeyOf(item.caption);
+        const check = document.createElement('span');
+        check.className = 'check';
+        const text = document.createElement('span');
+        text.className = 'text';
+        text.replaceChildren(...Dialogs.captionNodes(item.caption));
+        const shortcut = document.createElement('span');
+        shortcut.className = 'shortcut';
+        shortcut.textContent = item.shortcut || '';
+        row.append(check, text, shortcut);
+        row.addEventListener('mouseenter', () => highlightItem(i));
+        row.addEventListener('mouseup', () => runItem(m, i));
+      }
+      popup.appendChild(row);
+    });
+    const holder = document.createElement('div');
+    holder.className = 'menu';
+    holder.append(title, popup);
+    bar.appendChild(holder);
+  });
+  document.addEventListener('mousedown', (e) => {
+    if (openMenu >= 0 && !$('menubar').contains(e.target)) closeMenus();
+  });
+}
+
+function menuPopup(m) { return $('menubar').children[m].querySelector('.menu-popup'); }
+
+function showMenu(m, fromKeyboard) {
+  closeMenus();
+  if (busy || ended || Dialogs.isOpen()) return;
+  openMenu = m;
+  const holder = $('menubar').children[m];
+  holder.classList.add('open');
+  menuPopup(m).hidden = false;
+  activeItem = -1;
+  if (fromKeyboard) moveHighlight(1);
+}
+
+function closeMenus() {
+  if (openMenu >= 0) {
+    $('menubar').children[openMenu].classList.remove('open');
+    menuPopup(openMenu).hidden = true;
+  }
+  openMenu = -1;
+  activeItem = -1;
+}
+
+function highlightItem(i) {
+  const rows = menuPopup(openMenu).children;
+  if (rows[activeItem]) rows[activeItem].classList.remove('active');
+  activeItem = i;
+  if (rows[i]) rows[i].classList.add('active');
+}
+
+function moveHighlight(step) {
+  const items = Menus[openMenu].items;
+  let i = activeItem;
+  for (let n = 0; n < items.length; ++n) {
+    i = (i + step + items.length) % items.length;
+    if (!items[i].separator) break;
+  }
+  highlightItem(i);
+}
+
+function runItem(m, i) {
+  const item = Menus[m].items[i];
+  closeMenus();
+  if (item && item.action && !busy && !ended) item.action();
+}
+
+function runCommand(command) {
+  for (const menu of Menus) {
+    const item = menu.items.find((it) => it.command === command);
+    if (item) {
+      if (!busy && !ended && !Dialogs.isOpen()) item.action();
+      return;
+    }
+  }
+}
+
+// Keys of the whole page: the open menu's keys, Alt and a menu's access key, and the shortcuts,
+// which the browser would otherwise take (reload, save page, downloads, its help).
+function onPageKey(e) {
+  if (Dialogs.isOpen()) return;  // a dialog handles its own keys
+  if (openMenu >= 0) {
+    const m = openMenu;
+    const key = e.key;
+    // An open menu takes every key, before the board or the list sees it.
+    e.preventDefault();
+    e.stopPropagation();
+    if (key === 'Escape') closeMenus();
+    else if (key === 'ArrowDown') moveHighlight(1);
+    else if (key === 'ArrowUp') moveHighlight(-1);
+    else if (key === 'ArrowLeft') showMenu((m + Menus.length - 1) % Menus.length, true);
+    else if (key === 'ArrowRight') showMenu((m + 1) % Menus.length, true);
+    else if (key === 'Enter' || key === ' ') runItem(m, activeItem);
+    else if (key.length === 1) {
+      const i = Menus[m].items.findIndex((it) => !it.separator && Dialogs.accessKeyOf(it.caption) === key.toLowerCase());
+      if (i >= 0) runItem(m, i);
+    }
+    return;
+  }
+  if (e.altKey && !e.ctrlKey && e.key.length === 1) {
+    const m = Menus.findIndex((menu) => Dialogs.accessKeyOf(menu.caption) === e.key.toLowerCase());
+    if (m >= 0) {
+      e.preventDefault();
+      e.stopPropagation();
+      showMenu(m, true);
+    }
+    return;
+  }
+  const shortcuts = { r: 'restart', j: 'jump', s: 'sound' };
+  if (e.ctrlKey && !e.altKey && !e.shiftKey && e.key.toLowerCase() in shortcuts) {
+    e.preventDefault();
+    e.stopPropagation();
+    if (!e.repeat) runCommand(shortcuts[e.key.toLowerCase()]);
+  } else if (e.key === 'F1' && !e.ctrlKey && !e.altKey) {
+    e.preventDefault();
+    e.stopPropagation();
+    runCommand('tutorial');
+  }
+}
+
+// ---- The settings file in the browser's storage ----
+
+// The folder is an IndexedDB-backed file system; it is read into memory before the game's load
+// reads anything, and written back after each event that changed the settings file.
+function mountSettingsFolder() {
+  Module.FS.mkdir(SettingsFolder);
+  Module.FS.mount(Module.FS.filesystems.IDBFS, {}, SettingsFolder);
+  Module.addRunDependency('tumbix-settings');
+  Module.FS.syncfs(true, (error) => {
+    // Without IndexedDB (some private windows) the game plays with what this visit writes.
+    if (error) console.info('Tumbix: the settings cannot be kept in this browser:', error);
+    Module.removeRunDependency('tumbix-settings');
+  });
+}
+
+let storedStamp = null;
+let storing = false;
+let storeAgain = false;
+let storesDone = 0;
+
+// What changes at every write: the writer replaces the file, so its node number changes too.
+function settingsStamp() {
+  try {
+    const info = Module.FS.stat(SettingsFile);
+    return info.ino + ':' + info.size + ':' + info.mtime.getTime();
+  } catch (e) {
+    return null;
+  }
+}
+
+function storeIfChanged() {
+  if (!running) return;
+  const stamp = settingsStamp();
+  if (stamp === storedStamp) return;
+  storedStamp = stamp;
+  storeSettings();
+}
+
+function storeSettings() {
+  if (storing) {
+    storeAgain = true;
+    return;
+  }
+  storing = true;
+  Module.FS.syncfs(false, (error) => {
+    storing = false;
+    if (error) console.info('Tumbix: the settings could not be stored:', error);
+    else ++storesDone;
+    if (storeAgain) {
+      storeAgain = false;
+      storeSettings();
+    }
+  });
+}
+
+// Hidden or closed, the page may be thrown away at any moment after: the main window's unload
+// writes happen now (the last level and the best scores), and the file goes to the database in
+// the same moment. FS.syncfs would first read the database and write only in a later task, which
+// a page being closed never runs; one put, committed at once, is handed over before it goes.
+function onPageHidden() {
+  if (!loaded || ended) return;
+  Module._tumbix_unload_writes();
+  const stamp = settingsStamp();
+  if (stamp === storedStamp) return;
+  storedStamp = stamp;
+  if (!storeSettingsFileNow()) storeSettings();
+}
+
+function storeSettingsFileNow() {
+  const idbfs = Module.FS.filesystems.IDBFS;
+  const db = idbfs.dbs[SettingsFolder];
+  if (!db) return false;
+  let handed = false;
+  // The entry as IDBFS itself stores it, so the next visit's FS.syncfs reads it back.
+  idbfs.loadLocalEntry(SettingsFile, (error, entry) => {
+    if (error) return;
+    const transaction = db.transaction([idbfs.DB_STORE_NAME], 'readwrite');
+    transaction.objectStore(idbfs.DB_STORE_NAME).put(entry, SettingsFile);
+    transaction.oncomplete = () => { ++storesDone; };
+    if (transaction.commit) transaction.commit();
+    handed = true;
+  });
+  return handed;
+}
+
+function downloadSettings() {
+  Module._tumbix_unload_writes();
+  storeIfChanged();
+  let bytes;
+  try {
+    bytes = Module.FS.readFile(SettingsFile);
+  } catch (e) {
+    modalOfPage(Dialogs.message('There are no settings to download yet.'));
+    return;
+  }
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
+  link.download = 'tumbix.ini';
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+// A settings file from the player takes the place of the stored one, and the game starts from
+// it as the desktop game starts from a file put beside it. Whatever the file holds is read as
+// the desktop reads it; only a file far larger than any settings file is refused.
+async function loadSettingsFile(file) {
+  if (!file || busy || ended) return;
+  if (file.size > LargestSettingsFile) {
+    await modalOfPage(Dialogs.message('This file is too large to be a Tumbix settings file.'));
+    return;
+  }
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  if (busy || ended) return;
+  Module.FS.writeFile(SettingsFile, bytes);
+  resetMainWindow();
+  loaded = false;
+  await game('tumbix_load');
+  loaded = true;
+  $('board').focus({ preventScroll: true });
+}
+
+function resetMainWindow() {
+  Module.page.setWalkTimer(0, false);
+  $('lstScores').replaceChildren();
+  selectedRow = -1;
+  view.tiles.fill(null);
+  view.thingShown = false;
+  view.cursorShown = false;
+  requestDraw();
+}
+
+// ---- Start ----
+
+function start() {
+  view.sheet = programPicture(0);
+  view.thing = programPicture(1);
+  const icon = programPicture(2);
+  const iconUrl = icon.toDataURL('image/png');
+  Dialogs.setIcon(iconUrl);
+  document.querySelector('link[rel="icon"]').href = iconUrl;
+
+  const effects = [];
+  for (let n = 0; n < 5; ++n) {
+    const length = Module._tumbix_sound_length(n);
+    const at = Module._tumbix_sound_samples(n) >> 1;
+    effects.push(Float32Array.from(Module.HEAP16.subarray(at, at + length), (v) => v / 32768));
+  }
+  sound.setSamples(Module._tumbix_sound_rate(), effects);
+
+  running = true;
+  game('tumbix_load').then(() => {
+    loaded = true;
+    storedStamp = settingsStamp();
+    performance.mark('tumbix-loaded');
+    $('board').focus({ preventScroll: true });
+  });
+}
+
+document.addEventListener('DOMContentLoaded', () => {
+  view.frame = document.createElement('canvas');
+  view.frame.width = Design.width;
+  view.frame.height = Design.height;
+  placeDesignedControls();
+  buildMenus();
+  setUpBoardInput();
+  setUpList();
+  layout();
+  watchPixelRatio();
+  window.addEventListener('resize', layout);
+  window.addEventListener('keydown', onPageKey, { capture: true });
+  // Audio may start only inside a gesture; these come before the gesture's own handlers.
+  for (const type of ['pointerdown', 'keydown', 'touchend']) {
+    window.addEventListener(type, () => sound.unlock(), { capture: true });
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') onPageHidden();
+  });
+  window.addEventListener('pagehide', onPageHidden);
+  $('settingsFile').addEventListener('change', (e) => {
+    const file = e.target.files[0];
+    e.target.value = '';
+    loadSettingsFile(file);
+  });
+});
+
+// ---- The test hook: reads the game, changes nothing ----
+
+window.tumbix = Object.freeze({
+  // {board, thing: [col, row], score, level, walking, sound}, and as test aids the keyboard
+  // cursor and whether the program has ended; null before the load has run.
+  state() {
+    if (!loaded) return null;
+    return JSON.parse(Module.UTF8ToString(Module._tumbix_state()));
+  },
+  // A cell's rectangle in CSS pixels of the browser's viewport.
+  cellRect(index) {
+    const rect = $('board').getBoundingClientRect();
+    const size = Board.tile * view.scale;
+    return { x: rect.left + size * (index % Board.cols), y: rect.top + size * Math.floor(index / Board.cols),
+             width: size, height: size };
+  },
+  // Test aids: the sound requests made so far ({effect, started}), the dialog shown on top, the
+  // settings file as the page holds it, and how many stores to IndexedDB have completed.
+  sounds() { return sound.requests.map((r) => ({ effect: r.effect, started: r.started })); },
+  dialog() { return Dialogs.current(); },
+  settingsText() {
+    try { return Module.FS.readFile(SettingsFile, { encoding: 'utf8' }); } catch (e) { return null; }
+  },
+  storesDone() { return storesDone; },
+  scale() { return view.scale; },
+});

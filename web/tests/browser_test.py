@@ -1,0 +1,827 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# The browser version in a real headless Chromium, driven by Selenium with real mouse and key
+# events against the site served on a free local port: the board read through the test hook and
+# from the canvas pixels, a slide and a walk checked against tumbix-engine given the same board,
+# a level played to its end and the end-of-level dialog answered, a refused move's sound, a slide
+# by keys alone, the best score kept over a reload, settings files loaded (garbage and the
+# desktop's), the pixel art at device pixel ratios 2 and 1.5, and no error in the console.
+# It also prints the page's figures: bytes fetched (and gzip-compressed as a server would send
+# them), the time to the first drawn board, and the JavaScript heap.
+#
+# Usage: browser_test.py --site DIR --engine TUMBIX_ENGINE --pictures DIR_WITH_TILESHEET_PNG
+#                        [--screenshot PATH]
+import argparse
+import base64
+import gzip
+import json
+import os
+import random
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.parse
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.mouse_button import MouseButton
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+COLS, ROWS, GOAL = 8, 6, 47
+
+results = {"passed": 0, "failed": 0}
+
+
+def check(ok, what):
+    if ok:
+        results["passed"] += 1
+        print(f"ok: {what}")
+    else:
+        results["failed"] += 1
+        print(f"FAILED: {what}")
+    return ok
+
+
+def wait_for(predicate, seconds=10.0, step=0.05):
+    """The predicate's first true value, or None when the time runs out."""
+    end = time.monotonic() + seconds
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > end:
+            return None
+        time.sleep(step)
+
+
+class Site:
+    """The site served by web/serve.py on a free port of 127.0.0.1."""
+
+    def __init__(self, site_dir):
+        self.process = subprocess.Popen([sys.executable, os.path.join(HERE, "..", "serve.py"), site_dir, "0"],
+                                        stdout=subprocess.PIPE, text=True)
+        self.url = self.process.stdout.readline().strip()
+        if not self.url.startswith("http://127.0.0.1:"):
+            raise RuntimeError("the site server did not start")
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+def start_browser(window="800,600", scale=None):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    profile = tempfile.mkdtemp(prefix="tumbix-browser-")
+    for flag in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--enable-precise-memory-info", f"--user-data-dir={profile}", f"--window-size={window}"]:
+        options.add_argument(flag)
+    if scale:
+        options.add_argument(f"--force-device-scale-factor={scale}")
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium refuses to run as root otherwise
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_page_load_timeout(30)
+    driver.set_script_timeout(30)
+    return driver
+
+
+class Page:
+    def __init__(self, driver, url):
+        self.d = driver
+        self.url = url
+        self.console = []
+
+    def open(self):
+        self.d.get(self.url)
+        return self.wait_loaded()
+
+    def wait_loaded(self):
+        return wait_for(lambda: self.js("return window.tumbix && window.tumbix.state()"), 20)
+
+    def js(self, script, *args):
+        return self.d.execute_script(script, *args)
+
+    def state(self):
+        return self.js("return window.tumbix.state()")
+
+    def sounds(self):
+        return self.js("return window.tumbix.sounds()")
+
+    def dialog(self):
+        return self.js("return window.tumbix.dialog()")
+
+    def cell_centre(self, index, dx=0.5, dy=0.5):
+        r = self.js("return window.tumbix.cellRect(arguments[0])", index)
+        return int(r["x"] + r["width"] * dx), int(r["y"] + r["height"] * dy)
+
+    def click_cell(self, index, button=MouseButton.LEFT, rim=False):
+        # On the 8-pixel rim the click reaches the cell even under the Thing.
+        x, y = self.cell_centre(index, 0.08, 0.08) if rim else self.cell_centre(index)
+        actions = ActionBuilder(self.d, duration=0)
+        actions.pointer_action.move_to_location(x, y)
+        actions.pointer_action.pointer_down(button=button)
+        actions.pointer_action.pointer_up(button=button)
+        actions.perform()
+
+    def keys(self, *keys):
+        self.d.switch_to.active_element.send_keys(*keys)
+
+    def wait_idle(self, seconds=20):
+        """Until the Thing has stopped walking (or a dialog has opened)."""
+        return wait_for(lambda: self.dialog() or not self.state()["walking"], seconds)
+
+    def errors(self):
+        """Console messages of level SEVERE since the last call."""
+        logs = self.d.get_log("browser")
+        self.console += logs
+        return [e["message"] for e in logs if e["level"] == "SEVERE"]
+
+    def list_lines(self):
+        return self.js("return [...document.querySelectorAll('#lstScores .line')].map(e => e.textContent)")
+
+
+def engine_runs(path, scripts):
+    """tumbix-engine play over several scripts in one process, each starting with a 'board' line
+    and ending with 'show': what each 'show' printed, with the sounds played since the one before."""
+    out = subprocess.run([path, "play"], input="\n".join(line for script in scripts for line in script) + "\n",
+                         capture_output=True, text=True, timeout=60, check=True).stdout
+    shown, sounds = [], []
+    for line in out.splitlines():
+        w = line.split()
+        if w[0] == "sound":
+            sounds.append(int(w[1]))
+        elif w[0] == "board":
+            shown.append({"board": w[1], "thing": [int(w[3]), int(w[4])], "score": int(w[6]),
+                          "walking": w[8] == "1", "sounds": sounds})
+            sounds = []
+    return shown
+
+
+def engine(path, commands):
+    """tumbix-engine play over the commands; what the last 'show' printed."""
+    return engine_runs(path, [commands])[-1]
+
+
+def board_command(state):
+    return f"board {state['board']} {state['thing'][0]} {state['thing'][1]} {state['score']}"
+
+
+def same_position(page_state, expected):
+    return all(page_state[k] == expected[k] for k in ("board", "thing", "score", "walking"))
+
+
+def gap_of(board):
+    i = board.index("X")
+    return i % COLS, i // COLS
+
+
+def slide_cells(state):
+    """Cells a left click slides from: in line with the gap, not the gap, not under the Thing."""
+    gc, gr = gap_of(state["board"])
+    thing = (state["thing"][1] - 1) * COLS + state["thing"][0] - 1
+    cells = [r * COLS + gc for r in range(ROWS) if r != gr] + [gr * COLS + c for c in range(COLS) if c != gc]
+    return [c for c in cells if c != thing]
+
+
+# The canvas compared with the tile sheet drawn by the native build, pixel by pixel at the
+# device-pixel factor of the canvas: every cell shows its code's picture, the Thing its picture
+# 8 pixels into its cell. Returns the cells that differ.
+COMPARE_JS = r"""
+const [sheetUrl, thingUrl, done] = arguments;
+const load = (url) => new Promise((ok) => { const i = new Image(); i.onload = () => ok(i); i.src = url; });
+Promise.all([load(sheetUrl), load(thingUrl)]).then(([sheet, thing]) => {
+  const pixels = (img) => { const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
+    const x = c.getContext('2d'); x.drawImage(img, 0, 0); return x.getImageData(0, 0, img.width, img.height); };
+  const s = pixels(sheet), t = pixels(thing);
+  const screen = document.getElementById('screen');
+  const f = screen.width / 559;
+  const shot = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height);
+  const state = window.tumbix.state();
+  const thingCell = (state.thing[1] - 1) * 8 + state.thing[0] - 1;
+  const bad = [];
+  for (let cell = 0; cell < 48; ++cell) {
+    const code = state.board.charCodeAt(cell) - 65;
+    const sx0 = (code % 8) * 45, sy0 = Math.floor(code / 8) * 45;
+    const cx0 = 5 + (cell % 8) * 45, cy0 = 90 + Math.floor(cell / 8) * 45;
+    let wrong = 0;
+    for (let dy = 0; dy < 45 * f; ++dy) for (let dx = 0; dx < 45 * f; ++dx) {
+      const px = Math.floor(dx / f), py = Math.floor(dy / f);
+      let src, si;
+      if (cell === thingCell && px >= 8 && px < 37 && py >= 8 && py < 37) {
+        src = t; si = ((py - 8) * 29 + (px - 8)) * 4;
+      } else {
+        src = s; si = ((sy0 + py) * 360 + sx0 + px) * 4;
+      }
+      const di = ((cy0 * f + dy) * screen.width + cx0 * f + dx) * 4;
+      if (shot.data[di] !== src.data[si] || shot.data[di + 1] !== src.data[si + 1] ||
+          shot.data[di + 2] !== src.data[si + 2]) ++wrong;
+    }
+    if (wrong) bad.push([cell, wrong]);
+  }
+  done({factor: f, bad});
+});
+"""
+
+# The colours of the board region of the canvas that are not in the given palette (at most 10).
+FOREIGN_COLOURS_JS = r"""
+const [palette] = arguments;
+const screen = document.getElementById('screen');
+const f = screen.width / 559;
+const x0 = Math.round(5 * f), y0 = Math.round(90 * f), w = Math.floor(360 * f), h = Math.floor(270 * f);
+const data = screen.getContext('2d').getImageData(x0, y0, w, h).data;
+const known = new Set(palette);
+const foreign = new Set();
+for (let i = 0; i < data.length && foreign.size < 10; i += 4) {
+  const c = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+  if (!known.has(c)) foreign.add(c);
+}
+return {factor: f, width: screen.width, cssWidth: screen.getBoundingClientRect().width, foreign: [...foreign]};
+"""
+
+
+def data_url(path):
+    with open(path, "rb") as f:
+        return "data:image/png;base64," + base64.b64encode(f.read()).decode()
+
+
+def png_palette(path):
+    """The colours of a palette PNG as 0xRRGGBB numbers (the sheet and the Thing are written so)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    at = 8
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], "big")
+        kind = data[at + 4:at + 8]
+        if kind == b"PLTE":
+            body = data[at + 8:at + 8 + length]
+            return [(body[i] << 16) | (body[i + 1] << 8) | body[i + 2] for i in range(0, length, 3)]
+        at += 12 + length
+    raise ValueError(f"{path} has no palette")
+
+
+def test_load_and_pixels(page, pictures):
+    state = page.open()
+    check(state is not None, "the page loads and the hook answers")
+    if not state:
+        return None
+    check(len(state["board"]) == 48 and state["board"].count("X") == 1, "the board holds 48 codes and one gap")
+    check(state["level"] == 1 and state["score"] == 100 and state["thing"] == [1, 1] and state["sound"]
+          and not state["walking"], f"a fresh page starts level 1 as the desktop does: {state}")
+    check(page.list_lines() == [f"Level{n:3d}{0:8d}" for n in range(1, 26)], "the list holds 25 lines of zeros")
+    check(page.js("return document.getElementById('lblRating').textContent") == "Beginner Level 1",
+          "the overall rating is shown")
+    time.sleep(0.2)  # the first frame
+    compared = page.d.execute_async_script(COMPARE_JS, data_url(os.path.join(pictures, "tilesheet.png")),
+                                           data_url(os.path.join(pictures, "thing.png")))
+    check(compared["factor"] == int(compared["factor"]) and not compared["bad"],
+          f"the canvas shows the tile sheet's pictures exactly (factor {compared['factor']}, "
+          f"cells that differ: {compared['bad'][:5]})")
+    return state
+
+
+def walks_from(engine_path, state):
+    """(target cell, what the engine shows after the walk) for each cell the Thing walks to from
+    the state without reaching the goal, fewest steps first."""
+    candidates = [c for c in range(48) if c != GOAL]
+    runs = engine_runs(engine_path, [[board_command(state), f"right {c}", "walk", "show"] for c in candidates])
+    steps = lambda cr: cr[1]["sounds"].count(2) + cr[1]["sounds"].count(4)
+    # A route that passes the goal ends the level on the way; that is not the walk looked for.
+    return sorted((cr for cr in zip(candidates, runs) if steps(cr) >= 1 and 3 not in cr[1]["sounds"]), key=steps)
+
+
+def cell_of(col, row):
+    return (row - 1) * COLS + col - 1
+
+
+def neighbour_walks(engine_path, states):
+    """The indices of the states from which the Thing can step onto a neighbouring cell."""
+    scripts, owners = [], []
+    for i, st in enumerate(states):
+        c, r = st["thing"]
+        for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            if 1 <= c + dc <= COLS and 1 <= r + dr <= ROWS and cell_of(c + dc, r + dr) != GOAL:
+                scripts.append([board_command(st), f"right {cell_of(c + dc, r + dr)}", "walk", "show"])
+                owners.append(i)
+    runs = engine_runs(engine_path, scripts) if scripts else []
+    return sorted({owners[j] for j, run in enumerate(runs) if run["thing"] != states[owners[j]]["thing"]})
+
+
+def slides_to_a_walk(engine_path, state, most=2):
+    """The fewest slides (at most `most`) after which the Thing can walk; None when none do."""
+    layer = [(state, [])]
+    for depth in range(most + 1):
+        reachable = neighbour_walks(engine_path, [st for st, _ in layer])
+        if reachable:
+            return layer[reachable[0]][1]
+        if depth == most:
+            return None
+        scripts, paths = [], []
+        for st, path in layer:
+            for c in slide_cells(st):
+                scripts.append([board_command(st), f"left {c}", "show"])
+                paths.append(path + [c])
+        layer = list(zip(engine_runs(engine_path, scripts), paths))
+    return None
+
+
+def test_slide_and_walk(page, engine_path):
+    state = page.state()
+    cells = slide_cells(state)
+    cell = cells[0]
+    expected = engine(engine_path, [board_command(state), f"left {cell}", "show"])
+    before = len(page.sounds())
+    page.click_cell(cell)
+    after = wait_for(lambda: (lambda s: s if s["board"] != state["board"] else None)(page.state()), 5)
+    check(after is not None and same_position(after, expected),
+          f"a left click on cell {cell} slides as tumbix-engine does: {after} vs {expected}")
+    check([s["effect"] for s in page.sounds()[before:]] == expected["sounds"],
+          "the slide asks for the tile sounds the engine plays")
+    check(before == 0 and all(s["started"] for s in page.sounds()),
+          "the first effect, asked for by the first click, is played")
+
+    # A walk: the longest the engine finds from here, after the fewest slides that open one.
+    state = page.state()
+    target = None
+    clicks = slides_to_a_walk(engine_path, state)
+    for cell in clicks or []:
+        board = page.state()["board"]
+        page.click_cell(cell, rim=True)
+        wait_for(lambda: page.state()["board"] != board, 2)
+    state = page.state()
+    walks = walks_from(engine_path, state)
+    if walks:
+        target, expected = walks[-1]
+    if not check(target is not None, f"the engine finds a cell to walk to from {state}"):
+        return
+    before = len(page.sounds())
+    # On the rim: the engine's "right" is a click on the cell, which under the Thing is its rim.
+    page.click_cell(target, MouseButton.RIGHT, rim=True)
+    started = wait_for(lambda: page.state()["walking"], 2, 0.01)
+    check(bool(started), "a right click starts the walk")
+    page.wait_idle()
+    after = page.state()
+    check(same_position(after, expected), f"the walk to cell {target} ends as tumbix-engine's: {after} vs {expected}")
+    check([s["effect"] for s in page.sounds()[before:]] == expected["sounds"],
+          f"the walk's step sounds are the engine's: {expected['sounds']}")
+    check(all(s["started"] for s in page.sounds()[before:]), "each effect was started on the audio context")
+
+
+def test_refused_and_middle(page):
+    state = page.state()
+    gap = state["board"].index("X")
+    before = len(page.sounds())
+    page.click_cell(gap)
+    wait_for(lambda: len(page.sounds()) > before, 2)
+    sounds = page.sounds()[before:]
+    check([s["effect"] for s in sounds] == [0] and page.state() == state,
+          f"a left click on the gap only asks for the refusal sound: {sounds}")
+    before = len(page.sounds())
+    page.click_cell(slide_cells(state)[0], MouseButton.MIDDLE)
+    time.sleep(0.2)
+    check(page.state() == state and len(page.sounds()) == before, "the middle button does nothing")
+
+
+def save_screenshot(page, path):
+    """The page at its designed size, for the README."""
+    page.d.set_window_size(800, 600)
+    wait_for(lambda: page.js("return window.tumbix.scale()") == 1, 3)
+    time.sleep(0.3)
+    page.d.find_element(By.ID, "frmMain").screenshot(path)
+    page.d.set_window_size(1280, 1024)
+    wait_for(lambda: page.js("return window.tumbix.scale()") == 2, 3)
+
+
+def test_keyboard_slide(page, engine_path, screenshot=None):
+    state = page.state()
+    cursor = state["cursor"]
+    # The cell to slide from, reached with the arrows from the cursor.
+    cell = slide_cells(state)[-1]
+    col, row = cell % COLS + 1, cell // COLS + 1
+    keys = [Keys.ARROW_RIGHT if col > cursor["col"] else Keys.ARROW_LEFT] * abs(col - cursor["col"])
+    keys += [Keys.ARROW_DOWN if row > cursor["row"] else Keys.ARROW_UP] * abs(row - cursor["row"])
+    # The first arrow only shows the cursor where it is; Home then goes to the Thing.
+    page.keys(Keys.ARROW_LEFT)
+    shown = page.state()["cursor"]
+    check(shown["shown"] and (shown["col"], shown["row"]) == (cursor["col"], cursor["row"]),
+          "the first arrow shows the cursor where it was")
+    page.keys(*keys)
+    moved = page.state()["cursor"]
+    check((moved["col"], moved["row"]) == (col, row), f"the arrows bring the cursor to ({col},{row})")
+    time.sleep(0.1)
+    # The frame: two light pixels at the cell's edge and a dark line inside.
+    f = page.js("return document.getElementById('screen').width / 559")
+    x0, y0 = int((5 + 45 * (col - 1)) * f), int((90 + 45 * (row - 1)) * f)
+    frame = page.js("""const c = document.getElementById('screen').getContext('2d');
+        const p = (x, y) => [...c.getImageData(x, y, 1, 1).data.slice(0, 3)];
+        return [p(arguments[0], arguments[1] + 20 * arguments[2]), p(arguments[0] + 2 * arguments[2],
+                arguments[1] + 20 * arguments[2])];""", x0, y0, f)
+    check(frame == [[255, 255, 0], [0, 0, 0]], f"the cursor's frame is drawn on its cell: {frame}")
+    if screenshot:
+        save_screenshot(page, screenshot)
+    expected = engine(engine_path, [board_command(state), f"left {cell}", "show"])
+    page.keys(Keys.SPACE)
+    after = wait_for(lambda: (lambda s: s if s["board"] != state["board"] else None)(page.state()), 5)
+    check(after is not None and same_position(after, expected), "Space slides as a left click on the cursor's cell")
+    page.click_cell(slide_cells(after)[0], MouseButton.MIDDLE)
+    check(wait_for(lambda: not page.state()["cursor"]["shown"], 2), "a mouse click hides the cursor")
+
+
+def run_of(gap, click):
+    """The cells whose tiles a left click at `click` moves with the gap at `gap` (same line)."""
+    (gc, gr), (cc, cr) = gap, click
+    if gr == cr:
+        return [(c, gr) for c in range(min(gc, cc), max(gc, cc) + 1) if c != gc]
+    return [(gc, r) for r in range(min(gr, cr), max(gr, cr) + 1) if r != gr]
+
+
+def gap_route(gap, target, thing):
+    """The clicks that bring the gap to `target` without moving the Thing: a search over the
+    gap's cells, each click taking it anywhere in its row or column along a run free of the Thing."""
+    previous = {gap: None}
+    queue = [gap]
+    while queue:
+        here = queue.pop(0)
+        if here == target:
+            clicks = []
+            while previous[here]:
+                clicks.append(here)
+                here = previous[here]
+            return clicks[::-1]
+        line = [(c, here[1]) for c in range(COLS)] + [(here[0], r) for r in range(ROWS)]
+        for click in line:
+            if click != here and click not in previous and thing not in run_of(here, click):
+                previous[click] = here
+                queue.append(click)
+    return None
+
+
+def touch(page, index, hold=0.0, rim=False):
+    """A finger on a cell through the browser's own touch events, lifted after `hold` seconds."""
+    x, y = page.cell_centre(index, 0.08, 0.08) if rim else page.cell_centre(index)
+    page.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    time.sleep(hold)
+    page.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def test_touch(page, engine_path):
+    state = page.state()
+    cell = slide_cells(state)[0]
+    expected = engine(engine_path, [board_command(state), f"left {cell}", "show"])
+    touch(page, cell)
+    after = wait_for(lambda: (lambda s: s if s["board"] != state["board"] else None)(page.state()), 3)
+    check(after is not None and same_position(after, expected), "a tap slides as a left click does")
+    state = page.state()
+    expected = engine(engine_path, [board_command(state), "left-thing", "show"])
+    touch(page, cell_of(*state["thing"]), 0.3)
+    wait_for(lambda: page.state()["board"] != state["board"], 1)
+    check(same_position(page.state(), expected), "a short touch on the Thing is a left click on it")
+    state = page.state()
+    before = len(page.sounds())
+    touch(page, cell_of(*state["thing"]), 0.7)
+    wait_for(lambda: len(page.sounds()) > before, 2)
+    check([s["effect"] for s in page.sounds()[before:]] == ([0] if state["sound"] else [])
+          and page.state() == state, "a long press on the Thing is a right click on it: the refusal sound")
+    lines = page.d.find_elements(By.CSS_SELECTOR, "#lstScores .line")
+    rect = page.js("return arguments[0].getBoundingClientRect()", lines[2])
+    point = {"x": int(rect["x"] + 20), "y": int(rect["y"] + rect["height"] / 2)}
+    for _ in range(2):
+        page.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+        page.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        time.sleep(0.1)
+    check(wait_for(lambda: page.state()["level"] == 3, 2), "a double tap on line 3 starts level 3")
+    page.js("window.tumbixMarker = 1")
+    page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "j")
+    wait_for(lambda: page.dialog() == "frmJump", 2)
+    page.d.find_element(By.ID, "btnNewLevel0").click()
+    check(wait_for(lambda: page.state()["level"] == 1, 2), "back on level 1")
+
+
+def play_to_the_end(page, engine_path):
+    """Right-click the goal; while the route is refused, carry the Thing one cell nearer the goal
+    by slides (the gap brought beside it, then a click on the Thing) and try again. Bounded."""
+    refused = False
+    for _ in range(40):
+        if page.dialog():
+            return True
+        state = page.state()
+        walk = engine(engine_path, [board_command(state), f"right {GOAL}", "walk", "show"])
+        if walk["thing"] == [8, 6] or not refused:
+            before = len(page.sounds())
+            page.click_cell(GOAL, MouseButton.RIGHT)
+            if wait_for(lambda: page.dialog() or page.state()["walking"] or len(page.sounds()) > before,
+                        2 if state["sound"] else 0.3):
+                page.wait_idle(30)
+            if walk["thing"] != [8, 6]:
+                refused = True
+                beep = [0] if state["sound"] else []  # with Sound Effects off, not even that
+                check([s["effect"] for s in page.sounds()[before:]] == beep and page.state() == state,
+                      "a refused route to the goal only beeps")
+            continue
+        thing = tuple(state["thing"])
+        step = (thing[0] + 1, thing[1]) if thing[0] < COLS else (thing[0], thing[1] + 1)
+        clicks = gap_route(gap_of(state["board"]), (step[0] - 1, step[1] - 1), (thing[0] - 1, thing[1] - 1))
+        if clicks is None:
+            return False
+        for c, r in clicks:
+            board = page.state()["board"]
+            page.click_cell(r * COLS + c, rim=True)
+            wait_for(lambda: page.state()["board"] != board, 2)
+        board = page.state()["board"]
+        # A click on the Thing's picture slides its cell, carrying it into the gap.
+        page.click_cell(cell_of(*thing))
+        wait_for(lambda: page.state()["board"] != board or page.dialog(), 2)
+    return bool(page.dialog())
+
+
+def dialog_text(page, element_id):
+    return page.js("const e = document.getElementById(arguments[0]); return e ? e.textContent : null;", element_id)
+
+
+def test_end_of_level(page, engine_path):
+    reached = play_to_the_end(page, engine_path)
+    if not check(reached and page.dialog() == "frmEOGame", "a level is played to its end and the dialog opens"):
+        return None
+    state = page.state()
+    check(state["thing"] == [8, 6], "the Thing stands on the goal under the dialog")
+    check(page.sounds()[-1]["effect"] == 3, "the end sound was asked for before the dialog")
+    check(page.js("return document.querySelector('#frmEOGame .title').textContent") == "End of Level 1",
+          "the dialog's caption names the level")
+    check(dialog_text(page, "lblScoreThisLevel") == str(state["score"]), "the dialog shows the score")
+    check(dialog_text(page, "lblComment") == "You beat your previous score for this level (0)!",
+          "the first finish beats the score of 0")
+    check(page.js("return document.activeElement.id") == "cmdNextLevel", "Next Level has the focus")
+    page.keys(Keys.ESCAPE)
+    time.sleep(0.2)
+    check(page.dialog() == "frmEOGame", "Escape does nothing in the end-of-level dialog")
+    ticks = page.state()
+    time.sleep(0.3)
+    check(page.state() == ticks, "nothing moves while the dialog is open")
+    page.keys(Keys.RETURN)
+    after = wait_for(lambda: (lambda s: s if s["level"] == 2 else None)(page.state()), 5)
+    check(after is not None and after["score"] == 100 and after["thing"] == [1, 1] and not page.dialog(),
+          "Return presses Next Level: level 2 starts")
+    line = page.list_lines()[0]
+    check(line == f"Level{1:3d}{state['score']:8d}", f"the list records the best score: {line!r}")
+    return state["score"]
+
+
+def test_reload_keeps_scores(page, best):
+    page.d.refresh()
+    state = page.wait_loaded()
+    check(state is not None and state["level"] == 2, "after a reload the last level is started again")
+    check(page.list_lines()[0] == f"Level{1:3d}{best:8d}", "after a reload the best score is kept")
+    check("LastLevel=2" in (page.js("return window.tumbix.settingsText()") or ""),
+          "the page holds the desktop's settings file")
+
+
+def load_settings_file(page, content):
+    with tempfile.NamedTemporaryFile("wb", suffix=".ini", delete=False) as f:
+        f.write(content)
+        path = f.name
+    try:
+        page.d.find_element(By.ID, "settingsFile").send_keys(path)
+        return wait_for(lambda: (lambda s: s if s and page.list_lines() and len(page.list_lines()) == 25 else None)(
+            page.state()), 5)
+    finally:
+        os.unlink(path)
+
+
+def test_settings_files(page, rng):
+    garbage = bytes(rng.randrange(256) for _ in range(5000)) + b"\x00[Scores\r\nL1=\xff\xfe"
+    state = load_settings_file(page, garbage)
+    time.sleep(0.2)
+    check(state is not None and state["level"] == 1 and state["sound"] and not page.dialog(),
+          "a garbage settings file reads as no settings, with nothing shown")
+    check(page.list_lines() == [f"Level{n:3d}{0:8d}" for n in range(1, 26)], "its best scores are all 0")
+    desktop = b"[PosnSize]\r\nfrmMain=1200 900 8385 5775\r\n[General]\r\nSounds=N\r\nLastLevel=3\r\n" \
+              b"[Scores]\r\nL3=150\r\nL7=222\r\n"
+    state = load_settings_file(page, desktop)
+    time.sleep(0.2)
+    check(state is not None and state["level"] == 3 and not state["sound"],
+          "a desktop settings file gives its level and sound switch")
+    lines = page.list_lines()
+    check(lines[2] == f"Level{3:3d}{150:8d}" and lines[6] == f"Level{7:3d}{222:8d}", "and its best scores")
+    check(page.js("return document.querySelector('[data-command=sound]').classList.contains('checked')") is False,
+          "Sound Effects shows no check mark")
+
+
+def test_menus_and_dialogs(page):
+    level = page.state()["level"]
+    page.js("window.tumbixMarker = 1")
+    page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "j")
+    check(wait_for(lambda: page.dialog() == "frmJump", 2), "Ctrl+J opens the jump dialog")
+    check(page.js("return window.tumbixMarker") == 1, "the browser did not act on Ctrl+J")
+    check(dialog_text(page, "lblNow") == f"You are currently on level {level}", "the jump dialog names the level")
+    check(page.js("return document.activeElement.id") == f"btnNewLevel{level - 1}",
+          "the current level's button is the default")
+    page.keys(Keys.ESCAPE)
+    check(wait_for(lambda: page.dialog() is None, 2) and page.state()["level"] == level, "Escape cancels")
+    cursor = page.state()["cursor"]
+    page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
+    check(page.js("return document.querySelector('.menu.open .menu-title').textContent") == "Game",
+          "Alt+G opens the Game menu")
+    page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+    check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "sound"
+          and page.state()["cursor"] == cursor, "the arrows move in the open menu, not on the board")
+    page.keys(Keys.ESCAPE)
+    check(page.js("return document.querySelector('.menu.open')") is None, "Escape closes the menu")
+    lines = page.list_lines()
+    for answer in (Keys.ESCAPE, "y"):
+        page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
+        page.keys(Keys.ARROW_UP, Keys.RETURN)  # up from the top wraps to Reset All Scores
+        if not check(wait_for(lambda: page.dialog() == "msgYesNo", 2), "Reset All Scores asks first"):
+            return
+        text = page.js("return [...document.querySelectorAll('#msgYesNo .message-text div')].map(d => d.textContent)")
+        check(text == ["Are you sure you want to reset all of the", "scores, for all 25 levels, back to zero?"]
+              and page.js("return document.activeElement.textContent") == "No", "with No the default")
+        if answer == "y":
+            page.keys(Keys.ALT, "y")
+        else:
+            page.keys(answer)
+        wait_for(lambda: page.dialog() is None, 2)
+        if answer == Keys.ESCAPE:
+            check(page.list_lines() == lines, "Escape answers No: the scores stay")
+    check(page.list_lines() == [f"Level{n:3d}{0:8d}" for n in range(1, 26)]
+          and page.js("return document.getElementById('lblRating').textContent") == "Beginner Level 1",
+          "Alt+Y answers Yes: every score is 0")
+    page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
+    page.keys("j")
+    check(wait_for(lambda: page.dialog() == "frmJump", 2), "its access key J runs Jump to Level")
+    page.d.find_element(By.ID, "btnNewLevel4").click()
+    check(wait_for(lambda: page.state()["level"] == 5, 2), "a level button starts that level")
+    page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "r")
+    time.sleep(0.2)
+    check(page.js("return window.tumbixMarker") == 1 and page.state()["level"] == 5,
+          "Ctrl+R restarts the level, not the page")
+    sound = page.state()["sound"]
+    page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "s")
+    check(wait_for(lambda: page.state()["sound"] != sound, 2), "Ctrl+S switches the sound")
+    check(f"Sounds={'N' if sound else 'Y'}" in page.js("return window.tumbix.settingsText()"),
+          "and stores the switch at once")
+    page.d.find_element(By.ID, "board").send_keys(Keys.F1)
+    check(wait_for(lambda: page.dialog() == "frmTutorial", 2), "F1 opens the tutorial")
+    page.d.find_element(By.ID, "btnNext").click()
+    check(page.js("return document.getElementById('imgHlp').getAttribute('src')") == "Hlp2_256.png"
+          and page.js("return document.getElementById('btnJump1').disabled"), "Next shows page 2")
+    page.keys(Keys.ESCAPE)
+    check(wait_for(lambda: page.dialog() is None, 2), "Escape closes the tutorial")
+    # List: Tab from the board, Down, Return starts the highlighted level.
+    page.d.find_element(By.ID, "board").send_keys(Keys.TAB)
+    check(page.js("return document.activeElement.id") == "lstScores", "Tab moves to the list")
+    page.keys(Keys.ARROW_DOWN, Keys.RETURN)
+    check(wait_for(lambda: page.state()["level"] == 6, 2), "Down and Return on the list start the next level")
+    check(page.js("return document.activeElement.id") == "board", "the board has the keys again")
+    lines = page.d.find_elements(By.CSS_SELECTOR, "#lstScores .line")
+    webdriver.ActionChains(page.d).double_click(lines[1]).perform()
+    check(wait_for(lambda: page.state()["level"] == 2, 2), "a double-click on line 2 starts level 2")
+
+
+def test_quit(page, engine_path):
+    """Quit Game ends the program: the unload's writes are stored and the page takes no more input."""
+    level = page.state()["level"]
+    if not check(play_to_the_end(page, engine_path), "a second level is played to its end"):
+        return
+    page.keys(Keys.ALT, "q")
+    ended = wait_for(lambda: page.js("return !document.getElementById('ended').hidden"), 3)
+    check(ended and page.state()["ended"] and page.dialog() is None, "Alt+Q chooses Quit Game: the program ends")
+    text = page.js("return window.tumbix.settingsText()") or ""
+    check(f"LastLevel={level}" in text, "the unload's writes were made")
+    state = page.state()
+    page.click_cell(slide_cells(state)[0])
+    time.sleep(0.2)
+    check(page.state() == state, "an ended program takes no clicks")
+    page.d.refresh()
+    state = page.wait_loaded()
+    check(state is not None and state["level"] == level and not state["ended"], "a reload starts the game again")
+
+
+def measure(page, site_dir, runs=5):
+    """Bytes fetched, time to the first drawn board, JavaScript heap; medians over fresh loads."""
+    firsts, loads, fulls = [], [], []
+    for _ in range(runs):
+        page.d.refresh()
+        page.wait_loaded()
+        wait_for(lambda: page.js("return performance.getEntriesByName('tumbix-first-board').length"), 5)
+        marks = page.js("return Object.fromEntries(performance.getEntriesByType('mark').map(m => [m.name, m.startTime]))")
+        firsts.append(marks["tumbix-first-board"])
+        wait_for(lambda: page.js("return performance.getEntriesByName('tumbix-first-full-frame').length"), 5)
+        fulls.append(page.js("return performance.getEntriesByName('tumbix-first-full-frame')[0].startTime"))
+        loads.append(marks["tumbix-loaded"])
+    entries = page.js("""return [performance.getEntriesByType('navigation')[0],
+        ...performance.getEntriesByType('resource')].map(e => [e.name, e.encodedBodySize])""")
+    fetched = gzipped = 0
+    names = []
+    for url, size in entries:
+        path = urllib.parse.urlparse(url).path.lstrip("/") or "index.html"
+        with open(os.path.join(site_dir, path), "rb") as f:
+            body = f.read()
+        fetched += len(body)
+        gzipped += len(gzip.compress(body, compresslevel=6)) if not path.endswith(".png") else len(body)
+        names.append(path)
+    site_total = 0
+    site_gzip = 0
+    for name in os.listdir(site_dir):
+        with open(os.path.join(site_dir, name), "rb") as f:
+            body = f.read()
+        site_total += len(body)
+        site_gzip += len(body) if name.endswith(".png") else len(gzip.compress(body, compresslevel=6))
+    page.d.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    heap = page.d.execute_cdp_cmd("Runtime.getHeapUsage", {})
+    memory = page.js("return performance.memory.usedJSHeapSize")
+    wasm = page.js("return Module.HEAP8.length")
+    print(f"figure: fetched at start: {', '.join(sorted(names))}")
+    print(f"figure: bytes fetched at start {fetched}, gzip -6 (PNGs as they are) {gzipped}")
+    print(f"figure: whole site {site_total} bytes, gzip -6 {site_gzip}")
+    print(f"figure: navigation to first drawn board, median of {runs}: {statistics.median(firsts):.1f} ms "
+          f"(each: {', '.join(f'{v:.1f}' for v in firsts)}); game loaded {statistics.median(loads):.1f} ms; "
+          f"board on its background {statistics.median(fulls):.1f} ms")
+    print(f"figure: JavaScript heap after start: {heap['usedSize']} bytes used of {heap['totalSize']} "
+          f"(performance.memory {memory}); WebAssembly memory {wasm} bytes")
+    check(gzipped < 400 * 1024, "the page fetches under 400 KB compressed")
+
+
+def test_pixel_ratios(url, pictures):
+    palette = set(png_palette(os.path.join(pictures, "tilesheet.png")) +
+                  png_palette(os.path.join(pictures, "thing.png")))
+    for scale, window in (("2", "800,600"), ("1.5", "800,600")):
+        driver = start_browser(window, scale)
+        try:
+            page = Page(driver, url)
+            page.open()
+            time.sleep(0.3)
+            if scale == "2":
+                compared = driver.execute_async_script(COMPARE_JS, data_url(os.path.join(pictures, "tilesheet.png")),
+                                                       data_url(os.path.join(pictures, "thing.png")))
+                check(compared["factor"] == 2 and not compared["bad"],
+                      f"at device pixel ratio 2 each picture pixel is 2 x 2 screen pixels: {compared['bad'][:5]}")
+            found = driver.execute_script(FOREIGN_COLOURS_JS, sorted(palette))
+            check(not found["foreign"] and found["cssWidth"] == 559,
+                  f"at device pixel ratio {scale} the board shows only the pictures' own colours "
+                  f"(backing store {found['width']} pixels for 559 CSS pixels): {found['foreign']}")
+            check(not page.errors(), f"no console error at device pixel ratio {scale}")
+        finally:
+            driver.quit()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--engine", required=True)
+    parser.add_argument("--pictures", required=True, help="the folder with tilesheet.png and thing.png")
+    parser.add_argument("--screenshot")
+    args = parser.parse_args()
+    rng = random.Random(11)
+
+    site = Site(args.site)
+    driver = None
+
+    def run(test, *test_args):
+        """One group of checks; an exception in it is a failure, and the rest still run."""
+        try:
+            return test(*test_args)
+        except Exception as e:  # noqa: BLE001 - any fault of the page or the browser fails the test
+            check(False, f"{test.__name__} stopped: {type(e).__name__}: {e}")
+            return None
+
+    try:
+        driver = start_browser("1280,1024")
+        page = Page(driver, site.url)
+        if run(test_load_and_pixels, page, args.pictures):
+            check(page.js("return window.tumbix.scale()") == 2, "a 1280 x 1024 window shows the design twice as large")
+            run(test_slide_and_walk, page, args.engine)
+            run(test_refused_and_middle, page)
+            run(test_keyboard_slide, page, args.engine, args.screenshot)
+            run(test_touch, page, args.engine)
+            best = run(test_end_of_level, page, args.engine)
+            if best is not None:
+                run(test_reload_keeps_scores, page, best)
+            run(test_menus_and_dialogs, page)
+            run(test_settings_files, page, rng)
+            run(measure, page, args.site)
+            run(test_quit, page, args.engine)
+            errors = page.errors()
+            check(not errors, f"no error in the browser's console: {errors[:3]}")
+        driver.quit()
+        driver = None
+        run(test_pixel_ratios, site.url, args.pictures)
+    except WebDriverException as e:
+        check(False, f"the browser failed: {e.msg}")
+    finally:
+        if driver:
+            driver.quit()
+        site.close()
+    print(f"{results['passed']} passed, {results['failed']} failed")
+    return 0 if results["failed"] == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

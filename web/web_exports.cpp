@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// What the page calls: the events it routes to the game (as the desktop window's handlers do),
+// the pictures and sounds drawn by the game's own code, and the read-only state of the test hook.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/icon.h"
+#include "assets/sounds.h"
+#include "assets/thing.h"
+#include "assets/tile_sheet.h"
+#include "board/keyboard.h"
+#include "board/sliding.h"
+#include "board/thing.h"
+#include "levels/best_scores.h"
+#include "levels/level_control.h"
+#include "levels/session.h"
+#include "web/web_main.h"
+
+using namespace tumbix;
+
+namespace {
+
+std::unique_ptr<web::WebMain> form;
+
+// The game as it takes events: loaded and not ended.
+Game* Playing() { return form && !form->ended() ? &form->game() : nullptr; }
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+Picture ToRgba(const IndexedImage& image, const std::vector<uint8_t>* transparent = nullptr) {
+    Picture out{image.width, image.height, {}};
+    out.rgba.reserve(static_cast<std::size_t>(image.width * image.height * 4));
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Rgb c = image.At(x, y);
+            const bool clear =
+                transparent && (*transparent)[static_cast<std::size_t>(y * image.width + x)] != 0;
+            out.rgba.insert(out.rgba.end(), {c.r, c.g, c.b, static_cast<uint8_t>(clear ? 0 : 255)});
+        }
+    }
+    return out;
+}
+
+// 0 the tile sheet, 1 the Thing, 2 the window icon; drawn once, on first request.
+const Picture* PictureNumber(int which) {
+    static std::vector<Picture> pictures;
+    if (pictures.empty()) {
+        const IconImage icon = DrawIcon();
+        pictures.push_back(ToRgba(DrawTileSheet()));
+        pictures.push_back(ToRgba(DrawThing()));
+        pictures.push_back(ToRgba(icon.image, &icon.transparent));
+    }
+    return which >= 0 && which < static_cast<int>(pictures.size()) ? &pictures[which] : nullptr;
+}
+
+const std::vector<SoundEffect>& Sounds() {
+    static const std::vector<SoundEffect> effects = SynthesizeSoundEffects();
+    return effects;
+}
+
+const char* Bool(bool b) { return b ? "true" : "false"; }
+
+// The codes run from "A" to the grave accent, which takes in the backslash (a visited "L").
+std::string JsonText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+extern "C" {
+
+// The main window's load; run once the page has read its stored files, and again (with a fresh
+// game) when the player loads a settings file.
+EMSCRIPTEN_KEEPALIVE void tumbix_load() {
+    form = std::make_unique<web::WebMain>();
+    form->Form_Load();
+}
+
+// Mouse-up on a cell or on the Thing: button 1 left, 2 right, 4 middle.
+EMSCRIPTEN_KEEPALIVE void tumbix_tile_mouse_up(int index, int button) {
+    Game* g = Playing();
+    if (!g || index < 0 || index >= CellCount) return;
+    BoardMouseClicked(*g);
+    imgTile_MouseUp(*g, static_cast<int16_t>(index), static_cast<int16_t>(button));
+}
+
+EMSCRIPTEN_KEEPALIVE void tumbix_thing_mouse_up(int button) {
+    Game* g = Playing();
+    if (!g) return;
+    BoardMouseClicked(*g);
+    imgThing_MouseUp(*g, static_cast<int16_t>(button));
+}
+
+// A key for the board, in the order of BoardKey: left, right, up, down, Home, End, Space, Return.
+EMSCRIPTEN_KEEPALIVE void tumbix_board_key(int key) {
+    Game* g = Playing();
+    if (!g || key < 0 || key > static_cast<int>(BoardKey::Return)) return;
+    BoardKeyPress(*g, static_cast<BoardKey>(key));
+}
+
+// A tick of tmrMoveThing; the page's timer may still have one queued as the game stops it.
+EMSCRIPTEN_KEEPALIVE void tumbix_tick() {
+    Game* g = Playing();
+    if (g && g->tmrMoveThing.Enabled) tmrMoveThing_Timer(*g);
+}
+
+// The Game menu: 1 Restart This Level, 2 Jump to Level, 3 Sound Effects, 4 Reset All Scores.
+EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
+    Game* g = Playing();
+    if (!g) return;
+    switch (command) {
+        case 1: mnuRestartLevel_Click(*g); break;
+        case 2: mnuJump_Click(*g); break;
+        case 3: mnuSndFX_Click(*g, form->ini()); break;
+        case 4: mnuResetScores_Click(*g); break;
+        default: break;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void tumbix_list_dblclick(int row) {
+    if (Game* g = Playing()) lstScores_DblClick(*g, static_cast<int16_t>(row));
+}
+
+// The main window's unload writes: the page is being hidden or closed, or the file downloaded.
+EMSCRIPTEN_KEEPALIVE void tumbix_unload_writes() {
+    if (form) form->StoreUnloadSettings();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tumbix_settings_file() {
+    static const std::string path = std::string(web::SettingsFolder) + "tumbix.ini";
+    return path.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const uint8_t* tumbix_picture_rgba(int which) {
+    const Picture* p = PictureNumber(which);
+    return p ? p->rgba.data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int tumbix_picture_width(int which) {
+    const Picture* p = PictureNumber(which);
+    return p ? p->width : 0;
+}
+EMSCRIPTEN_KEEPALIVE int tumbix_picture_height(int which) {
+    const Picture* p = PictureNumber(which);
+    return p ? p->height : 0;
+}
+
+// The five effects in channel order, mono 16-bit samples.
+EMSCRIPTEN_KEEPALIVE int tumbix_sound_rate() { return SoundSampleRate; }
+EMSCRIPTEN_KEEPALIVE int tumbix_sound_length(int n) {
+    return n >= 0 && n < static_cast<int>(Sounds().size()) ? static_cast<int>(Sounds()[n].samples.size())
+                                                           : 0;
+}
+EMSCRIPTEN_KEEPALIVE const int16_t* tumbix_sound_samples(int n) {
+    return n >= 0 && n < static_cast<int>(Sounds().size()) ? Sounds()[n].samples.data() : nullptr;
+}
+
+// The test hook's state, as JSON: the board as the engine tool prints it, the Thing's cell, the
+// score, the level, whether the Thing walks, the sound switch, and the keyboard cursor.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_state() {
+    static std::string json;
+    if (!form) return "null";
+    const Game& g = form->game();
+    json = "{\"board\":" + JsonText(g.board.Text()) + ",\"thing\":[" + std::to_string(g.ThingCol) + "," +
+           std::to_string(g.ThingRow) + "],\"score\":" + std::to_string(g.Score) +
+           ",\"level\":" + std::to_string(g.CurLevel) + ",\"walking\":" +
+           Bool(g.tmrMoveThing.Enabled) + ",\"sound\":" + Bool(g.SoundOn) + ",\"cursor\":{\"col\":" +
+           std::to_string(g.cursor.Col) + ",\"row\":" + std::to_string(g.cursor.Row) +
+           ",\"shown\":" + Bool(g.cursor.Shown) + "},\"ended\":" + Bool(form->ended()) + "}";
+    return json.c_str();
+}
+
+}  // extern "C"

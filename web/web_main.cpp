@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The page's main window: its load and unload as the desktop window runs them, less the parts
+// that have no meaning on a page (placement, display scaling, sound channel files).
+#include "web/web_main.h"
+
+#include "levels/best_scores.h"
+#include "levels/session.h"
+
+namespace tumbix::web {
+
+WebMain::WebMain() : screen_(*this), game_(screen_, rng_), ini_(screen_) {}
+
+void WebMain::Form_Load() {
+    game_.AppDir = SettingsFolder;
+    game_.IniFile = game_.AppDir + "tumbix.ini";
+    LoadBestScores(game_, ini_);  // the 25 best scores, their lines and lblRating
+    LoadSoundSetting(game_, ini_);
+    StartStoredLevel(game_, ini_);
+    loaded_ = true;
+}
+
+void WebMain::StoreUnloadSettings() {
+    // Before the load has read the file, writing would replace the stored scores with zeros.
+    if (!loaded_ || ended()) return;
+    screen_.SetWaitForAnswers(false);
+    {
+        // The last level and the scores in one rewrite of the file, as the desktop window does.
+        Z_INI::SaveSequence save(ini_);
+        StoreGameSettings(game_, ini_);
+    }
+    screen_.SetWaitForAnswers(true);
+}
+
+void WebMain::UnloadAndEnd() {
+    StoreUnloadSettings();
+    screen_.EndProgramNow();
+}
+
+}  // namespace tumbix::web

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The page's main window: the game state, the settings file, the load and the unload writes.
+// The page routes every mouse, key, menu and timer event here (web_exports.cpp).
+#pragma once
+
+#include <string>
+
+#include "board/game.h"
+#include "board/random.h"
+#include "settings/z_ini.h"
+#include "web/web_screen.h"
+
+namespace tumbix::web {
+
+// The settings live on the page's IndexedDB-backed folder (mounted by page.js).
+inline constexpr const char* SettingsFolder = "/tumbix/";
+
+class WebMain {
+public:
+    WebMain();
+
+    Game& game() { return game_; }
+    Z_INI& ini() { return ini_; }
+    WebScreen& screen() { return screen_; }
+    bool ended() const { return screen_.ended(); }
+
+    // The main window's load: the best scores and their list, the sound switch and the level
+    // played last. Placement and display scaling have no meaning on a page.
+    void Form_Load();
+    // The unload's writes (the last level and the best scores), run whenever the page is hidden
+    // or closed, since a page may be thrown away at any time after that.
+    void StoreUnloadSettings();
+    // Quit: the unload's writes, then the end of the program.
+    void UnloadAndEnd();
+
+private:
+    GameRandom rng_;
+    WebScreen screen_;
+    Game game_;
+    Z_INI ini_;
+    bool loaded_ = false;
+};
+
+}  // namespace tumbix::web

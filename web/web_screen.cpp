@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// Each engine request handed to the page (web/site/page.js, Module.page). The dialogs and message
+// boxes are asynchronous on a page; ASYNCIFY suspends the C++ call until the player's button
+// answers, so the engine gets its answer on return as it does from a modal window.
+#include "web/web_screen.h"
+
+#include <emscripten.h>
+
+#include "board/board.h"
+#include "levels/level_control.h"
+#include "settings/z_always.h"
+#include "web/web_main.h"
+
+namespace tumbix::web {
+namespace {
+
+// clang-format off
+EM_JS(void, JsShowTile, (int cell, int clipX, int clipY), {
+    Module.page.showTile(cell, clipX, clipY);
+});
+EM_JS(void, JsThingShown, (int shown), { Module.page.thingShown(!!shown); });
+EM_JS(void, JsPlaceThing, (int cell), { Module.page.placeThing(cell); });
+EM_JS(void, JsShowBoardCursor, (int cell, int shown), {
+    Module.page.showBoardCursor(cell, !!shown);
+});
+EM_JS(void, JsSetLabel, (int which, const char* text), {
+    Module.page.setLabel(which, UTF8ToString(text));
+});
+EM_JS(void, JsAddListLine, (const char* text), { Module.page.addListLine(UTF8ToString(text)); });
+EM_JS(void, JsReplaceListLine, (int row, const char* text), {
+    Module.page.replaceListLine(row, UTF8ToString(text));
+});
+EM_JS(void, JsSelectListLine, (int row), { Module.page.selectListLine(row); });
+EM_JS(void, JsPlaySound, (int n), { Module.page.playSound(n); });
+EM_JS(void, JsSetSoundCheck, (int on), { Module.page.setSoundCheck(!!on); });
+EM_JS(void, JsSetWalkTimer, (int interval, int enabled), {
+    Module.page.setWalkTimer(interval, !!enabled);
+});
+EM_JS(void, JsPostMessage, (const char* text), { Module.page.postMessage(UTF8ToString(text)); });
+EM_JS(void, JsEndProgram, (), { Module.page.endProgram(); });
+
+// 0 closed by the frame, else 1 AGAIN, 2 NEXT, 3 JUMP, 4 QUIT.
+EM_ASYNC_JS(int, JsEndOfLevelDialog, (const char* caption, const char* score, const char* rating,
+                                      const char* comment, const char* ratingAll, int nextEnabled), {
+    return await Module.page.endOfLevelDialog({
+        caption: UTF8ToString(caption), scoreThisLevel: UTF8ToString(score),
+        ratingForLevel: UTF8ToString(rating), comment: UTF8ToString(comment),
+        ratingForAll: UTF8ToString(ratingAll), nextLevelEnabled: !!nextEnabled});
+});
+// -1 closed by the frame, 0 Cancel, else the level picked.
+EM_ASYNC_JS(int, JsJumpDialog, (const char* nowText, int curLevel), {
+    return await Module.page.jumpDialog(UTF8ToString(nowText), curLevel);
+});
+EM_ASYNC_JS(int, JsMessageBox, (const char* text), {
+    await Module.page.messageBox(UTF8ToString(text));
+    return 0;
+});
+EM_ASYNC_JS(int, JsAskYesNo, (const char* text), {
+    return (await Module.page.askYesNo(UTF8ToString(text))) ? 1 : 0;
+});
+// clang-format on
+
+constexpr const char* EndWords[] = {"AGAIN", "NEXT", "JUMP", "QUIT"};
+
+}  // namespace
+
+void WebScreen::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
+    if (!ended_ && cellIndex >= 0 && cellIndex < CellCount) JsShowTile(cellIndex, clipX, clipY);
+}
+
+void WebScreen::HideThing() {
+    if (!ended_) JsThingShown(0);
+}
+
+void WebScreen::ShowThing() {
+    if (!ended_) JsThingShown(1);
+}
+
+void WebScreen::PlaceThing(int16_t cellIndex) {
+    if (!ended_ && cellIndex >= 0 && cellIndex < CellCount) JsPlaceThing(cellIndex);
+}
+
+void WebScreen::ShowBoardCursor(int16_t cellIndex, bool shown) {
+    if (!ended_ && cellIndex >= 0 && cellIndex < CellCount) JsShowBoardCursor(cellIndex, shown);
+}
+
+// The page has no colour-safe sheet yet; it is never switched on there.
+void WebScreen::SetColourSafe(bool) {}
+
+void WebScreen::SetLabel(Label label, const std::string& text) {
+    if (!ended_) JsSetLabel(static_cast<int>(label), text.c_str());
+}
+
+void WebScreen::AddListLine(const std::string& text) {
+    if (!ended_) JsAddListLine(text.c_str());
+}
+
+void WebScreen::ReplaceListLine(int16_t row, const std::string& text) {
+    if (!ended_) JsReplaceListLine(row, text.c_str());
+}
+
+void WebScreen::SelectListLine(int16_t row) {
+    if (!ended_) JsSelectListLine(row);
+}
+
+void WebScreen::PlaySound(int16_t n) {
+    if (!ended_ && n >= 0 && n <= 4) JsPlaySound(n);
+}
+
+void WebScreen::SetSoundCheck(bool on) {
+    if (!ended_) JsSetSoundCheck(on);
+}
+
+void WebScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
+    if (!ended_) JsSetWalkTimer(intervalMs, enabled);
+}
+
+void WebScreen::RunEndOfLevel() { EndOfLevelSequence(form_.game()); }
+
+std::optional<std::string> WebScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report) {
+    if (ended_) return std::nullopt;
+    const int answer = JsEndOfLevelDialog(report.caption.c_str(), report.scoreThisLevel.c_str(),
+                                          report.ratingForLevel.c_str(), report.comment.c_str(),
+                                          report.ratingForAll.c_str(), report.nextLevelEnabled);
+    if (answer < 1 || answer > 4) return std::nullopt;
+    return EndWords[answer - 1];
+}
+
+std::optional<int16_t> WebScreen::ShowJumpDialog(int16_t curLevel) {
+    if (ended_) return std::nullopt;
+    const int answer = JsJumpDialog(JumpDialogNowText(curLevel).c_str(), curLevel);
+    if (answer < 0 || answer > LevelCount) return std::nullopt;
+    return static_cast<int16_t>(answer);
+}
+
+void WebScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
+
+void WebScreen::ShowMessage(const std::string& text) {
+    if (ended_) return;
+    if (waitForAnswers_) {
+        JsMessageBox(text.c_str());
+    } else {
+        JsPostMessage(text.c_str());
+    }
+}
+
+bool WebScreen::AskYesNo(const std::string& text) {
+    // Without a player to answer, the default button (No) stands.
+    if (ended_ || !waitForAnswers_) return false;
+    return JsAskYesNo(text.c_str()) != 0;
+}
+
+void WebScreen::TrappedError(const std::string& tag, const std::string& text, bool fatal) {
+    ReportTrappedError(*this, tag, text, fatal);
+}
+
+void WebScreen::EndProgramNow() {
+    if (ended_) return;
+    ended_ = true;
+    JsEndProgram();
+}
+
+}  // namespace tumbix::web
