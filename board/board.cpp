@@ -77,6 +77,10 @@ const char* TileLinks(TileCode code) {
     return LinkTable[code - FirstCode];
 }
 
+int16_t BonusValue(TileCode code) {
+    return (code >= 'M' && code <= 'P') ? static_cast<int16_t>(10 + (code - 'M') * 5) : int16_t{0};
+}
+
 std::string DeleteChars(const std::string& text, int pos, int count) {
     if (count <= 0 || pos < 1 || pos > static_cast<int>(text.size())) return text;
     std::string result = text.substr(0, pos - 1);

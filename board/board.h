@@ -60,6 +60,10 @@ SheetCell TileSheetCell(TileCode code);
 // nullptr for a character that is not a tile code.
 const char* TileLinks(TileCode code);
 
+// The points a bonus tile "M" to "P" gives when the Thing enters it (10, 15, 20, 25); 0 for any
+// other code.
+int16_t BonusValue(TileCode code);
+
 // The text with count characters removed from the 1-based position pos; unchanged when
 // count <= 0, pos < 1 or pos lies beyond the end.
 std::string DeleteChars(const std::string& text, int pos, int count);

@@ -36,6 +36,9 @@ public:
     // The tiles are drawn from the colour-safe sheet (same layout) instead of the standard one,
     // and "&Colour-Safe Tiles" carries its check mark; the board is redrawn next.
     virtual void SetColourSafe(bool on) = 0;
+    // A level has started on a fresh board (the last step of StartLevel): the board takes the
+    // keyboard focus, so keys play at once whatever started the level.
+    virtual void LevelStarted() = 0;
 
     // Labels and the best-score list (row index = level - 1).
     virtual void SetLabel(Label label, const std::string& text) = 0;

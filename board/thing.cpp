@@ -18,7 +18,7 @@ void MoveThingTo(Game& g, int16_t col, int16_t row) {
         SetTile(g, static_cast<TileCode>(c + 16), col, row);
         AddToScore(g, 5);
     } else if (c >= 'M' && c <= 'P') {
-        AddToScore(g, static_cast<int16_t>(10 + (c - 'M') * 5));
+        AddToScore(g, BonusValue(c));
         // A collected bonus becomes a plain visited straight, not its own visited picture.
         SetTile(g, 'W', col, row);
         g.BonusHit = true;

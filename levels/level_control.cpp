@@ -41,6 +41,7 @@ void StartLevel(Game& g, int16_t level) {
     GenerateLevel(g, g.CurLevel);
     MoveThingTo(g, 1, 1);
     PutCursorOnThing(g);
+    g.screen.LevelStarted();
 }
 
 void EndOfLevelSequence(Game& g) {

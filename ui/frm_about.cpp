@@ -1,6 +1,7 @@
 // The About box: the game's name and version, and OK.
 #include "ui/frm_about.h"
 
+#include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
 
@@ -9,7 +10,7 @@ namespace tumbix::ui {
 frmAbout::frmAbout(QWidget* owner) : FormDialog(owner, 421, 334) {
     setWindowTitle("About Tumbix!");
     setWindowIcon(WindowIcon());
-    Frame1 = new QGroupBox(this);
+    Frame1 = MakeFrame(this);
     PlaceAtDesign(Frame1, 14, 7, 393, 106);
     Label1 = new QLabel("TUMBIX!", Frame1);
     PlaceAtDesign(Label1, 14, 14, 365, 29);
@@ -27,6 +28,7 @@ frmAbout::frmAbout(QWidget* owner) : FormDialog(owner, 421, 334) {
     SetDefaultButton(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { accept(); });
 
+    ScaleDialogFonts(this);
     FormFrame frame(this);
     CenterForm(frame);
 }

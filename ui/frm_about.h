@@ -1,7 +1,7 @@
 // frmAbout, the About box.
 #pragma once
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,7 +14,7 @@ public:
     explicit frmAbout(QWidget* owner);
     static void Show(QWidget* owner);
 
-    QGroupBox* Frame1;
+    QFrame* Frame1;
     QLabel* Label1;
     QLabel* lblVersion;
     QPushButton* Command1;

@@ -1,6 +1,7 @@
 // The end-of-level dialog's layout and buttons; the report it shows comes from the level flow.
 #include "ui/frm_eogame.h"
 
+#include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
 
@@ -23,7 +24,8 @@ frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
     setWindowTitle("End of Game");
     setWindowIcon(WindowIcon());
 
-    Frame1 = new QGroupBox(this);
+    Frame1 = MakeFrame(this);
+    Frame1->setAccessibleName("This level");
     PlaceAtDesign(Frame1, 14, 7, 414, 99);
     Label1[0] = MakeLabel(Frame1, "Score for This Level:", 91, 28, 134, 15, Qt::AlignRight, true);
     Label1[1] = MakeLabel(Frame1, "Rating for This Level:", 91, 49, 134, 15, Qt::AlignRight, true);
@@ -32,7 +34,8 @@ frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
     lblComment = MakeLabel(Frame1, "Test", 14, 70, 379, 22, Qt::AlignHCenter, true);
     SetBlueText(lblComment);
 
-    Frame2 = new QGroupBox(this);
+    Frame2 = MakeFrame(this);
+    Frame2->setAccessibleName("All levels");
     PlaceAtDesign(Frame2, 14, 119, 414, 71);
     Label3 = MakeLabel(Frame2, "Overall Rating for All 25 Levels", 14, 21, 386, 15,
                        Qt::AlignHCenter, true);
@@ -56,6 +59,7 @@ frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
     connect(cmdJump, &QPushButton::clicked, this, [this] { Choose("JUMP"); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { Choose("QUIT"); });
 
+    ScaleDialogFonts(this);
     SetDefaultButton(cmdNextLevel);
     Form_Load(report);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,12 +21,12 @@ public:
     // Modal: the word of the button pressed, or nothing when the frame closed the dialog.
     static std::optional<std::string> Show(QWidget* owner, const EndOfLevelReport& report);
 
-    QGroupBox* Frame1;
+    QFrame* Frame1;
     QLabel* Label1[2];
     QLabel* lblScoreThisLevel;
     QLabel* lblRatingForLevel;
     QLabel* lblComment;
-    QGroupBox* Frame2;
+    QFrame* Frame2;
     QLabel* Label3;
     QLabel* lblRatingForAll;
     QPushButton* cmdTryAgain;

@@ -2,6 +2,7 @@
 #include "ui/frm_jump.h"
 
 #include "levels/level_control.h"
+#include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
 
@@ -22,7 +23,7 @@ frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240)
     PlaceAtDesign(Command1, 301, 7, 57, 29);
     SetCancelButton(Command1);
 
-    Frame1 = new QGroupBox(this);
+    Frame1 = MakeFrame(this);
     PlaceAtDesign(Frame1, 14, 42, 344, 183);
     Label2 = new QLabel("Pick a Level", Frame1);
     PlaceAtDesign(Label2, 14, 14, 316, 22);
@@ -31,6 +32,8 @@ frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240)
 
     for (int k = 0; k < 25; ++k) {
         btnNewLevel[k] = MakeCommandButton(Frame1, QString::number(k + 1));
+        // A lone number says little to a screen reader.
+        btnNewLevel[k]->setAccessibleName(QStringLiteral("Level %1").arg(k + 1));
         PlaceAtDesign(btnNewLevel[k], 21 + 63 * (k % 5), 35 + 28 * (k / 5), 50, 22);
         connect(btnNewLevel[k], &QPushButton::clicked, this, [this, k] {
             JumpLevel = static_cast<int16_t>(k + 1);
@@ -44,6 +47,7 @@ frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240)
         accept();
     });
 
+    ScaleDialogFonts(this);
     Form_Load(curLevel);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,7 +21,7 @@ public:
 
     QLabel* lblNow;
     QPushButton* Command1;
-    QGroupBox* Frame1;
+    QFrame* Frame1;
     QLabel* Label2;
     QPushButton* btnNewLevel[25];
 

@@ -2,12 +2,18 @@
 // and the routing of mouse, menu, timer and player events to the game.
 #include "ui/frm_main.h"
 
+#include <functional>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
+
+#include <functional>
 
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
@@ -17,9 +23,12 @@
 #include "levels/level_control.h"
 #include "levels/session.h"
 #include "settings/data_file.h"
+#include "ui/banded_paint.h"
 #include "ui/frm_about.h"
+#include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
+#include "ui/sound_module.h"
 #include "ui/startup_probe.h"
 
 namespace tumbix::ui {
@@ -41,11 +50,23 @@ QLabel* MakeValueLabel(QWidget* parent, const QString& caption) {
 // The player right-clicks all the time; a stray right or middle double-click on the score list
 // must not throw the level away. Only the left button's double-click is one for the list; any
 // other is taken as the plain press it also is, as the list does for a double-click off a line.
+// Return on the list plays the highlighted line as that double-click does.
 class ScoreListBox : public QListWidget {
 public:
     using QListWidget::QListWidget;
+    std::function<void()> onReturn;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && onReturn) {
+            event->accept();
+            onReturn();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) {
             QListWidget::mouseDoubleClickEvent(event);
@@ -53,6 +74,31 @@ protected:
             mousePressEvent(event);
         }
     }
+};
+
+// Runs an action once, after the window's first paint has been flushed to the screen.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> action)
+        : QObject(window), action_(std::move(action)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the paint and its flush finish first.
+            QTimer::singleShot(0, this, [this] {
+                action_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
 };
 
 }  // namespace
@@ -70,6 +116,8 @@ frmMain::frmMain(CommonPaths paths, RandomSource& rng)
 
 frmMain::~frmMain() {
     if (tutorial_) delete tutorial_.data();
+    for (auto& channel : sndFX) channel.reset();
+    soundOutput_.reset();
 }
 
 Control& frmMain::Add(QWidget* widget, int left, int top, int width, int height) {
@@ -78,6 +126,9 @@ Control& frmMain::Add(QWidget* widget, int left, int top, int width, int height)
 
 void frmMain::BuildWindow() {
     setWindowTitle("Tumbix!");
+    // Installed before the start-up benchmark's probe, so the probe sees the paint first and
+    // takes its reading before the sound module loads.
+    new AfterFirstPaint(this, [this] { StartSound(); });
     StartupProbe::InstallIfAsked(this);
     setWindowIcon(WindowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -86,23 +137,23 @@ void frmMain::BuildWindow() {
 
     client = new QWidget(this);
     setCentralWidget(client);
-    background = new QLabel(client);
+    background = new PixelArtLabel(client);
     background->move(0, 0);
 
+    // The board routes the cells' and the Thing's mouse-ups and the keys to the game; positions
+    // inside it are those of the window less the board's own (5, 90).
+    board = new BoardView(client, game_);
+    ctlBoard = &Add(board, 5, 90, 360, 270);
     for (int i = 0; i < CellCount; ++i) {
-        imgTile[i] = new ImageControl(client);
-        imgTile[i]->resize(45, 45);
-        imgTile[i]->OnMouseUp([this, i](int16_t button) {
-            imgTile_MouseUp(game_, static_cast<int16_t>(i), button);
-        });
+        imgTile[i] = board->cells[i];
         const Cell cell = CellFromIndex(static_cast<int16_t>(i));
-        ctlTile[i] = &Add(imgTile[i], 5 + 45 * (cell.col - 1), 90 + 45 * (cell.row - 1), 0, 0);
+        ctlTile[i] = &Add(imgTile[i], 45 * (cell.col - 1), 45 * (cell.row - 1), 0, 0);
     }
-    imgThing = new ImageControl(client);
-    imgThing->SetPicture(QPixmap::fromImage(ToQImage(DrawThing())));
-    imgThing->OnMouseUp([this](int16_t button) { imgThing_MouseUp(game_, button); });
-    imgThing->raise();
-    ctlThing = &Add(imgThing, 13, 98, 0, 0);
+    imgThing = board->thing;
+    imgThing->SetPicture(ToScreenFormat(ToQImage(DrawThing())));
+    ctlThing = &Add(imgThing, 8, 8, 0, 0);
+    board->SetSheets(ToScreenFormat(ToQImage(DrawTileSheet())),
+                     [] { return ToScreenFormat(ToQImage(DrawColourSafeTileSheet())); });
 
     lblDifficulty = MakeValueLabel(client, "0");
     ctlDifficulty = &Add(lblDifficulty, 385, 38, 156, 15);
@@ -115,19 +166,28 @@ void frmMain::BuildWindow() {
     lstScores->setFont(DesignFont("Courier New", 9.75, false));
     lstScores->setSelectionMode(QAbstractItemView::SingleSelection);
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PaintScrollBarsInBands(lstScores);
+    lstScores->setAccessibleName("Best scores");
+    lstScores->setAccessibleDescription(
+        "One line for each level; Return or a double-click plays the highlighted level.");
     connect(lstScores, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         lstScores_DblClick(game_, static_cast<int16_t>(lstScores->row(item)));
     });
+    static_cast<ScoreListBox*>(lstScores)->onReturn = [this] {
+        lstScores_DblClick(game_, static_cast<int16_t>(lstScores->currentRow()));
+    };
     ctlScores = &Add(lstScores, 385, 150, 155, 145);
+    // Tab and Shift+Tab go between the board and the list.
+    setTabOrder(board, lstScores);
 
     tmrMoveThing = new QTimer(this);
+    // A coarse timer may move each step by up to 5 ms; the walk's steps are 100 ms apart.
+    tmrMoveThing->setTimerType(Qt::PreciseTimer);
     connect(tmrMoveThing, &QTimer::timeout, this, [this] { tmrMoveThing_Timer(); });
 
     for (int i = 0; i < 6; ++i)
         sndFX[i] = std::make_unique<WaveChannel>(
             static_cast<int16_t>(i), [this](int16_t index, int16_t code) { sndFX_Done(index, code); });
-
-    PicClip1.SetPicture(ToQImage(DrawTileSheet()));
 
     BuildMenus();
 
@@ -155,6 +215,11 @@ void frmMain::BuildMenus() {
     mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSndFX->setCheckable(true);
     connect(mnuSndFX, &QAction::triggered, this, [this] { mnuSndFX_Click(game_, ini_); });
+    mnuColourSafe = mnuGame->addAction("&Colour-Safe Tiles");
+    mnuColourSafe->setCheckable(true);
+    connect(mnuColourSafe, &QAction::triggered, this,
+            [this] { mnuColourSafe_Click(game_, ini_); });
+    HideUncheckedMarks(mnuGame);
     mnuResetScores = mnuGame->addAction("Reset All Scores");
     connect(mnuResetScores, &QAction::triggered, this, [this] { mnuResetScores_Click(game_); });
 
@@ -174,31 +239,25 @@ void frmMain::Form_Load() {
     game_.DataDir = paths.DataDir;
     ini_.SetFolderToCreate(paths.IniFolder);
 
-    if (auto posn = RestoreFormPosn(ini_, game_.IniFile, FormName)) {
-        frame_.Set("Left", posn->left);
-        frame_.Set("Top", posn->top);
-    } else {
-        CenterForm(frame_);
-    }
-
+    const std::optional<FormPosition> posn = RestoreFormPosn(ini_, game_.IniFile, FormName);
     ScaleFactor = ScreenScaleFactor();
     ScaleMainControls();
+    // Placed on its real, scaled size, and never partly off the screen.
+    PlaceForm(frame_, posn);
 
     // Without it the window shows its plain face.
-    const QPixmap picture = LoadPicture(game_.DataDir + BackgroundFileName);
+    const QImage picture = LoadPicture(game_.DataDir + BackgroundFileName);
     if (!picture.isNull()) {
-        background->setPixmap(picture);
-        background->resize(picture.deviceIndependentSize().toSize());
+        background->SetPicture(picture);
+        background->resize(picture.size());
     }
     background->lower();
 
     LoadBestScores(game_, ini_);  // the 25 best scores, their lines and lblRating
     LoadSoundSetting(game_, ini_);
     LoadColourSafeSetting(game_, ini_);
-    SetUpSoundChannels();
+    // Step 10, the sound channels, waits for the first paint (StartSound).
     game_.BonusHit = false;
-    PicClip1.ClipWidth = 45;
-    PicClip1.ClipHeight = 45;
     StartStoredLevel(game_, ini_);
 }
 
@@ -207,9 +266,18 @@ void frmMain::ScaleMainControls() {
     ScaleControlFull(*ctlRating);
     ScaleControlFull(*ctlScore);
     ScaleControlFull(*ctlScores);
+    ScaleControl(*ctlBoard, false, true);
     ScaleControlPos(*ctlThing);
     for (Control* tile : ctlTile) ScaleControlPos(*tile);
     ScaleFormSize(frame_);
+}
+
+void frmMain::StartSound() {
+    if (soundSetUp_ || unloaded_) return;
+    soundOutput_ = LoadSoundOutput(FindAppDir());
+    for (auto& channel : sndFX) channel->SetOutput(soundOutput_.get());
+    SetUpSoundChannels();
+    soundSetUp_ = true;
 }
 
 void frmMain::SetUpSoundChannels() {

@@ -19,8 +19,10 @@
 #include "board/game.h"
 #include "settings/z_always.h"
 #include "settings/z_ini.h"
+#include "ui/board_view.h"
 #include "ui/frm_tutorial.h"
 #include "ui/qt_screen.h"
+#include "ui/sound_output.h"
 #include "ui/toolkit.h"
 #include "ui/wave_channel.h"
 
@@ -51,9 +53,16 @@ public:
     // The players' completion report.
     void sndFX_Done(int16_t index, int16_t notifyCode);
 
+    // Whether the sound channels have been set up: that waits for the first paint, which the
+    // sound module's libraries would otherwise delay. The output is null when the module
+    // could not be loaded.
+    bool SoundSetUp() const { return soundSetUp_; }
+    SoundOutput* soundOutput() const { return soundOutput_.get(); }
+
     QWidget* client;
-    QLabel* background;
-    std::array<ImageControl*, CellCount> imgTile{};
+    PixelArtLabel* background;
+    BoardView* board;  // holds the cells and the Thing
+    std::array<TileCell*, CellCount> imgTile{};
     ImageControl* imgThing;
     QLabel* lblDifficulty;
     QLabel* lblScore;
@@ -61,7 +70,6 @@ public:
     QListWidget* lstScores;
     QTimer* tmrMoveThing;
     std::array<std::unique_ptr<WaveChannel>, 6> sndFX;
-    PictureClip PicClip1;
 
     QMenu* mnuFile;
     QAction* mnuExit;
@@ -69,6 +77,7 @@ public:
     QAction* mnuRestartLevel;
     QAction* mnuJump;
     QAction* mnuSndFX;
+    QAction* mnuColourSafe;
     QAction* mnuResetScores;
     QMenu* mnuHelp;
     QAction* mnuTutorial;
@@ -85,6 +94,7 @@ private:
     void Form_Load();
     void Form_Unload();
     void ScaleMainControls();
+    void StartSound();
     void SetUpSoundChannels();
     void tmrMoveThing_Timer();
 
@@ -98,9 +108,13 @@ private:
     Control* ctlScore = nullptr;
     Control* ctlRating = nullptr;
     Control* ctlScores = nullptr;
+    Control* ctlBoard = nullptr;
     Control* ctlThing = nullptr;
     std::array<Control*, CellCount> ctlTile{};
     QPointer<frmTutorial> tutorial_;
+    // Outlives the channels: the destructor closes them first.
+    std::unique_ptr<SoundOutput> soundOutput_;
+    bool soundSetUp_ = false;
     bool unloaded_ = false;
     bool inTick_ = false;
 };

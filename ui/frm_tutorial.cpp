@@ -34,7 +34,10 @@ frmTutorial::frmTutorial(Z_INI& ini, std::string iniFile, std::string dataDir)
     btnCancel = MakeCommandButton(this, "OK");
     lblPage = new QLabel("Page", this);
     lblPage->setAlignment(Qt::AlignCenter);
-    for (int k = 0; k < 6; ++k) btnJump[k] = MakeCommandButton(this, QString::number(k + 1));
+    for (int k = 0; k < 6; ++k) {
+        btnJump[k] = MakeCommandButton(this, QString::number(k + 1));
+        btnJump[k]->setAccessibleName(QStringLiteral("Page %1").arg(k + 1));
+    }
 
     setTabOrder(btnPrev, btnNext);
     setTabOrder(btnNext, btnCancel);
@@ -61,12 +64,7 @@ void frmTutorial::Form_Load() {
     frame_.Set("Width", ClientWidth * DesignTwipsPerPixel);
     frame_.Set("Height", ClientHeight * DesignTwipsPerPixel - 200);
 
-    if (auto posn = RestoreFormPosn(ini_, iniFile_, FormName)) {
-        frame_.Set("Left", posn->left);
-        frame_.Set("Top", posn->top);
-    } else {
-        CenterForm(frame_);
-    }
+    const std::optional<FormPosition> posn = RestoreFormPosn(ini_, iniFile_, FormName);
 
     Control& cancel = Add(btnCancel, 448, 133, 71, 57);
     std::deque<Control*> jumps;
@@ -84,6 +82,7 @@ void frmTutorial::Form_Load() {
     ScaleControlPos(hlp);
     ScaleControlFull(page);
     ScaleFormSize(frame_);
+    PlaceForm(frame_, posn);
 
     ShowPage(1);
 }
@@ -92,10 +91,10 @@ void frmTutorial::ShowPage(int16_t n) {
     CurPage = n;
     for (QPushButton* button : btnJump) button->setEnabled(true);
     if (n >= 1 && n <= 6) btnJump[n - 1]->setEnabled(false);
-    const QPixmap picture = LoadPicture(dataDir_ + TutorialPageFileName(n));
+    const QImage picture = LoadPicture(dataDir_ + TutorialPageFileName(n));
     // A missing page leaves the plain window face in the image's place.
     imgHlp->SetPicture(picture);
-    if (picture.isNull()) imgHlp->clear();
+    imgHlp->setAccessibleName(QStringLiteral("Tutorial page %1 of 6").arg(n));
     btnPrev->setEnabled(n != 1);
     btnNext->setEnabled(n != 6);
 }

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "board/describe.h"
 #include "levels/level_control.h"
 #include "settings/z_always.h"
 #include "ui/frm_eogame.h"
@@ -15,9 +16,7 @@ namespace tumbix::ui {
 
 void QtScreen::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
     if (cellIndex < 0 || cellIndex >= CellCount) return;
-    form_.PicClip1.ClipX = clipX;
-    form_.PicClip1.ClipY = clipY;
-    form_.imgTile[cellIndex]->SetPicture(form_.PicClip1.Clip());
+    form_.board->ShowTile(cellIndex, clipX, clipY);
 }
 
 void QtScreen::HideThing() { form_.imgThing->hide(); }
@@ -26,20 +25,27 @@ void QtScreen::ShowThing() { form_.imgThing->show(); }
 
 void QtScreen::PlaceThing(int16_t cellIndex) {
     if (cellIndex < 0 || cellIndex >= CellCount) return;
-    form_.imgThing->move(form_.imgTile[cellIndex]->pos() + QPoint(8, 8));
+    form_.board->PlaceThing(cellIndex);
 }
 
-// The cursor's frame and the second tile sheet are drawn by the board's cells; until they are,
-// the mouse game is what the window shows.
-void QtScreen::ShowBoardCursor(int16_t, bool) {}
+void QtScreen::ShowBoardCursor(int16_t cellIndex, bool shown) {
+    form_.board->ShowCursor(cellIndex, shown);
+}
 
-void QtScreen::SetColourSafe(bool) {}
+void QtScreen::SetColourSafe(bool on) {
+    form_.board->UseColourSafe(on);
+    form_.mnuColourSafe->setChecked(on);
+}
+
+void QtScreen::LevelStarted() { form_.board->setFocus(Qt::OtherFocusReason); }
 
 void QtScreen::SetLabel(Label label, const std::string& text) {
     QLabel* target = label == Label::Difficulty ? form_.lblDifficulty
                      : label == Label::Score    ? form_.lblScore
                                                 : form_.lblRating;
     target->setText(QString::fromStdString(text));
+    // Heard as "Score 117"; a new name is announced as a change.
+    target->setAccessibleName(QString::fromStdString(DescribeLabel(label, text)));
 }
 
 void QtScreen::AddListLine(const std::string& text) {
@@ -70,7 +76,9 @@ void QtScreen::SetSoundCheck(bool on) { form_.mnuSndFX->setChecked(on); }
 
 void QtScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     QTimer* timer = form_.tmrMoveThing;
-    timer->setInterval(intervalMs);
+    // Setting the interval restarts a running timer from now; every tick sets it, and the
+    // steps keep to 100 ms only if an unchanged interval leaves the timer's own schedule alone.
+    if (timer->interval() != intervalMs) timer->setInterval(intervalMs);
     if (enabled && !timer->isActive()) timer->start();
     if (!enabled) timer->stop();
 }

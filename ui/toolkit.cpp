@@ -5,6 +5,8 @@
 #include <string>
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -34,6 +36,7 @@ double TwipsPerPixel() { return CurrentScreen().twipsPerPixel; }
 ScreenMetrics CurrentScreen() {
     if (Override()) return *Override();
     ScreenMetrics m;
+    m.pretended = false;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return m;
     const double dpi = screen->logicalDotsPerInchX();
@@ -124,13 +127,12 @@ bool FormFrame::NormalState() const {
     return !window_->isMinimized() && !window_->isMaximized() && !window_->isFullScreen();
 }
 
-ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {}
+ImageControl::ImageControl(QWidget* parent) : PixelArtLabel(parent) {}
 
-void ImageControl::SetPicture(const QPixmap& picture) {
-    setPixmap(picture);
+void ImageControl::SetPicture(const QImage& picture) {
+    PixelArtLabel::SetPicture(picture);
     const int border = 2 * frameWidth();
-    if (!picture.isNull())
-        resize(picture.deviceIndependentSize().toSize() + QSize(border, border));
+    if (!picture.isNull()) resize(picture.size() + QSize(border, border));
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
@@ -153,8 +155,7 @@ QPushButton* MakeCommandButton(QWidget* parent, const QString& caption) {
 }
 
 void PlaceAtDesign(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(qRound(DesignToPixels(left)), qRound(DesignToPixels(top)),
-                         qRound(DesignToPixels(width)), qRound(DesignToPixels(height)));
+    control->setGeometry(left, top, width, height);
 }
 
 FormDialog::FormDialog(QWidget* owner, int clientWidth, int clientHeight) : QDialog(owner) {
@@ -162,7 +163,7 @@ FormDialog::FormDialog(QWidget* owner, int clientWidth, int clientHeight) : QDia
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(DesignFont("MS Sans Serif", 8.25, false));
-    setFixedSize(qRound(DesignToPixels(clientWidth)), qRound(DesignToPixels(clientHeight)));
+    setFixedSize(clientWidth, clientHeight);
 }
 
 void FormDialog::SetDefaultButton(QPushButton* button) {
@@ -185,7 +186,7 @@ void SetBlueText(QWidget* control) {
     control->setPalette(palette);
 }
 
-QPixmap LoadPicture(const std::string& path) {
+QImage LoadPicture(const std::string& path) {
     const std::optional<std::string> bytes = ReadDataFile(path);
     if (!bytes) return {};
     QImage image;
@@ -193,10 +194,10 @@ QPixmap LoadPicture(const std::string& path) {
                             static_cast<int>(bytes->size()))) {
         return {};
     }
-    return QPixmap::fromImage(image);
+    return ToScreenFormat(image);
 }
 
-QIcon ToQIcon(const IconImage& icon) { return QIcon(QPixmap::fromImage(IconToQImage(icon))); }
+QIcon ToQIcon(const IconImage& icon) { return PixelArtIcon(IconToQImage(icon)); }
 
 QIcon WindowIcon() {
     // Made once and shared: every new QIcon gets its own entries in Qt's pixmap cache when a
@@ -207,17 +208,37 @@ QIcon WindowIcon() {
     return *icon;
 }
 
-QPixmap PictureClip::Clip() const {
-    return QPixmap::fromImage(sheet_.copy(ClipX, ClipY, ClipWidth, ClipHeight));
+namespace {
+
+struct FamilyHere {
+    const char* design;
+    const char* here;
+};
+constexpr FamilyHere DesignFamilies[] = {{"MS Sans Serif", "Liberation Sans"},
+                                         {"Courier New", "Liberation Mono"}};
+
+// The installed family a window's font is drawn with, looked up once per name. Asked for a
+// family it does not have, the toolkit searches the system's fonts for a stand-in each time a
+// new font is made, which costs about a millisecond before the first frame; the family we map
+// the name to is asked for by its own name instead.
+QString InstalledFamily(const QString& design) {
+    static QHash<QString, QString> resolved;
+    if (auto it = resolved.constFind(design); it != resolved.constEnd()) return *it;
+    QString family = design;
+    for (const FamilyHere& f : DesignFamilies)
+        if (design == QLatin1String(f.design) && QFontDatabase::hasFamily(f.here)) family = f.here;
+    resolved.insert(design, family);
+    return family;
 }
 
+}  // namespace
+
 void InstallFontSubstitutions() {
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    for (const FamilyHere& f : DesignFamilies) QFont::insertSubstitution(f.design, f.here);
 }
 
 QFont DesignFont(const QString& family, double points, bool bold) {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

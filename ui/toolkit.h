@@ -16,6 +16,7 @@
 #include "assets/icon.h"
 #include "assets/indexed_image.h"
 #include "assets/qt_image.h"
+#include "ui/pixel_art.h"
 
 class QWidget;
 
@@ -29,6 +30,7 @@ struct ScreenMetrics {
     double twipsPerPixel = 15.0;
     double widthTwips = 0;
     double heightTwips = 0;
+    bool pretended = true;  // set by a test through OverrideScreen, not read from a screen
 };
 
 // The primary screen's metrics (1440 twips per inch over its logical DPI), or the override.
@@ -74,13 +76,13 @@ private:
     std::optional<double> width_, height_;  // unrounded once written
 };
 
-// An image control: shows a picture at its own size and reports mouse-up with the button
-// (1 left, 2 right, 4 middle, 0 any other).
-class ImageControl : public QLabel {
+// An image control: shows a pixel-art picture at its own size and reports mouse-up with the
+// button (1 left, 2 right, 4 middle, 0 any other).
+class ImageControl : public PixelArtLabel {
 public:
     using MouseUp = std::function<void(int16_t button)>;
     explicit ImageControl(QWidget* parent);
-    void SetPicture(const QPixmap& picture);
+    void SetPicture(const QImage& picture);
     void OnMouseUp(MouseUp handler) { onMouseUp_ = std::move(handler); }
 
 protected:
@@ -93,11 +95,12 @@ private:
 // A command button; "default" answers Enter unless another button has the focus.
 QPushButton* MakeCommandButton(QWidget* parent, const QString& caption);
 
-// Puts a control of a window that is not scaled at its layout in pixels at 15 twips per pixel.
+// Puts a control of a dialog on its designed pixels; the dialog's fonts follow the display
+// setting as the main window's do (ScaleDialogFonts), so every window keeps its proportions.
 void PlaceAtDesign(QWidget* control, int left, int top, int width, int height);
 
 // A secondary window: fixed single border with no maximize or minimize button, its client area
-// given in pixels at 15 twips per pixel. Escape presses the cancel button, or does nothing when
+// given in designed pixels. Escape presses the cancel button, or does nothing when
 // the window has none; Enter answers the default button.
 class FormDialog : public QDialog {
 public:
@@ -116,30 +119,17 @@ private:
 // Blue (0, 0, 255) text.
 void SetBlueText(QWidget* control);
 
-// A picture file by its full path; a null pixmap when the file is missing, not a picture, or
-// anything but a regular file of a sane size (see ReadDataFile).
-QPixmap LoadPicture(const std::string& path);
+// A picture file by its full path, in the screen's format; a null image when the file is
+// missing, not a picture, or anything but a regular file of a sane size (see ReadDataFile).
+QImage LoadPicture(const std::string& path);
 
 // The assets' palette pictures as Qt images, converted at the edge with their palette.
 QIcon ToQIcon(const IconImage& icon);
 // The game's window icon, one for every window.
 QIcon WindowIcon();
 
-// The picture-clip service: holds a sheet, cuts the clip region out of it.
-class PictureClip {
-public:
-    void SetPicture(QImage sheet) { sheet_ = std::move(sheet); }
-    int ClipX = 0;
-    int ClipY = 0;
-    int ClipWidth = 0;
-    int ClipHeight = 0;
-    QPixmap Clip() const;
-
-private:
-    QImage sheet_;
-};
-
 // The fonts the windows name, mapped to fonts this platform has; run before any window exists.
+// DesignFont gives the mapped family itself, looked up once per name.
 void InstallFontSubstitutions();
 QFont DesignFont(const QString& family, double points, bool bold);
 

@@ -8,15 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "ui/sound_output.h"
+#include "ui/wave_file.h"
+
 class QObject;
-class QSoundEffect;
 class QTimer;
 
 namespace tumbix::ui {
-
-// The length of a PCM wave file in milliseconds from its RIFF header; nothing when the file is
-// missing or is no wave file.
-std::optional<int> WaveLengthMs(const std::string& path);
 
 class WaveChannel {
 public:
@@ -32,6 +30,7 @@ public:
     using DoneHandler = std::function<void(int16_t channel, int16_t notifyCode)>;
 
     WaveChannel(int16_t index, DoneHandler done);
+    // Closes the channel, so the output forgets its effect: the output must outlive it.
     ~WaveChannel();
     WaveChannel(const WaveChannel&) = delete;
     WaveChannel& operator=(const WaveChannel&) = delete;
@@ -53,8 +52,11 @@ public:
     // 0 at the start of the file; its length once a play has reached the end.
     int Position() const { return position_; }
     int LengthMs() const { return lengthMs_; }
-    // Whether sound actually reaches a device; without one the channel keeps time silently.
-    bool Audible() const { return effect_ != nullptr; }
+    // Where the channel's effect is heard, taken by the next "Open"; without one (or without a
+    // device behind it) the channel keeps time silently.
+    void SetOutput(SoundOutput* output) { output_ = output; }
+    // Whether sound actually reaches a device.
+    bool Audible() const { return output_ && effect_ && output_->Audible(); }
 
 private:
     void Open();
@@ -73,7 +75,9 @@ private:
     // Owns the queued reports and the timer, so nothing fires once the channel is gone.
     std::unique_ptr<QObject> context_;
     QTimer* endTimer_ = nullptr;
-    QSoundEffect* effect_ = nullptr;
+    SoundOutput* output_ = nullptr;
+    // Decoded once at "Open"; the output mixes it from memory.
+    EffectSamples effect_;
 };
 
 }  // namespace tumbix::ui

@@ -23,6 +23,7 @@ EM_JS(void, JsPlaceThing, (int cell), { Module.page.placeThing(cell); });
 EM_JS(void, JsShowBoardCursor, (int cell, int shown), {
     Module.page.showBoardCursor(cell, !!shown);
 });
+EM_JS(void, JsLevelStarted, (), { Module.page.levelStarted(); });
 EM_JS(void, JsSetLabel, (int which, const char* text), {
     Module.page.setLabel(which, UTF8ToString(text));
 });
@@ -66,6 +67,10 @@ constexpr const char* EndWords[] = {"AGAIN", "NEXT", "JUMP", "QUIT"};
 
 void WebScreen::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
     if (!ended_ && cellIndex >= 0 && cellIndex < CellCount) JsShowTile(cellIndex, clipX, clipY);
+}
+
+void WebScreen::LevelStarted() {
+    if (!ended_) JsLevelStarted();
 }
 
 void WebScreen::HideThing() {

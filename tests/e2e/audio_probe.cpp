@@ -1,95 +1,23 @@
-// Helper of the sound-server test. "play DIR": opens the real main window over a game folder
-// holding the wave files of DIR, left-clicks the gap (a refused action, so the error sound) and
-// waits until the channel has played its effect and been rewound. "measure REC WAVE": checks that
-// a recording of raw mono 16-bit samples holds the wave file's effect at its own level and length.
+// SPDX-License-Identifier: MIT
+// Helper of the sound-server test: reads a recording of the sink's monitor (raw mono 16-bit
+// samples) and checks it against what the game was made to do: the error sound, then a walk of
+// STEPS steps, then SLIDES slides of one tile each. The recording must hold exactly one sound
+// per request, in that order, each its effect at full length and its own level, the steps
+// 100 ms apart within 10 ms and the slides at least 300 ms apart.
+// Usage: audio_probe check RECORDING WAVE_DIR RATE STEPS SLIDES
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include "board/random.h"
-#include "ui/frm_main.h"
-#include "ui/message_box.h"
-#include "ui/toolkit.h"
-
 namespace {
-
-using tumbix::ui::WaveChannel;
-
-int Play(const std::string& waveDir, int argc, char** argv) {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
-    tumbix::ui::InstallFontSubstitutions();
-
-    QTemporaryDir game;
-    if (!game.isValid()) return 2;
-    const std::string appDir = game.path().toStdString() + "/";
-    for (const char* name : {"ERROR.WAV", "MVTILE.WAV", "MVTHING.WAV", "EOPUZ.WAV", "BONUS.WAV"}) {
-        std::error_code error;
-        std::filesystem::copy_file(waveDir + "/" + name, appDir + name, error);
-        if (error) {
-            std::fprintf(stderr, "cannot copy %s: %s\n", name, error.message().c_str());
-            return 2;
-        }
-    }
-    int boxes = 0;
-    tumbix::ui::SetMessageHook([&boxes](tumbix::ui::BoxKind, const std::string& text) {
-        std::fprintf(stderr, "message box: %s\n", text.c_str());
-        ++boxes;
-        return false;
-    });
-    tumbix::ui::SetExitHook([](int) {});
-
-    tumbix::GameRandom rng(7);
-    tumbix::ui::frmMain form({appDir, appDir + "tumbix.ini", appDir, ""}, rng);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form, 5000)) return 2;
-
-    int gap = -1;
-    for (int i = 0; i < tumbix::CellCount; ++i) {
-        const tumbix::Cell cell = tumbix::CellFromIndex(static_cast<int16_t>(i));
-        if (form.game().board(cell.col, cell.row) == tumbix::GapCode) gap = i;
-    }
-    if (gap < 0) return 2;
-
-    WaveChannel& error = *form.sndFX[0];
-    if (error.Mode() != WaveChannel::ModeStopped) {
-        std::fprintf(stderr, "the error channel did not open (mode %d)\n", error.Mode());
-        return 1;
-    }
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(form.imgTile[gap], Qt::LeftButton, {}, QPoint(22, 22));
-    const bool started = error.Mode() == WaveChannel::ModePlaying;
-    const qint64 returnedMs = clock.elapsed();
-    while ((error.Mode() == WaveChannel::ModePlaying || error.Position() != 0) &&
-           clock.elapsed() < 10000)
-        QTest::qWait(5);
-    const qint64 endedMs = clock.elapsed();
-    // The device lags a little behind the channel's own clock; let the tail reach the server.
-    QTest::qWait(1500);
-
-    std::printf("audible=%d started=%d click_returned_ms=%lld ended_ms=%lld length_ms=%d boxes=%d\n",
-                error.Audible() ? 1 : 0, started ? 1 : 0, static_cast<long long>(returnedMs),
-                static_cast<long long>(endedMs), error.LengthMs(), boxes);
-    std::fflush(stdout);
-    const bool rewound = error.Mode() == WaveChannel::ModeStopped && error.Position() == 0;
-    if (!started || !rewound || boxes != 0 || returnedMs > 100) return 1;
-    return 0;
-}
 
 std::vector<int16_t> ReadSamples(const std::string& path, std::size_t skip) {
     std::ifstream in(path, std::ios::binary);
@@ -100,8 +28,8 @@ std::vector<int16_t> ReadSamples(const std::string& path, std::size_t skip) {
     return out;
 }
 
-// Offset of the samples of a mono 16-bit PCM wave file at the given rate.
-std::optional<std::size_t> WaveDataOffset(const std::string& path, int rate) {
+// The samples of a mono 16-bit PCM wave file at the given rate; nothing for any other file.
+std::optional<std::vector<int16_t>> ReadWave(const std::string& path, int rate) {
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
     auto le32 = [&](std::size_t at) {
@@ -115,80 +43,128 @@ std::optional<std::size_t> WaveDataOffset(const std::string& path, int rate) {
         if (std::memcmp(&b[at], "fmt ", 4) == 0 && at + 24 <= b.size())
             formatOk = b[at + 8] == 1 && b[at + 10] == 1 && le32(at + 12) == uint32_t(rate) &&
                        b[at + 22] == 16;
-        if (std::memcmp(&b[at], "data", 4) == 0) return formatOk ? std::optional(at + 8) : std::nullopt;
+        if (std::memcmp(&b[at], "data", 4) == 0) {
+            if (!formatOk) return std::nullopt;
+            return ReadSamples(path, at + 8);
+        }
         at += 8 + size + (size & 1);
     }
     return std::nullopt;
 }
 
-struct Span {
+// One sound: from the first to the last sample above the threshold, with no stretch of more
+// than the hold time below it in between (a low buzz crosses zero every few milliseconds).
+struct Sound {
     std::size_t first = 0, last = 0;
     int peak = 0;
-    double rms = 0;
-    bool found = false;
 };
 
-// The stretch from the first to the last sample louder than the threshold, and its loudness.
-Span LoudSpan(const std::vector<int16_t>& s, int threshold) {
-    Span span;
+std::vector<Sound> Sounds(const std::vector<int16_t>& s, int threshold, std::size_t hold) {
+    std::vector<Sound> out;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const int level = std::abs(int(s[i]));
-        span.peak = std::max(span.peak, level);
-        if (level > threshold) {
-            if (!span.found) span.first = i;
-            span.last = i;
-            span.found = true;
-        }
+        if (level <= threshold) continue;
+        if (out.empty() || i - out.back().last > hold) out.push_back({i, i, 0});
+        out.back().last = i;
+        out.back().peak = std::max(out.back().peak, level);
     }
-    if (!span.found) return span;
-    double sum = 0;
-    for (std::size_t i = span.first; i <= span.last; ++i) sum += double(s[i]) * s[i];
-    span.rms = std::sqrt(sum / double(span.last - span.first + 1));
-    return span;
+    return out;
 }
 
-int Measure(const std::string& recording, const std::string& wave, int rate) {
-    const std::optional<std::size_t> offset = WaveDataOffset(wave, rate);
-    if (!offset) {
-        std::fprintf(stderr, "%s is not a mono 16-bit wave file at %d per second\n", wave.c_str(),
-                     rate);
-        return 2;
+struct Effect {
+    const char* name;
+    std::vector<int16_t> samples;
+    Sound own;
+};
+
+int Check(const std::string& recording, const std::string& waveDir, int rate, int steps,
+          int slides) {
+    std::vector<Effect> effects = {{"ERROR.WAV", {}, {}}, {"MVTHING.WAV", {}, {}},
+                                   {"MVTILE.WAV", {}, {}}};
+    int quietest = 32767;
+    for (Effect& e : effects) {
+        std::optional<std::vector<int16_t>> samples = ReadWave(waveDir + "/" + e.name, rate);
+        if (!samples || samples->empty()) {
+            std::fprintf(stderr, "%s is not a mono 16-bit wave file at %d per second\n", e.name,
+                         rate);
+            return 2;
+        }
+        e.samples = std::move(*samples);
+        int peak = 0;
+        for (int16_t v : e.samples) peak = std::max(peak, std::abs(int(v)));
+        quietest = std::min(quietest, peak);
     }
-    const std::vector<int16_t> effect = ReadSamples(wave, *offset);
+    // A tenth of the quietest effect's peak: far above the noise of a null sink (none) and of
+    // resampling, far below every effect's body.
+    const int threshold = std::max(quietest / 10, 100);
+    const std::size_t hold = std::size_t(rate) * 20 / 1000;
+    for (Effect& e : effects) {
+        const std::vector<Sound> own = Sounds(e.samples, threshold, hold);
+        if (own.size() != 1) {
+            std::fprintf(stderr, "%s is not one sound at this threshold\n", e.name);
+            return 2;
+        }
+        e.own = own[0];
+    }
+
     const std::vector<int16_t> heard = ReadSamples(recording, 0);
-    const Span own = LoudSpan(effect, 0);
-    const int threshold = std::max(own.peak / 10, 100);
-    const Span want = LoudSpan(effect, threshold);
-    const Span got = LoudSpan(heard, threshold);
+    const std::vector<Sound> sounds = Sounds(heard, threshold, hold);
     const double msPer = 1000.0 / rate;
-    const double wantMs = double(want.last - want.first + 1) * msPer;
-    const double gotMs = got.found ? double(got.last - got.first + 1) * msPer : 0;
-    std::printf("recorded %.0f ms: peak %d, loud for %.0f ms at RMS %.0f; the effect: peak %d, "
-                "loud for %.0f ms at RMS %.0f\n",
-                double(heard.size()) * msPer, got.peak, gotMs, got.rms, own.peak, wantMs, want.rms);
-    if (!got.found) {
-        std::printf("the recording is silence\n");
-        return 1;
+    auto ms = [&](std::size_t samples) { return double(samples) * msPer; };
+    auto length = [&](const Sound& s) { return ms(s.last - s.first + 1); };
+
+    // What was asked for, in order.
+    std::vector<const Effect*> wanted = {&effects[0]};
+    for (int i = 0; i < steps; ++i) wanted.push_back(&effects[1]);
+    for (int i = 0; i < slides; ++i) wanted.push_back(&effects[2]);
+
+    std::printf("recorded %.0f ms, %zu sounds (%zu asked for):\n", ms(heard.size()), sounds.size(),
+                wanted.size());
+    bool ok = sounds.size() == wanted.size();
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        const Sound& s = sounds[i];
+        std::printf("  %2zu at %8.1f ms  loud %5.1f ms  peak %5d", i, ms(s.first), length(s),
+                    s.peak);
+        if (i > 0) std::printf("  %6.1f ms after the one before", ms(s.first - sounds[i - 1].first));
+        if (i >= wanted.size()) {
+            std::printf("  (not asked for)\n");
+            continue;
+        }
+        const Effect& e = *wanted[i];
+        const double want = length(e.own);
+        const bool lengthOk = std::abs(length(s) - want) <= 10;
+        const double level = double(s.peak) / e.own.peak;
+        const bool levelOk = level > 0.5 && level < 2.0;
+        std::printf("  %s (its own: %.1f ms, peak %d)", e.name, want, e.own.peak);
+        if (!lengthOk) std::printf("  WRONG LENGTH");
+        if (!levelOk) std::printf("  WRONG LEVEL");
+        ok = ok && lengthOk && levelOk;
+        if (i > 0) {
+            const double gap = ms(s.first - sounds[i - 1].first);
+            if (wanted[i] == &effects[1] && wanted[i - 1] == &effects[1] &&
+                std::abs(gap - 100) > 10) {
+                std::printf("  STEP NOT 100 MS AFTER THE LAST");
+                ok = false;
+            }
+            if (wanted[i] == &effects[2] && wanted[i - 1] == &effects[2] && gap < 300) {
+                std::printf("  SLIDES CLOSER THAN 300 MS");
+                ok = false;
+            }
+        }
+        std::printf("\n");
     }
-    const double ratio = got.rms / want.rms;
-    // The server may lose a block of a few tens of milliseconds at either edge as its sink
-    // wakes up; a player that cuts an effect short loses far more.
-    const bool lengthOk = gotMs >= 0.6 * wantMs && gotMs <= 1.25 * wantMs + 40;
-    const bool levelOk = ratio > 0.5 && ratio < 2.0;
-    if (!lengthOk) std::printf("the loud stretch is not the effect's length\n");
-    if (!levelOk) std::printf("the level is %.2f times the effect's own\n", ratio);
-    return lengthOk && levelOk ? 0 : 1;
+    if (sounds.size() != wanted.size())
+        std::printf("the recording holds %zu sounds where %zu were asked for\n", sounds.size(),
+                    wanted.size());
+    return ok ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "play" && argc == 3) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return Play(argv[2], argc, argv);
-    }
-    if (command == "measure" && argc == 5) return Measure(argv[2], argv[3], std::atoi(argv[4]));
-    std::fprintf(stderr, "usage: %s play WAVE_DIR | measure RECORDING WAVE RATE\n", argv[0]);
+    if (command == "check" && argc == 7)
+        return Check(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+    std::fprintf(stderr, "usage: %s check RECORDING WAVE_DIR RATE STEPS SLIDES\n", argv[0]);
     return 2;
 }

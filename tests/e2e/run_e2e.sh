@@ -10,23 +10,14 @@ set -uo pipefail
 bin=$1
 shot_out=${2:-}
 
-. "$(dirname "$0")/e2e_lib.sh"
-e2e_need_tools xwininfo xdotool import compare convert
-[ -x "$bin/tumbix" ] || { echo "no game at $bin/tumbix"; exit 1; }
-[ -f "$bin/KWBG_256.BMP" ] || { echo "no background picture in $bin"; exit 1; }
-[ -f "$bin/tilesheet.png" ] || { echo "no tile sheet in $bin"; exit 1; }
-work=$e2e_work
-e2e_start_xvfb
-
-e2e_start_game_copy "$bin"
-x=$win_x; y=$win_y; w=$win_w; h=$win_h
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_require
+e2e_start_xvfb 1024x768
+e2e_start_game
 echo "window at $x,$y size ${w}x${h}"
 
-e2e_screenshot "$work/root.png" || { echo "screenshot failed"; exit 1; }
-e2e_crop_window "$work/root.png" "$work/window.png"
-# The client area starts under the menu bar: find where the background's top band lies.
-menu=$(e2e_menu_offset "$work/window.png" "$bin/KWBG_256.BMP")
-[ -n "$menu" ] || { echo "the background is not at the top-left of the client area"; exit 1; }
+screenshot "$work/root.png" || { echo "screenshot failed"; exit 1; }
+e2e_find_menu "$work/root.png"
 client_h=$((h - menu))
 echo "menu bar $menu px, client area ${w}x${client_h}"
 [ -n "$shot_out" ] && cp "$work/window.png" "$shot_out"
@@ -34,18 +25,22 @@ if [ "$w" -ne 559 ] || [ "$client_h" -ne 365 ]; then
   echo "client area is ${w}x${client_h}, not 559x365"
   exit 1
 fi
-
-window=$(xdotool search --name "^Tumbix!\$" | head -n 1)
-[ -n "$window" ] || { echo "xdotool cannot find the window"; exit 1; }
-board_x=$((x + 5)); board_y=$((y + menu + 90))  # screen position of cell (1,1)
-
-e2e_load_sheet "$bin/tilesheet.png"
-read_board() { e2e_read_board "$1" $board_x $board_y "$2"; }
+e2e_load_sheet
 
 # (a) Every cell is a cell of the tile sheet, pixel for pixel, and exactly one is the gap.
 read_board "$work/root.png" "$work/before"
-e2e_board_is_sheet_cells "$work/before" || exit 1
-gaps=($(e2e_gap_cells))
+for i in $(seq 0 47); do
+  f=$(printf %02d $i)
+  if [ "${cell_sheet[$i]}" = none ]; then
+    echo "cell $((i % 8 + 1)),$((i / 8 + 1)) shows no picture of the tile sheet"; exit 1
+  fi
+  s=$(printf %02d "${cell_sheet[$i]}")
+  if [ $i -eq 0 ]; then a="$work/before/00-m.rgb"; b="$work/sheet/$s-thing.rgb"
+  else a="$work/before/$f.rgb"; b="$work/sheet/$s-full.rgb"; fi
+  diff=$(compare -metric AE -size 45x45 -depth 8 "rgb:$a" "rgb:$b" null: 2>&1)
+  [ "$diff" = "0" ] || { echo "cell $i differs from sheet cell ${cell_sheet[$i]} in $diff pixels"; exit 1; }
+done
+gaps=($(gap_cells))
 [ ${#gaps[@]} -eq 1 ] || { echo "the board shows ${#gaps[@]} gaps: ${gaps[*]:-}"; exit 1; }
 gap=${gaps[0]}
 gap_col=$((gap % 8 + 1)); gap_row=$((gap / 8 + 1))
@@ -66,9 +61,9 @@ xdotool mousemove $((board_x + 45 * (col - 1) + 22)) $((board_y + 45 * (row - 1)
 moved=""
 for _ in $(seq 25); do
   sleep 0.2
-  e2e_screenshot "$work/after.png" || { echo "screenshot failed"; exit 1; }
+  screenshot "$work/after.png" || { echo "screenshot failed"; exit 1; }
   read_board "$work/after.png" "$work/after"
-  gaps=($(e2e_gap_cells))
+  gaps=($(gap_cells))
   if [ "${gaps[*]:-}" = "$click" ] &&
      [ "$(e2e_key "$work/after/$(printf %02d $gap).rgb")" = "$clicked_tile" ]; then
     moved=yes; break

@@ -13,7 +13,7 @@ build=$1
 bin=$2
 shots=${3:-}
 
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/e2e_lib_install.sh"
 e2e_need_tools cmake desktop-file-validate appstreamcli groff xwininfo xdotool import compare convert
 [ -x "$bin/tumbix" ] || { echo "no game at $bin/tumbix"; exit 1; }
 for f in KWBG_256.BMP tilesheet.png icon.png; do

@@ -9,7 +9,7 @@ set -uo pipefail
 build=$1
 version=$2
 
-. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/e2e_lib_install.sh"
 e2e_need_tools cpack dpkg-deb dpkg-shlibdeps lintian
 work=$e2e_work
 failed=0

@@ -56,6 +56,9 @@ TEST_F(LevelControlTest, StartLevelSetsLabelsSelectsRowAndPutsThingOnNewBoard) {
     EXPECT_LT(score, select);
     EXPECT_LT(select, tile);
     EXPECT_LT(tile, place);
+    // Last of all the screen hears that a level is in play.
+    EXPECT_EQ(screen.log.back(), "level-started");
+    EXPECT_EQ(std::count(screen.log.begin(), screen.log.end(), "level-started"), 1);
 }
 
 TEST_F(LevelControlTest, RestartKeepsLevelAndDrawsNewBoard) {

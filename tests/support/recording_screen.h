@@ -63,6 +63,7 @@ public:
         colourSafe = on;
         log.push_back(std::string("colour-safe ") + (on ? "1" : "0"));
     }
+    void LevelStarted() override { log.push_back("level-started"); }
     void SetLabel(Label label, const std::string& text) override {
         labels[static_cast<int>(label)].push_back(text);
         log.push_back("label " + std::to_string(static_cast<int>(label)) + " " + text);

@@ -2,10 +2,13 @@
 // button answers, and the tutorial's paging and stored placement.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 
 #include "settings/z_ini.h"
 #include "ui/frm_about.h"
@@ -138,13 +141,13 @@ TEST_F(Dialogs, OpeningTheJumpDialogAgainAndAgainLeavesMemoryWhereItWas) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     // Fonts, styles and the toolkit's caches settle in the first openings.
-    for (int i = 0; i < 100; ++i) openAndCancel();
+    for (int i = 0; i < 20; ++i) openAndCancel();
     const long before = ResidentKb();
     for (int i = 0; i < 500; ++i) openAndCancel();
     const long after = ResidentKb();
     std::printf("resident memory over 500 openings: %ld KB before, %ld KB after (%+ld KB)\n",
                 before, after, after - before);
-    EXPECT_EQ(answered, 600);
+    EXPECT_EQ(answered, 520);
     ASSERT_GT(before, 0);
     EXPECT_LT(after - before, 200);
 }
@@ -161,6 +164,119 @@ TEST_F(Dialogs, AboutClosesOnEnterAndEscape) {
         frmAbout::Show(nullptr);
         EXPECT_FALSE(act.missed);
         EXPECT_FALSE(act.stuck) << key;
+    }
+}
+
+struct QuietNotifier : Notifier {
+    void ShowMessage(const std::string&) override {}
+    void EndProgramNow() override {}
+};
+
+// Each kind of dialog, made afresh as the game makes it.
+struct DialogKind {
+    const char* name;
+    std::function<QDialog*(Z_INI&, const std::string& dir)> make;
+};
+const DialogKind DialogKinds[] = {
+    {"end of level",
+     [](Z_INI&, const std::string&) { return new frmEOGame(nullptr, Report(true)); }},
+    {"jump", [](Z_INI&, const std::string&) { return new frmJump(nullptr, 13); }},
+    {"about", [](Z_INI&, const std::string&) { return new frmAbout(nullptr); }},
+    {"tutorial",
+     [](Z_INI& ini, const std::string& dir) {
+         return new frmTutorial(ini, dir + "tumbix.ini", dir);
+     }},
+};
+
+// Tab goes round every button that can be pressed, and Space presses the one with the focus:
+// no button of any dialog needs the mouse.
+TEST_F(Dialogs, EveryButtonIsReachedWithTabAndPressedWithSpace) {
+    QuietNotifier quiet;
+    Z_INI ini(quiet);
+    const std::string folder = dir.string() + "/";
+    const auto open = [&](const DialogKind& kind) {
+        QPointer<QDialog> dialog = kind.make(ini, folder);
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        return dialog;
+    };
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    for (const DialogKind& kind : DialogKinds) {
+        QPointer<QDialog> dialog = open(kind);
+        std::vector<int> enabled;
+        const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+        for (int i = 0; i < buttons.size(); ++i)
+            if (buttons[i]->isEnabled()) enabled.push_back(i);
+        ASSERT_FALSE(enabled.empty()) << kind.name;
+        std::set<QWidget*> reached;
+        for (size_t i = 0; i <= enabled.size(); ++i) {
+            reached.insert(QApplication::focusWidget());
+            tab();
+        }
+        for (int i : enabled) EXPECT_TRUE(reached.count(buttons[i])) << kind.name << " " << i;
+        delete dialog.data();
+
+        for (int i : enabled) {
+            QPointer<QDialog> fresh = open(kind);
+            QPushButton* button = fresh->findChildren<QPushButton*>()[i];
+            for (size_t n = 0; n <= enabled.size() && QApplication::focusWidget() != button; ++n)
+                tab();
+            ASSERT_EQ(QApplication::focusWidget(), button) << kind.name << " " << i;
+            QSignalSpy pressed(button, &QPushButton::clicked);
+            QTest::keyClick(button, Qt::Key_Space);
+            EXPECT_EQ(pressed.count(), 1) << kind.name << " " << button->text().toStdString();
+            if (fresh) delete fresh.data();
+        }
+    }
+}
+
+// What a screen reader says for the controls whose captions are bare numbers.
+TEST_F(Dialogs, NumberButtonsAreNamedForScreenReaders) {
+    const auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    frmJump jump(nullptr, 1);
+    EXPECT_EQ(name(jump.btnNewLevel[6]), "Level 7");
+    EXPECT_EQ(name(jump.Command1), "Cancel");
+    QuietNotifier quiet;
+    Z_INI ini(quiet);
+    const std::string folder = dir.string() + "/";
+    QPointer<frmTutorial> tutorial = new frmTutorial(ini, folder + "tumbix.ini", folder);
+    EXPECT_EQ(name(tutorial->btnJump[2]), "Page 3");
+    EXPECT_EQ(name(tutorial->imgHlp), "Tutorial page 1 of 6");
+    tutorial->ShowPage(4);
+    EXPECT_EQ(name(tutorial->imgHlp), "Tutorial page 4 of 6");
+    EXPECT_EQ(name(tutorial->btnNext), "Next");
+    delete tutorial.data();
+    frmEOGame end(nullptr, Report(true));
+    EXPECT_EQ(name(end.cmdTryAgain), "Try Again");
+}
+
+// The frames are drawn on the rectangles they were laid out on: their lines at the rectangles'
+// edges, nothing just outside them.
+TEST_F(Dialogs, FramesLieOnTheirDesignedRectangles) {
+    frmEOGame end(nullptr, Report(true));
+    frmJump jump(nullptr, 1);
+    frmAbout about(nullptr);
+    const struct {
+        QWidget* dialog;
+        QRect frame;
+    } cases[] = {
+        {&end, {14, 7, 414, 99}}, {&end, {14, 119, 414, 71}},
+        {&jump, {14, 42, 344, 183}}, {&about, {14, 7, 393, 106}},
+    };
+    for (const auto& c : cases) {
+        const QImage shot = c.dialog->grab().toImage();
+        const QRgb face = shot.pixel(2, shot.height() - 3);
+        const QRect r = c.frame;
+        const QPoint middle = r.center();
+        const QPoint onLines[] = {{r.left(), middle.y()}, {middle.x(), r.top()},
+                                  {r.right(), middle.y()}, {middle.x(), r.bottom()}};
+        const QPoint outside[] = {{r.left() - 1, middle.y()}, {middle.x(), r.top() - 1},
+                                  {r.right() + 1, middle.y()}, {middle.x(), r.bottom() + 1}};
+        for (const QPoint& p : onLines) EXPECT_NE(shot.pixel(p), face) << p.x() << "," << p.y();
+        for (const QPoint& p : outside) EXPECT_EQ(shot.pixel(p), face) << p.x() << "," << p.y();
     }
 }
 

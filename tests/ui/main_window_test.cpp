@@ -7,6 +7,10 @@
 
 #include <sys/stat.h>
 
+#include <QDirIterator>
+
+#include "assets/tile_sheet.h"
+
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "board/tiles.h"
@@ -17,19 +21,6 @@
 
 namespace tumbix::ui::testing {
 namespace {
-
-// Six rows of eight codes. The Thing is then put on (thingCol, thingRow).
-void LayBoard(frmMain& form, const std::vector<std::string>& rows, int16_t thingCol,
-              int16_t thingRow) {
-    Game& g = form.game();
-    for (int16_t row = 1; row <= 6; ++row)
-        for (int16_t col = 1; col <= 8; ++col) SetTile(g, rows[row - 1][col - 1], col, row);
-    MoveThingTo(g, thingCol, thingRow);
-}
-
-// The Thing on a visited cross at (1,1), two unvisited straights to its right, the gap below it.
-const std::vector<std::string> SmallBoard = {
-    "QGGHHHHH", "XHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH"};
 
 bool AnyChannelPlaying(frmMain& form) {
     for (auto& channel : form.sndFX)
@@ -46,7 +37,7 @@ protected:
         QApplication::processEvents();
     }
     QPoint CellPoint(int16_t col, int16_t row, QPoint offset) {
-        return form->imgTile[CellIndex(col, row)]->pos() + offset;
+        return form->imgTile[CellIndex(col, row)]->mapTo(form->client, offset);
     }
 };
 
@@ -54,6 +45,9 @@ TEST_F(MainWindow, StartsWithDefaultsWhenThereIsNoSettingsFile) {
     OverrideScreen(ScreenMetrics{15, 1024 * 15, 768 * 15});
     Open();
     EXPECT_EQ(form->windowTitle(), "Tumbix!");
+    // The sound channels wait for the first paint.
+    EXPECT_FALSE(form->SoundSetUp());
+    for (auto& channel : form->sndFX) EXPECT_EQ(channel->Mode(), WaveChannel::ModeNotOpen);
     form->show();
     EXPECT_EQ(form->client->size(), QSize(559, 365));
     EXPECT_EQ(form->lblDifficulty->text(), "1");
@@ -70,6 +64,7 @@ TEST_F(MainWindow, StartsWithDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_EQ(form->imgThing->pos(), form->imgTile[0]->pos() + QPoint(8, 8));
     // Nothing is written at start.
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
+    ASSERT_TRUE(WaitFor([&] { return form->SoundSetUp(); }));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(form->sndFX[i]->Mode(), WaveChannel::ModeStopped);
     EXPECT_EQ(form->sndFX[5]->Mode(), WaveChannel::ModeNotOpen);
 }
@@ -130,6 +125,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAccessKeysAndShortcuts) {
         {form->mnuRestartLevel, "&Restart This Level", QKeySequence(Qt::CTRL | Qt::Key_R)},
         {form->mnuJump, "&Jump to Level", QKeySequence(Qt::CTRL | Qt::Key_J)},
         {form->mnuSndFX, "&Sound Effects", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {form->mnuColourSafe, "&Colour-Safe Tiles", {}},
         {form->mnuResetScores, "Reset All Scores", {}},
         {form->mnuHelp->menuAction(), "&Help", {}},
         {form->mnuTutorial, "&Tutorial", QKeySequence(Qt::Key_F1)},
@@ -144,6 +140,97 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAccessKeysAndShortcuts) {
     const QList<QAction*> help = form->mnuHelp->actions();
     ASSERT_EQ(help.size(), 3);
     EXPECT_EQ(help[1], form->mnuLine1);
+}
+
+// The 45 x 45 picture of a code in a sheet, and what a cell shows, in one format to compare.
+QImage SheetCell(const IndexedImage& sheet, char code) {
+    const PixelPoint at = SheetCellOrigin(code);
+    return ToQImage(sheet).copy(at.x, at.y, 45, 45).convertToFormat(QImage::Format_RGB32);
+}
+QImage CellShot(frmMain& form, int index) {
+    return form.imgTile[index]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(MainWindow, ColourSafeTilesFollowTheMenuAndAreStoredAtOnce) {
+    const IndexedImage standard = DrawTileSheet();
+    const IndexedImage safe = DrawColourSafeTileSheet();
+    Open();
+    const QList<QAction*> game = form->mnuGame->actions();
+    const qsizetype sound = game.indexOf(form->mnuSndFX);
+    ASSERT_TRUE(sound >= 0 && sound + 1 < game.size());
+    EXPECT_EQ(game[sound + 1], form->mnuColourSafe);
+    EXPECT_EQ(form->mnuColourSafe->text(), "&Colour-Safe Tiles");
+    EXPECT_TRUE(form->mnuColourSafe->isCheckable());
+    EXPECT_FALSE(form->mnuColourSafe->isChecked());
+    // A visited straight beside the Thing, and an unvisited one that both sheets draw alike.
+    LayBoard(*form, {"QWGHHHHH", "XHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH"}, 1, 1);
+    EXPECT_EQ(CellShot(*form, 1), SheetCell(standard, 'W'));
+
+    for (bool on : {true, false}) {
+        form->mnuColourSafe->trigger();
+        EXPECT_EQ(form->mnuColourSafe->isChecked(), on);
+        const char* stored = on ? "ColourSafe=Y" : "ColourSafe=N";
+        EXPECT_NE(ReadText(IniPath()).find(stored), std::string::npos);
+        EXPECT_EQ(CellShot(*form, 1), SheetCell(on ? safe : standard, 'W')) << on;
+        EXPECT_EQ(CellShot(*form, 2), SheetCell(standard, 'G')) << on;
+    }
+    ASSERT_NE(SheetCell(safe, 'W'), SheetCell(standard, 'W'));
+
+    form.reset();
+    WriteIni("[General]\r\nColourSafe=Y\r\n");
+    Open();
+    EXPECT_TRUE(form->mnuColourSafe->isChecked());
+    EXPECT_EQ(CellShot(*form, 0).copy(0, 0, 45, 8), SheetCell(safe, 'Q').copy(0, 0, 45, 8));
+}
+
+// As the platform's own menus: a checked item carries its check, an unchecked one shows nothing
+// where the check would be, no empty box.
+TEST_F(MainWindow, AnUncheckedMenuItemShowsNoMark) {
+    Open();
+    ASSERT_TRUE(form->mnuSndFX->isChecked());
+    ASSERT_FALSE(form->mnuColourSafe->isChecked());
+    QMenu* menu = form->mnuGame;
+    menu->adjustSize();
+    const QImage shot = menu->grab().toImage();
+    // The square at the row's left where a check goes, clear of the menu's own frame.
+    const auto checkColumn = [&](const QImage& picture, QAction* item) {
+        const QRect row = menu->actionGeometry(item);
+        return picture.copy(row.x() + 2, row.y() + 2, row.height() - 4, row.height() - 4);
+    };
+    const QImage plain = checkColumn(shot, form->mnuResetScores);
+    EXPECT_EQ(checkColumn(shot, form->mnuColourSafe), plain);
+    EXPECT_NE(checkColumn(shot, form->mnuSndFX), plain);
+    form->mnuSndFX->trigger();
+    EXPECT_EQ(checkColumn(menu->grab().toImage(), form->mnuSndFX), plain);
+}
+
+// The threads of Qt's pool, which would also wake the idle game 30 s later to end.
+int PoolThreads() {
+    int count = 0;
+    for (QDirIterator it("/proc/self/task"); it.hasNext();) {
+        const QString comm = QString::fromStdString(ReadText(it.next().toStdString() + "/comm"));
+        if (comm.startsWith("Thread (pooled)")) ++count;
+    }
+    return count;
+}
+
+// The first frame of the main window, background and list included, is painted on the window
+// thread alone.
+TEST_F(MainWindow, PaintsItsFirstFrameWithoutStartingAThreadPool) {
+    // A background the size of the real one, in many colours.
+    QImage picture(559, 365, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < 256; ++i) table.push_back(qRgb(i, 255 - i, (i * 7) & 255));
+    picture.setColorTable(table);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, uint((x + y) & 255));
+    ASSERT_TRUE(picture.save(QString::fromStdString((dir / "KWBG_256.BMP").string()), "BMP"));
+    ASSERT_EQ(PoolThreads(), 0);
+    OpenShown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+    EXPECT_FALSE(form->background->pixmap().isNull());
+    EXPECT_EQ(PoolThreads(), 0);
 }
 
 TEST_F(MainWindow, ShortcutsReachTheirCommands) {

@@ -66,12 +66,36 @@ TEST_F(Scaling, FormSizeAndCentring) {
         ScaleFormSize(frame);
         EXPECT_NEAR(frame.Get("Height"), c.height, 1e-3);
         EXPECT_NEAR(frame.Get("Width"), c.width, 1e-3);
-        // Larger than the screen: centred with a negative left and top.
+        // Larger than the screen: at its top-left corner rather than off its edges.
         CenterForm(frame);
-        EXPECT_LT(frame.Get("Left"), 0);
-        EXPECT_LT(frame.Get("Top"), 0);
-        EXPECT_NEAR(frame.Get("Left"), (4000 - c.width) / 2, 15);
+        EXPECT_EQ(window.pos(), QPoint(0, 0));
     }
+}
+
+// A window is centred on the size it really has, and a stored placement partly off the screen
+// is moved the least way that puts the window wholly on it.
+TEST_F(Scaling, WindowsAreCentredOnTheirRealSizeAndKeptOnTheScreen) {
+    OverrideScreen(ScreenMetrics{15, 1024 * 15, 768 * 15});
+    QWidget window;
+    window.setFixedSize(400, 300);
+    FormFrame frame(&window);
+    CenterForm(frame);
+    EXPECT_EQ(window.pos(), QPoint(312, 234));
+
+    const struct {
+        int32_t left, top;
+        QPoint expected;
+    } cases[] = {
+        {-120 * 15, 0, {0, 0}},          // partly off the left edge
+        {900 * 15, 700 * 15, {624, 468}},  // partly off the right and the bottom
+        {100 * 15, 50 * 15, {100, 50}},    // wholly on the screen: as stored
+    };
+    for (const auto& c : cases) {
+        PlaceForm(frame, FormPosition{c.left, c.top});
+        EXPECT_EQ(window.pos(), c.expected) << c.left << "," << c.top;
+    }
+    PlaceForm(frame, std::nullopt);
+    EXPECT_EQ(window.pos(), QPoint(312, 234));
 }
 
 TEST_F(Scaling, MainWindowKeepsItsDesignedPixelsAtEitherSetting) {
@@ -82,8 +106,10 @@ TEST_F(Scaling, MainWindowKeepsItsDesignedPixelsAtEitherSetting) {
         form.reset();
         Open();
         EXPECT_DOUBLE_EQ(ScaleFactor, tpp / 15);
-        EXPECT_EQ(form->imgTile[1]->pos(), QPoint(50, 90));
-        EXPECT_EQ(form->imgTile[47]->pos(), QPoint(5 + 45 * 7, 90 + 45 * 5));
+        EXPECT_EQ(form->imgTile[1]->mapTo(form->client, QPoint()), QPoint(50, 90));
+        EXPECT_EQ(form->imgTile[47]->mapTo(form->client, QPoint()),
+                  QPoint(5 + 45 * 7, 90 + 45 * 5));
+        EXPECT_EQ(form->imgThing->mapTo(form->client, QPoint()), QPoint(13, 98));
         EXPECT_EQ(form->lstScores->geometry(), QRect(385, 150, 155, 145));
         EXPECT_EQ(form->lblRating->geometry(), QRect(378, 336, 170, 15));
         EXPECT_NEAR(form->lblScore->font().pointSizeF(), 9.75 * tpp / 15, 1e-9);

@@ -26,6 +26,8 @@
 
 #include "assets/wave.h"
 #include "board/random.h"
+#include "board/thing.h"
+#include "board/tiles.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
 
@@ -94,6 +96,19 @@ private:
     QElapsedTimer clock_;
 };
 
+// Six rows of eight codes. The Thing is then put on (thingCol, thingRow).
+inline void LayBoard(frmMain& form, const std::vector<std::string>& rows, int16_t thingCol,
+                     int16_t thingRow) {
+    Game& g = form.game();
+    for (int16_t row = 1; row <= 6; ++row)
+        for (int16_t col = 1; col <= 8; ++col) SetTile(g, rows[row - 1][col - 1], col, row);
+    MoveThingTo(g, thingCol, thingRow);
+}
+
+// The Thing on a visited cross at (1,1), two unvisited straights to its right, the gap below it.
+inline const std::vector<std::string> SmallBoard = {
+    "QGGHHHHH", "XHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH"};
+
 // A game directory in a temporary folder, with the five wave files, and the hooks in place.
 class GameDir : public ::testing::Test {
 protected:
@@ -139,12 +154,14 @@ protected:
         return *form;
     }
 
-    // Shown and active, as keyboard shortcuts need.
+    // Shown and active, as keyboard shortcuts need, and painted once, so that its sound
+    // channels are set up.
     frmMain& OpenShown() {
         Open();
         form->show();
         QApplication::setActiveWindow(form.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_TRUE(WaitFor([this] { return form->SoundSetUp(); }));
         return *form;
     }
 

@@ -1,5 +1,6 @@
-// The sound channels: the wave header's length, the commands and modes, the completion report
-// that rewinds a channel, and silence with a missing or broken file or no audio device.
+// The sound channels: the wave header's length, the commands and modes, what they ask of the
+// sound output, the completion report that rewinds a channel, and silence with a missing or
+// broken file or no audio device.
 #include <gtest/gtest.h>
 
 #include "ui/wave_channel.h"
@@ -109,6 +110,57 @@ TEST_F(Channel, PlaysForTheFileLengthAndReportsOnceAtTheEnd) {
     EXPECT_EQ(reports.size(), 3u);  // the play from the end; the closed play never reports
 }
 
+// What a channel asks of the output, one line per call.
+class RecordingOutput : public SoundOutput {
+public:
+    void SetEffect(int channel, EffectSamples samples) override {
+        calls.push_back("effect " + std::to_string(channel) + " " +
+                        (samples ? std::to_string(samples->size()) : "none"));
+    }
+    void Start(int channel) override { calls.push_back("start " + std::to_string(channel)); }
+    void Stop(int channel) override { calls.push_back("stop " + std::to_string(channel)); }
+    bool Audible() const override { return true; }
+    std::vector<std::string> calls;
+};
+
+// The channel keeps its modes, reports and times itself; the output only gets the effect,
+// decoded once at "Open", and a start or a stop, each returning at once.
+TEST_F(Channel, CommandsReachTheOutputAndARepeatedRequestRestarts) {
+    WriteFile(dir / "a.wav", WaveBytes(120));
+    RecordingOutput output;
+    auto channel = Make("a.wav");
+    channel->SetOutput(&output);
+    channel->SetCommand("Open");
+    // 120 ms at 8000 per second, as 22050 per second.
+    EXPECT_EQ(output.calls, std::vector<std::string>{"effect 3 2646"});
+    EXPECT_TRUE(channel->Audible());
+    ASSERT_TRUE(WaitFor([&] { return reports.size() == 1; }));
+
+    QElapsedTimer clock;
+    clock.start();
+    channel->SetCommand("Play");
+    QTest::qWait(60);
+    // A second request while it plays starts the effect again, and its end is timed afresh.
+    channel->SetCommand("Play");
+    const qint64 restartedMs = clock.elapsed();
+    EXPECT_EQ(output.calls.size(), 3u);
+    ASSERT_TRUE(WaitFor([&] { return reports.size() == 2; }));
+    EXPECT_GE(clock.elapsed(), restartedMs + 110);
+    QTest::qWait(100);
+    EXPECT_EQ(reports.size(), 2u);  // one report for the two requests
+
+    channel->SetCommand("Prev");  // nothing plays: nothing to stop
+    channel->SetCommand("Play");
+    channel->SetCommand("Stop");
+    channel->SetCommand("Close");
+    const std::vector<std::string> want = {"effect 3 2646", "start 3", "start 3", "start 3",
+                                           "stop 3",        "effect 3 none"};
+    EXPECT_EQ(output.calls, want);
+    EXPECT_FALSE(channel->Audible());
+    channel.reset();  // closed already: nothing more
+    EXPECT_EQ(output.calls.size(), want.size());
+}
+
 TEST_F(Channel, MissingOrBrokenFilesAndOtherDevicesStaySilent) {
     WriteFile(dir / "junk.wav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e', '!', '!'});
     WriteFile(dir / "ok.wav", WaveBytes(50));
@@ -131,7 +183,7 @@ TEST_F(Channel, MissingOrBrokenFilesAndOtherDevicesStaySilent) {
 
 // The main window's handler rewinds each channel after its effect, so it plays again.
 TEST_F(Channel, TheMainWindowRewindsAChannelAfterEachPlay) {
-    Open();
+    OpenShown();
     WaveChannel& tile = *form->sndFX[1];
     for (int round = 0; round < 3; ++round) {
         ASSERT_EQ(tile.Position(), 0);
@@ -150,7 +202,7 @@ TEST_F(Channel, TheMainWindowRewindsAChannelAfterEachPlay) {
 }
 
 TEST_F(Channel, SoundOffPlaysNothingAndKeepsTheChannelsOpen) {
-    Open();
+    OpenShown();
     form->mnuSndFX->trigger();
     ASSERT_FALSE(form->game().SoundOn);
     PlaySound(form->game(), 2);
@@ -165,7 +217,7 @@ TEST_F(Channel, SoundOffPlaysNothingAndKeepsTheChannelsOpen) {
 TEST_F(Channel, GameWithoutWaveFilesPlaysSilently) {
     for (const char* name : {"ERROR.WAV", "MVTILE.WAV", "MVTHING.WAV", "EOPUZ.WAV", "BONUS.WAV"})
         std::filesystem::remove(dir / name);
-    Open();
+    OpenShown();
     for (int16_t n = 0; n <= 4; ++n) PlaySound(form->game(), n);
     QTest::qWait(50);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(form->sndFX[i]->Mode(), WaveChannel::ModeNotOpen);

@@ -45,6 +45,8 @@ public:
     // Nothing a script can see: the tool has no keyboard and draws no pictures.
     void ShowBoardCursor(int16_t, bool) override {}
     void SetColourSafe(bool) override {}
+    // The "level N" line of SetLabel already marks each start.
+    void LevelStarted() override {}
 
     void SetLabel(Label label, const std::string& text) override;
     void AddListLine(const std::string& text) override;

@@ -96,6 +96,11 @@ Module.page = {
     view.thingCell = cell;
     requestDraw();
   },
+  // The board takes the keys at every level start, whatever started it (a dialog that is still
+  // closing hands them back itself).
+  levelStarted() {
+    if (!Dialogs.isOpen()) $('board').focus({ preventScroll: true });
+  },
   showBoardCursor(cell, shown) {
     view.cursorCell = cell;
     view.cursorShown = shown;

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+// The sound output: the mixer the module runs, the effects decoded for it, where the module is
+// looked for, and the real module loaded by the game with no device behind it.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "assets/wave.h"
+#include "board/game.h"
+#include "settings/z_always.h"
+#include "ui/sound/mixer.h"
+#include "ui/sound_module.h"
+#include "ui/wave_file.h"
+#include "ui_fixture.h"
+
+namespace tumbix::ui::testing {
+namespace {
+
+EffectSamples Samples(std::vector<int16_t> v) {
+    return std::make_shared<const std::vector<int16_t>>(std::move(v));
+}
+
+std::vector<int16_t> MixOnce(Mixer& mixer, std::size_t frames, bool* sounded = nullptr) {
+    std::vector<int16_t> out(frames, 7);  // whatever was there before is overwritten
+    const bool any = mixer.Mix(out.data(), frames);
+    if (sounded) *sounded = any;
+    return out;
+}
+
+using Buffer = std::vector<int16_t>;
+
+TEST(Mixer, StartsFromTheFirstSampleAtTheNextBufferAndARepeatRestarts) {
+    Mixer mixer;
+    mixer.SetEffect(0, Samples({1, 2, 3, 4, 5, 6}));
+    bool sounded = true;
+    EXPECT_EQ(MixOnce(mixer, 4, &sounded), Buffer(4, 0));
+    EXPECT_FALSE(sounded);
+
+    mixer.Start(0);
+    EXPECT_TRUE(mixer.Pending());
+    EXPECT_EQ(MixOnce(mixer, 4, &sounded), Buffer({1, 2, 3, 4}));
+    EXPECT_TRUE(sounded);
+    EXPECT_FALSE(mixer.Pending());
+    // A second request while it plays starts it again from its first sample.
+    mixer.Start(0);
+    EXPECT_EQ(MixOnce(mixer, 4), Buffer({1, 2, 3, 4}));
+    EXPECT_EQ(MixOnce(mixer, 4), Buffer({5, 6, 0, 0}));
+    EXPECT_EQ(MixOnce(mixer, 4, &sounded), Buffer(4, 0));
+    EXPECT_FALSE(sounded);
+    // Two requests between buffers are one start, and a start then a stop is none.
+    mixer.Start(0);
+    mixer.Start(0);
+    EXPECT_EQ(MixOnce(mixer, 3), Buffer({1, 2, 3}));
+    mixer.Stop(0);
+    mixer.Start(0);
+    mixer.Stop(0);
+    EXPECT_FALSE(mixer.Pending());  // a stop alone needs no buffer
+    EXPECT_EQ(MixOnce(mixer, 3), Buffer(3, 0));
+}
+
+TEST(Mixer, ChannelsSoundTogetherEachOnItsOwn) {
+    Mixer mixer;
+    mixer.SetEffect(1, Samples(Buffer(6, 100)));
+    mixer.SetEffect(2, Samples({30000, 30000, -30000, -30000}));
+    mixer.SetEffect(4, Samples({30000, -30000, -30000}));
+    mixer.Start(1);
+    EXPECT_EQ(MixOnce(mixer, 2), Buffer({100, 100}));
+    mixer.Start(2);
+    mixer.Start(4);
+    // Summed and held to 16 bits.
+    EXPECT_EQ(MixOnce(mixer, 2), Buffer({32767, 100}));
+    // A stop silences only its own channel.
+    mixer.Stop(1);
+    EXPECT_EQ(MixOnce(mixer, 3), Buffer({-32768, -30000, 0}));
+    // A new effect for a channel is taken by its next start; the play under way keeps its own.
+    mixer.Start(1);
+    EXPECT_EQ(MixOnce(mixer, 1), Buffer({100}));
+    mixer.SetEffect(1, Samples({-5}));
+    EXPECT_EQ(MixOnce(mixer, 1), Buffer({100}));
+    mixer.Start(1);
+    EXPECT_EQ(MixOnce(mixer, 2), Buffer({-5, 0}));
+    // Channels outside 0..5 are ignored.
+    mixer.SetEffect(6, Samples({1}));
+    mixer.Start(-1);
+    mixer.Start(6);
+    EXPECT_FALSE(mixer.Pending());
+}
+
+// PCM of any width, channel count and rate becomes mono 16-bit at the output's rate.
+TEST(WaveDecoding, GivesMonoSixteenBitAtTheOutputRate) {
+    auto wave = [](uint16_t channels, uint16_t bits, uint32_t rate, std::vector<uint8_t> data) {
+        const uint16_t align = uint16_t(channels * bits / 8);
+        std::vector<uint8_t> b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
+                                  'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0};
+        auto put = [&b](uint64_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) b.push_back(uint8_t(v >> (8 * i)));
+        };
+        put(channels, 2);
+        put(rate, 4);
+        put(rate * align, 4);
+        put(align, 2);
+        put(bits, 2);
+        b.insert(b.end(), {'d', 'a', 't', 'a'});
+        put(data.size(), 4);
+        b.insert(b.end(), data.begin(), data.end());
+        return std::string(b.begin(), b.end());
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int rate;
+        std::vector<int16_t> want;
+    };
+    const Case cases[] = {
+        {"16-bit mono at the rate itself", wave(1, 16, 22050, {0x34, 0x12, 0xFF, 0xFF}), 22050,
+         {0x1234, -1}},
+        {"8-bit is unsigned", wave(1, 8, 100, {128, 255, 0}), 100, {0, 127 * 256, -32768}},
+        {"stereo is averaged", wave(2, 16, 100, {0x00, 0x10, 0x00, 0x30}), 100, {0x2000}},
+        {"24-bit keeps its top 16 bits", wave(1, 24, 100, {0xAB, 0x34, 0x12}), 100, {0x1234}},
+        {"32-bit keeps its top 16 bits", wave(1, 32, 100, {0, 0, 0x34, 0x12}), 100, {0x1234}},
+        // Half the rate: every second sample lies halfway between two.
+        {"a lower rate is interpolated", wave(1, 16, 50, {0, 0, 100, 0, 200, 0}), 100,
+         {0, 50, 100, 150, 200, 200}},
+        {"a higher rate is thinned", wave(1, 16, 200, {0, 0, 1, 0, 2, 0, 3, 0}), 100, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<WaveData> parsed = ParseWave(c.bytes);
+        ASSERT_TRUE(parsed) << c.what;
+        EXPECT_EQ(DecodeWave(*parsed, c.rate, 1000), c.want) << c.what;
+    }
+    // At most maxFrames; a format with no samples to play gives none.
+    // (The parsed wave looks into the bytes, which must outlive it.)
+    const std::string bigBytes = wave(1, 16, 100, std::vector<uint8_t>(200, 1));
+    const std::optional<WaveData> big = ParseWave(bigBytes);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(DecodeWave(*big, 100, 30).size(), 30u);
+    const std::string oddBytes = wave(1, 12, 100, {1, 2, 3});
+    const std::optional<WaveData> odd = ParseWave(oddBytes);
+    ASSERT_TRUE(odd);
+    EXPECT_TRUE(DecodeWave(*odd, 100, 1000).empty());
+}
+
+// A build tree keeps the module beside the program; an installed game finds it in the library
+// folder, by a path relative to its own folder.
+TEST(SoundModule, IsLookedForBesideTheProgramThenInTheInstalledLibraryFolder) {
+    const std::vector<std::string> paths = SoundModulePaths(TUMBIX_TEST_INSTALL_BINDIR "/");
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0], TUMBIX_TEST_INSTALL_BINDIR "/libtumbix_sound.so");
+    EXPECT_EQ(std::filesystem::path(paths[1]).lexically_normal(),
+              std::filesystem::path(TUMBIX_TEST_MODULE_DIR "/libtumbix_sound.so"));
+    EXPECT_NE(paths[1].find("/../"), std::string::npos);  // relative, so the prefix can move
+}
+
+// Nothing that is not a loadable module is taken for one, and nothing there hangs the game.
+TEST(SoundModule, AFolderWithoutAModuleGivesNoOutput) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("tumbix-module-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string folder = dir.string() + "/";
+    EXPECT_EQ(LoadSoundOutput(folder), nullptr);
+    ASSERT_EQ(::mkfifo((dir / SoundModuleFile).c_str(), 0600), 0);
+    EXPECT_EQ(LoadSoundOutput(folder), nullptr);
+    std::filesystem::remove(dir / SoundModuleFile);
+    WriteFile(dir / SoundModuleFile, {'n', 'o', 't', ' ', 'a', 'n', ' ', 'E', 'L', 'F'});
+    EXPECT_EQ(LoadSoundOutput(folder), nullptr);
+    std::filesystem::remove_all(dir);
+}
+
+class SoundModuleGame : public GameDir {};
+
+// The tests run with no sound server. The game loads the real module from beside the program,
+// after its first paint; with no device its channels keep their commands, reports and times as
+// before, and it never writes a file, temporary or other.
+TEST_F(SoundModuleGame, WithNoDeviceTheChannelsWorkAsBeforeAndNoFileIsWritten) {
+    const std::filesystem::path temp = dir / "temp";
+    std::filesystem::create_directory(temp);
+    const char* oldTemp = std::getenv("TMPDIR");
+    const std::string savedTemp = oldTemp ? oldTemp : "";
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    const auto listing = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+            names.push_back(entry.path().lexically_relative(dir).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = listing();
+
+    OpenShown();
+    ASSERT_NE(form->soundOutput(), nullptr) << "no sound module beside " << FindAppDir();
+    QTest::qWait(200);  // the stream's thread has looked for a device by now
+    EXPECT_FALSE(form->soundOutput()->Audible());
+    for (int16_t n = 0; n <= 4; ++n) {
+        WaveChannel& channel = *form->sndFX[n];
+        ASSERT_EQ(channel.Mode(), WaveChannel::ModeStopped) << n;
+        EXPECT_FALSE(channel.Audible());
+        PlaySound(form->game(), n);
+        EXPECT_EQ(channel.Mode(), WaveChannel::ModePlaying) << n;
+        // Played to its end, reported and rewound by sndFX_Done, ready to play again.
+        ASSERT_TRUE(WaitFor([&] {
+            return channel.Mode() == WaveChannel::ModeStopped && channel.Position() == 0;
+        })) << n;
+    }
+    form.reset();
+    EXPECT_EQ(listing(), before);
+    EXPECT_TRUE(boxes.empty());
+    if (oldTemp) ::setenv("TMPDIR", savedTemp.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+}
+
+}  // namespace
+}  // namespace tumbix::ui::testing

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: MIT
+// The board's cells, the Thing and the cursor on screen, and the routing of keys and clicks.
+#include "ui/board_view.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "board/describe.h"
+#include "board/keyboard.h"
+#include "board/sliding.h"
+#include "ui/accessibility.h"
+#include "ui/banded_paint.h"
+
+namespace tumbix::ui {
+namespace {
+
+constexpr int CellSize = 45;
+
+// The cursor's frame: two light rings just inside the cell's outline and a dark ring inside them,
+// so that it stands out on the light and the dark tiles, the blue gap and the grey track alike;
+// all of it within the 8-pixel rim that the Thing leaves free.
+void PaintCursorFrame(QPainter& painter) {
+    const struct {
+        int inset;
+        QColor colour;
+    } rings[] = {{1, Qt::white}, {2, Qt::white}, {3, Qt::black}};
+    for (const auto& ring : rings) {
+        const int k = ring.inset;
+        const int length = CellSize - 2 * k;
+        painter.fillRect(k, k, length, 1, ring.colour);
+        painter.fillRect(k, CellSize - 1 - k, length, 1, ring.colour);
+        painter.fillRect(k, k, 1, length, ring.colour);
+        painter.fillRect(CellSize - 1 - k, k, 1, length, ring.colour);
+    }
+}
+
+int16_t ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return LeftButton;
+        case Qt::RightButton: return RightButton;
+        case Qt::MiddleButton: return MiddleButton;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+TileCell::TileCell(BoardView* board, int16_t index)
+    : QWidget(board), board_(board), index_(index) {
+    setFixedSize(CellSize, CellSize);
+}
+
+void TileCell::ShowClip(int16_t clipX, int16_t clipY) {
+    const QPoint clip(clipX, clipY);
+    // From the first picture on, the cell covers itself wholly: nothing beneath needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (clip == clip_) return;
+    clip_ = clip;
+    update();
+}
+
+void TileCell::paintEvent(QPaintEvent*) {
+    if (clip_.x() < 0) return;
+    QPainter painter(this);
+    const QPixmap& sheet = board_->PreparedSheet(devicePixelRatioF());
+    const int factor = static_cast<int>(sheet.devicePixelRatio());
+    // The region in the prepared sheet's own pixels, drawn one to one on the device.
+    DrawPixmapInBands(painter, QPoint(0, 0), sheet,
+                      QRect(clip_.x() * factor, clip_.y() * factor, CellSize * factor,
+                            CellSize * factor));
+    if (board_->cursorShown() && board_->cursorCell() == index_) PaintCursorFrame(painter);
+}
+
+void TileCell::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    board_->CellMouseUp(index_, ButtonOf(event->button()));
+}
+
+BoardView::BoardView(QWidget* parent, Game& game) : QWidget(parent), game_(game) {
+    InstallAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName("Board");
+    setAccessibleDescription(
+        "8 columns by 6 rows. The arrow keys move the cursor, Home goes to the Thing and End to "
+        "the goal; Space slides tiles as a left click does, Return sends the Thing there as a "
+        "right click does.");
+    for (int16_t i = 0; i < CellCount; ++i) {
+        cells[i] = new TileCell(this, i);
+        const Cell cell = CellFromIndex(i);
+        cells[i]->move(CellSize * (cell.col - 1), CellSize * (cell.row - 1));
+    }
+    thing = new ImageControl(this);
+    thing->setAccessibleName("The Thing");
+    thing->OnMouseUp([this](int16_t button) { ThingMouseUp(button); });
+    thing->raise();
+}
+
+void BoardView::SetSheets(const QImage& standard, std::function<QImage()> drawColourSafe) {
+    sheets_[0] = standard;
+    sheets_[1] = QImage();
+    drawColourSafe_ = std::move(drawColourSafe);
+    prepared_.clear();
+}
+
+void BoardView::UseColourSafe(bool on) {
+    if (on == colourSafe_) return;
+    colourSafe_ = on;
+    if (on && sheets_[1].isNull() && drawColourSafe_) sheets_[1] = drawColourSafe_();
+    for (TileCell* cell : cells) cell->update();
+}
+
+const QPixmap& BoardView::PreparedSheet(qreal devicePixelRatio) {
+    const bool safe = colourSafe_ && !sheets_[1].isNull();
+    const auto key = std::make_pair(WholeFactor(devicePixelRatio), safe);
+    auto found = prepared_.find(key);
+    if (found == prepared_.end())
+        found = prepared_.emplace(key, PixelArtPixmap(sheets_[safe], devicePixelRatio)).first;
+    return found->second;
+}
+
+void BoardView::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
+    cells[cellIndex]->ShowClip(clipX, clipY);
+    AnnounceCell(cellIndex, QAccessible::NameChanged);
+}
+
+void BoardView::PlaceThing(int16_t cellIndex) {
+    const int16_t before = thingCell_;
+    thingCell_ = cellIndex;
+    thing->move(cells[cellIndex]->pos() + QPoint(8, 8));
+    const Cell cell = CellFromIndex(cellIndex);
+    thing->setAccessibleDescription(QString::fromStdString(CellPlaceText(cell.col, cell.row)));
+    // Both cells' words change: "the Thing is here" moves with it.
+    if (before >= 0 && before != cellIndex) AnnounceCell(before, QAccessible::NameChanged);
+    AnnounceCell(cellIndex, QAccessible::NameChanged);
+}
+
+void BoardView::ShowCursor(int16_t cellIndex, bool shown) {
+    if (cellIndex < 0 || cellIndex >= CellCount) return;
+    const int16_t before = cursorCell_;
+    cursorCell_ = cellIndex;
+    cursorShown_ = shown;
+    cells[before]->update();
+    cells[cellIndex]->update();
+    if (hasFocus() && before != cellIndex) AnnounceCell(cellIndex, QAccessible::Focus);
+}
+
+QString BoardView::CellText(int16_t cellIndex) const {
+    const Cell cell = CellFromIndex(cellIndex);
+    return QString::fromStdString(DescribeCell(game_, cell.col, cell.row));
+}
+
+void BoardView::AnnounceCell(int16_t cellIndex, int event) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent change(cells[cellIndex], static_cast<QAccessible::Event>(event));
+    QAccessible::updateAccessibility(&change);
+}
+
+void BoardView::CellMouseUp(int16_t cellIndex, int16_t button) {
+    BoardMouseClicked(game_);
+    imgTile_MouseUp(game_, cellIndex, button);
+}
+
+void BoardView::ThingMouseUp(int16_t button) {
+    BoardMouseClicked(game_);
+    imgThing_MouseUp(game_, button);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    BoardKey key;
+    switch (event->key()) {
+        case Qt::Key_Left: key = BoardKey::Left; break;
+        case Qt::Key_Right: key = BoardKey::Right; break;
+        case Qt::Key_Up: key = BoardKey::Up; break;
+        case Qt::Key_Down: key = BoardKey::Down; break;
+        case Qt::Key_Home: key = BoardKey::Home; break;
+        case Qt::Key_End: key = BoardKey::End; break;
+        case Qt::Key_Space: key = BoardKey::Space; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: key = BoardKey::Return; break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    // Shortcuts with Ctrl or Alt belong to the menus; the keypad's own keys are the same keys.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held Space or Return would repeat the click and beep at each refusal.
+    if (event->isAutoRepeat() && (key == BoardKey::Space || key == BoardKey::Return)) return;
+    BoardKeyPress(game_, key);
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The toolkit announces the board itself after this handler; the cursor's cell comes next, as
+    // the part of the board that has the focus.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) AnnounceCell(cursorCell_, QAccessible::Focus);
+    });
+}
+
+}  // namespace tumbix::ui

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// The board on screen: 48 cells that paint their part of one prepared tile sheet, the Thing
+// above them and the keyboard cursor's frame. The board takes the keyboard focus and hands keys
+// and clicks to the game's handlers; it decides nothing itself.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include "board/game.h"
+#include "ui/toolkit.h"
+
+namespace tumbix::ui {
+
+class BoardView;
+
+// One cell image, imgTile(i): the 45 x 45 region of the board's current sheet that its code
+// shows, and the cursor's frame while the cursor is shown on it.
+class TileCell : public QWidget {
+public:
+    TileCell(BoardView* board, int16_t index);
+
+    BoardView* board() const { return board_; }
+    int16_t index() const { return index_; }
+    // Shows the sheet region whose top-left is (clipX, clipY), in sheet pixels.
+    void ShowClip(int16_t clipX, int16_t clipY);
+    // The top-left of the region shown; (-1, -1) before the first.
+    QPoint clip() const { return clip_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    BoardView* board_;
+    int16_t index_;
+    QPoint clip_{-1, -1};
+};
+
+class BoardView : public QWidget {
+public:
+    BoardView(QWidget* parent, Game& game);
+
+    Game& game() const { return game_; }
+    std::array<TileCell*, CellCount> cells{};
+    ImageControl* thing;
+
+    // The tile sheets: the standard one at once, the colour-safe one drawn when first shown.
+    void SetSheets(const QImage& standard, std::function<QImage()> drawColourSafe);
+    void UseColourSafe(bool on);
+    bool colourSafe() const { return colourSafe_; }
+    // The sheet in use, prepared for a device pixel ratio: made once per ratio and per sheet.
+    const QPixmap& PreparedSheet(qreal devicePixelRatio);
+
+    // imgTile(cellIndex) shows the sheet region from (clipX, clipY); its words change with it.
+    void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY);
+    void PlaceThing(int16_t cellIndex);
+    void ShowCursor(int16_t cellIndex, bool shown);
+    int16_t cursorCell() const { return cursorCell_; }
+    bool cursorShown() const { return cursorShown_; }
+
+    // The words a screen reader reads for a cell, from the game's own description.
+    QString CellText(int16_t cellIndex) const;
+
+    // A mouse-up on a cell or on the Thing: the cursor goes, then the game's handler runs.
+    void CellMouseUp(int16_t cellIndex, int16_t button);
+    void ThingMouseUp(int16_t button);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void AnnounceCell(int16_t cellIndex, int event);
+
+    Game& game_;
+    QImage sheets_[2];
+    std::function<QImage()> drawColourSafe_;
+    bool colourSafe_ = false;
+    std::map<std::pair<int, bool>, QPixmap> prepared_;
+    int16_t cursorCell_ = 0;
+    bool cursorShown_ = false;
+    int16_t thingCell_ = -1;
+};
+
+}  // namespace tumbix::ui

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// Screen-format conversion and whole-factor enlargement of the game's pictures.
+#include "ui/pixel_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <QEvent>
+#include <QPainter>
+
+#include "ui/banded_paint.h"
+
+namespace tumbix::ui {
+
+QImage::Format ScreenFormat() {
+    static const QImage::Format format = QPixmap(1, 1).toImage().format();
+    return format;
+}
+
+QImage ToScreenFormat(const QImage& picture) {
+    if (picture.isNull()) return {};
+    QImage out(picture.size(), QImage::Format_RGB32);
+    if (picture.format() == QImage::Format_Indexed8) {
+        const QList<QRgb> table = picture.colorTable();
+        for (int y = 0; y < picture.height(); ++y) {
+            const uchar* in = picture.constScanLine(y);
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                line[x] = 0xff000000u | (in[x] < table.size() ? table[in[x]] : 0u);
+        }
+    } else {
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) line[x] = 0xff000000u | picture.pixel(x, y);
+        }
+    }
+    // A display of another depth (a 16-bit one) takes Qt's conversion, once.
+    if (ScreenFormat() != QImage::Format_RGB32 && ScreenFormat() != QImage::Format_ARGB32 &&
+        ScreenFormat() != QImage::Format_ARGB32_Premultiplied) {
+        return out.convertToFormat(ScreenFormat());
+    }
+    return out;
+}
+
+int WholeFactor(qreal devicePixelRatio) {
+    return std::max(1, static_cast<int>(std::lround(devicePixelRatio)));
+}
+
+QImage EnlargeWhole(const QImage& picture, int factor) {
+    if (factor <= 1 || picture.isNull()) return picture;
+    const QImage source = picture.depth() == 32 ? picture : ToScreenFormat(picture);
+    QImage out(source.width() * factor, source.height() * factor, source.format());
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* first = reinterpret_cast<QRgb*>(out.scanLine(y * factor));
+        for (int x = 0; x < source.width(); ++x) std::fill_n(first + x * factor, factor, in[x]);
+        for (int k = 1; k < factor; ++k)
+            std::memcpy(out.scanLine(y * factor + k), first, size_t(out.bytesPerLine()));
+    }
+    return out;
+}
+
+QPixmap PixelArtPixmap(const QImage& picture, qreal devicePixelRatio) {
+    if (picture.isNull()) return {};
+    const int factor = WholeFactor(devicePixelRatio);
+    QPixmap pixmap = QPixmap::fromImage(EnlargeWhole(picture, factor));
+    pixmap.setDevicePixelRatio(factor);
+    return pixmap;
+}
+
+QIcon PixelArtIcon(const QImage& picture) {
+    QIcon icon;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int factor = 1; factor <= 4; ++factor)
+        icon.addPixmap(QPixmap::fromImage(EnlargeWhole(argb, factor)));
+    return icon;
+}
+
+PixelArtLabel::PixelArtLabel(QWidget* parent) : QLabel(parent) {}
+
+void PixelArtLabel::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    preparedFor_ = 0;
+    Prepare();
+}
+
+void PixelArtLabel::Prepare() {
+    if (picture_.isNull()) {
+        clear();
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == preparedFor_) return;
+    preparedFor_ = ratio;
+    setPixmap(PixelArtPixmap(picture_, ratio));
+}
+
+void PixelArtLabel::paintEvent(QPaintEvent* event) {
+    if (pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // At its own size from the top-left of the frame's inside, as the label would put it.
+    QPainter painter(this);
+    drawFrame(&painter);
+    DrawPixmapInBands(painter, contentsRect().topLeft(), pixmap());
+}
+
+bool PixelArtLabel::event(QEvent* event) {
+    // A window that moves to a screen of another ratio, or is first shown on one, gets its
+    // pictures made again for it.
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show) Prepare();
+    return QLabel::event(event);
+}
+
+}  // namespace tumbix::ui

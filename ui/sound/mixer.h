@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// The software mixer of the sound module: the channels' requests come from the window thread and
+// never wait; the stream's thread mixes whatever is playing into each buffer it writes.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+
+#include "ui/sound_output.h"
+
+namespace tumbix::ui {
+
+class Mixer {
+public:
+    // Window thread. Taken by the next start of the channel; a play under way keeps its samples.
+    void SetEffect(int channel, EffectSamples samples) {
+        if (!Valid(channel)) return;
+        std::lock_guard lock(effectsMutex_);
+        effects_[channel] = std::move(samples);
+    }
+
+    // Window thread: a request is one store. Each carries a new number, so the mixer sees a
+    // repeated start as a new one even if it never saw the one before.
+    void Start(int channel) { Request(channel, true); }
+    void Stop(int channel) { Request(channel, false); }
+
+    // Stream thread: whether a start has come since the last buffer was mixed. (A stop with
+    // nothing to play on a sleeping stream needs no buffer.)
+    bool Pending() const {
+        for (int c = 0; c < SoundOutputChannels; ++c) {
+            const uint32_t request = requests_[c].load();
+            if (request != voices_[c].seen && (request & PlayBit)) return true;
+        }
+        return false;
+    }
+
+    // Stream thread: mixes the next `frames` samples into out; true when any channel sounded.
+    bool Mix(int16_t* out, std::size_t frames) {
+        std::fill(out, out + frames, int16_t(0));
+        bool sounded = false;
+        for (int c = 0; c < SoundOutputChannels; ++c) {
+            Voice& voice = voices_[c];
+            const uint32_t request = requests_[c].load();
+            if (request != voice.seen) {
+                voice.seen = request;
+                voice.position = 0;
+                voice.samples.reset();
+                if (request & PlayBit) {
+                    std::lock_guard lock(effectsMutex_);
+                    voice.samples = effects_[c];
+                }
+            }
+            if (!voice.samples) continue;
+            const std::vector<int16_t>& s = *voice.samples;
+            const std::size_t n = std::min(frames, s.size() - voice.position);
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = Clamp(int32_t(out[i]) + s[voice.position + i]);
+            voice.position += n;
+            sounded = sounded || n > 0;
+            if (voice.position >= s.size()) voice.samples.reset();
+        }
+        return sounded;
+    }
+
+private:
+    static constexpr uint32_t PlayBit = 1;
+
+    struct Voice {
+        uint32_t seen = 0;
+        EffectSamples samples;
+        std::size_t position = 0;
+    };
+
+    static bool Valid(int channel) { return channel >= 0 && channel < SoundOutputChannels; }
+
+    static int16_t Clamp(int32_t v) { return int16_t(std::clamp<int32_t>(v, -32768, 32767)); }
+
+    void Request(int channel, bool play) {
+        if (!Valid(channel)) return;
+        // Only the window thread writes, so reading back its own last number is safe. The store
+        // is sequentially consistent: the stream checks for requests after it says it sleeps.
+        const uint32_t number = (requests_[channel].load(std::memory_order_relaxed) | PlayBit) + 1;
+        requests_[channel].store(play ? number | PlayBit : number);
+    }
+
+    std::array<std::atomic<uint32_t>, SoundOutputChannels> requests_{};
+    std::array<Voice, SoundOutputChannels> voices_{};
+    std::mutex effectsMutex_;
+    std::array<EffectSamples, SoundOutputChannels> effects_{};
+};
+
+}  // namespace tumbix::ui

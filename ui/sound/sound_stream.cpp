@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: MIT
+// The sound module: one Qt Multimedia output stream that mixes the five channels, run on a thread
+// of its own so that neither a request nor a busy window ever waits for the other. The game
+// loads this module after its first frame; nothing else of the game links Qt Multimedia.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QIODevice>
+#include <QMediaDevices>
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+
+#include "ui/sound/mixer.h"
+#include "ui/sound_output.h"
+
+namespace tumbix::ui {
+namespace {
+
+// The stream holds about this much; a request is heard that long after the buffer it lands in.
+constexpr int BufferMs = 30;
+// How often the stream's thread tops the buffer up while sound plays: the most a start waits
+// for its buffer.
+constexpr int PumpMs = 5;
+// After this long without a sound the stream closes, so an idle game wakes nobody.
+constexpr int SilenceMs = 1000;
+
+int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Lives on the stream's thread: finds the device, opens the stream on the first request, keeps
+// its buffer full while anything plays and closes it after a second of silence.
+class Pump : public QObject {
+public:
+    Pump(Mixer& mixer, std::atomic<bool>& audible, std::atomic<bool>& awake,
+         std::atomic<int64_t>& wokenAt)
+        : mixer_(mixer), audible_(audible), awake_(awake), wokenAt_(wokenAt) {}
+
+    void Open() {
+        // Asking for the device connects to the sound server, which takes milliseconds: this is
+        // why it happens here and not on the window thread.
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        QAudioFormat format;
+        format.setSampleRate(SoundOutputRate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        if (device.isNull() || !device.isFormatSupported(format)) return;  // silent for good
+        sink_ = new QAudioSink(device, format, this);
+        sink_->setBufferSize(format.bytesForDuration(BufferMs * 1000));
+        timer_ = new QTimer(this);
+        timer_->setTimerType(Qt::PreciseTimer);
+        timer_->setInterval(PumpMs);
+        connect(timer_, &QTimer::timeout, this, [this] { Fill(); });
+        audible_ = true;
+    }
+
+    // A start came while the stream slept. One made before the stream was ready was posted
+    // after Open, so it plays as soon as the stream is.
+    void Run() {
+        if (!sink_) return;  // no device: `awake_` stays set, so requests post nothing more
+        if (!io_) {
+            io_ = sink_->start();
+            if (!io_ || Failed()) {
+                // The server went away; the next request tries again.
+                sink_->stop();
+                io_ = nullptr;
+                awake_ = false;
+                return;
+            }
+            silentFrames_ = 0;
+            fresh_ = true;
+            timer_->start();
+        }
+        Fill();
+    }
+
+    // On the stream's own thread, before it ends: its timers belong to it.
+    void Close() {
+        delete timer_;
+        timer_ = nullptr;
+        delete sink_;
+        sink_ = nullptr;
+        io_ = nullptr;
+    }
+
+private:
+    bool Failed() const {
+        return sink_->error() == QAudio::OpenError || sink_->error() == QAudio::IOError ||
+               sink_->error() == QAudio::FatalError;
+    }
+
+    // Mixes as much as the stream has room for. In push mode we decide when that is: Qt's pull
+    // mode refills only in whole 20 ms periods, which leaves a 30 ms buffer nearly empty before
+    // each refill and puts every start on a 20 ms grid.
+    void Fill() {
+        if (!io_) return;
+        const std::size_t frames = std::size_t(std::max<qsizetype>(sink_->bytesFree(), 0)) / 2;
+        if (frames > 0) {
+            buffer_.assign(frames, 0);
+            const std::size_t lead = fresh_ ? LeadFrames(frames) : 0;
+            fresh_ = false;
+            const bool sounded = mixer_.Mix(buffer_.data() + lead, frames - lead);
+            io_->write(reinterpret_cast<const char*>(buffer_.data()), qint64(frames * 2));
+            silentFrames_ = sounded ? 0 : silentFrames_ + frames;
+        }
+        if (Failed() ||
+            (silentFrames_ >= std::size_t(SoundOutputRate) * SilenceMs / 1000 && !mixer_.Pending()))
+            Sleep();
+    }
+
+    // A fresh stream is empty, and opening it took a while. Silence ahead of its first start
+    // puts that start as far behind its request as a start on a running stream is (a full
+    // buffer, less half a pump on average), so a walk that begins after a pause keeps its step.
+    std::size_t LeadFrames(std::size_t frames) const {
+        const int64_t waitedNs = std::max<int64_t>(NowNs() - wokenAt_.load(), 0);
+        const std::size_t waited = std::size_t(waitedNs * SoundOutputRate / 1000000000);
+        const std::size_t halfPump = std::size_t(SoundOutputRate) * PumpMs / 2000;
+        return frames > halfPump + waited ? frames - halfPump - waited : 0;
+    }
+
+    void Sleep() {
+        timer_->stop();
+        sink_->stop();
+        io_ = nullptr;
+        awake_ = false;
+        // A start that came just before `awake_` fell would otherwise wait for the next one.
+        if (mixer_.Pending() && !awake_.exchange(true)) Run();
+    }
+
+    Mixer& mixer_;
+    std::atomic<bool>& audible_;
+    std::atomic<bool>& awake_;
+    std::atomic<int64_t>& wokenAt_;
+    QAudioSink* sink_ = nullptr;
+    QIODevice* io_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::vector<int16_t> buffer_;
+    std::size_t silentFrames_ = 0;
+    bool fresh_ = false;
+};
+
+class StreamOutput final : public SoundOutput {
+public:
+    StreamOutput() : pump_(new Pump(mixer_, audible_, awake_, wokenAt_)) {
+        thread_.setObjectName("tumbix-sound");
+        pump_->moveToThread(&thread_);
+        thread_.start();
+        QMetaObject::invokeMethod(pump_, [pump = pump_] { pump->Open(); }, Qt::QueuedConnection);
+    }
+
+    ~StreamOutput() override {
+        QMetaObject::invokeMethod(pump_, [pump = pump_] { pump->Close(); },
+                                  Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+        delete pump_;  // its thread has ended and it holds nothing more
+    }
+
+    void SetEffect(int channel, EffectSamples samples) override {
+        mixer_.SetEffect(channel, std::move(samples));
+    }
+
+    void Start(int channel) override {
+        mixer_.Start(channel);
+        // One posted event when the stream sleeps; nothing at all while it plays.
+        if (!awake_.exchange(true)) {
+            wokenAt_ = NowNs();
+            QMetaObject::invokeMethod(pump_, [pump = pump_] { pump->Run(); }, Qt::QueuedConnection);
+        }
+    }
+
+    // A sleeping stream plays nothing, and a playing one sees the stop in its next buffer.
+    void Stop(int channel) override { mixer_.Stop(channel); }
+
+    bool Audible() const override { return audible_; }
+
+private:
+    Mixer mixer_;
+    std::atomic<bool> audible_{false};
+    std::atomic<bool> awake_{false};
+    std::atomic<int64_t> wokenAt_{0};  // when a request last woke the stream
+    QThread thread_;
+    Pump* pump_;
+};
+
+}  // namespace
+}  // namespace tumbix::ui
+
+extern "C" Q_DECL_EXPORT tumbix::ui::SoundOutput* tumbix_create_sound_output() {
+    return new tumbix::ui::StreamOutput;
+}
