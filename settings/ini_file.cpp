@@ -232,12 +232,22 @@ private:
     bool failed_ = false;
 };
 
+// Whether a line can be a section header or an entry named `key`: either begins, after blanks,
+// with what it is named, so any other line is passed without parsing it.
+bool MayBeHeaderOrEntry(std::string_view text, std::string_view key) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i < text.size() && text[i] == '[') return true;
+    return SameName(text.substr(i, key.size()), key);
+}
+
 // Walks the lines of the first section named `section` (duplicates of a section are ignored:
-// the first one counts). `visit` gets each parsed line of that section and returns true to stop.
-// Returns false when the file cannot be read or has no such section.
+// the first one counts). `visit` gets each parsed line of that section and returns true to stop;
+// with `onlyKey` set, only the section's entries of that name reach it. Returns false when the
+// file cannot be read or has no such section.
 template <typename Visit>
 bool WalkFirstSection(IniStorage& storage, const std::string& file, std::string_view section,
-                      Visit visit) {
+                      std::optional<std::string_view> onlyKey, Visit visit) {
     std::unique_ptr<IniInput> in = storage.OpenForReading(file);
     if (!in) return false;
     LineScanner scanner(*in);
@@ -246,6 +256,7 @@ bool WalkFirstSection(IniStorage& storage, const std::string& file, std::string_
     for (;;) {
         if (!inside) scanner.SkipToPossibleSection();
         if (!scanner.Next(line)) break;
+        if (inside && onlyKey && !MayBeHeaderOrEntry(line.Parsable(), *onlyKey)) continue;
         ParsedLine parsed = ParseLine(line.Parsable());
         if (parsed.kind == LineKind::Section) {
             if (inside) return true;
@@ -562,7 +573,7 @@ std::optional<std::string> ReadIniValue(IniStorage& storage, const std::string& 
     std::string_view wantKey = Trim(key);
     std::optional<std::string> value;
     if (wantSection.empty() || wantKey.empty()) return value;
-    WalkFirstSection(storage, file, wantSection, [&](const ParsedLine& line) {
+    WalkFirstSection(storage, file, wantSection, wantKey, [&](const ParsedLine& line) {
         if (line.kind != LineKind::Entry || !SameName(line.name, wantKey)) return false;
         value = ReadValue(line.Value());
         return true;
@@ -583,7 +594,7 @@ std::optional<std::string> ReadIniKeyNames(IniStorage& storage, const std::strin
     // many repeated keys must not cost a comparison with every name listed so far.
     std::unordered_set<std::string> seen;
     bool full = false;
-    bool exists = WalkFirstSection(storage, file, Trim(section), [&](const ParsedLine& line) {
+    bool exists = WalkFirstSection(storage, file, Trim(section), std::nullopt, [&](const ParsedLine& line) {
         if (line.kind != LineKind::Entry) return false;
         if (!seen.insert(NameId(line.name)).second) return false;
         names.append(line.name);
