@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "assets/cursor_frame.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
 #include "board/sliding.h"
@@ -154,6 +155,7 @@ void frmMain::BuildWindow() {
     ctlThing = &Add(imgThing, 8, 8, 0, 0);
     board->SetSheets(ToScreenFormat(ToQImage(DrawTileSheet())),
                      [] { return ToScreenFormat(ToQImage(DrawColourSafeTileSheet())); });
+    board->SetCursorFrame(ToQImage(DrawCursorFrame(), CursorClear));
 
     lblDifficulty = MakeValueLabel(client, "0");
     ctlDifficulty = &Add(lblDifficulty, 385, 38, 156, 15);

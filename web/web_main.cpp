@@ -15,6 +15,7 @@ void WebMain::Form_Load() {
     game_.IniFile = game_.AppDir + "tumbix.ini";
     LoadBestScores(game_, ini_);  // the 25 best scores, their lines and lblRating
     LoadSoundSetting(game_, ini_);
+    LoadColourSafeSetting(game_, ini_);
     StartStoredLevel(game_, ini_);
     loaded_ = true;
 }
