@@ -31,7 +31,7 @@ e2e_require() {
 # running side by side never reach for the same one.
 e2e_start_xvfb() {
   local size=${1:-1024x768} display=""
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     display=$(tr -dc 0-9 <"$work/display")

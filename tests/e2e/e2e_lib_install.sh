@@ -29,11 +29,13 @@ e2e_need_tools() {
 
 # Starts a private Xvfb and exports DISPLAY. The server picks a free display number itself
 # (-displayfd) and writes it once it takes connections, so two tests starting at once cannot
-# both claim one number. Exits 77 (skipped) when Xvfb is not installed.
+# both claim one number. -noreset keeps it from resetting when its last client leaves, during
+# which the next game started on it cannot connect. Exits 77 (skipped) when Xvfb is not
+# installed.
 e2e_start_xvfb() {
   command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
   local number="" _
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_work/display" \
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$e2e_work/display" \
     >"$e2e_work/xvfb.log" 2>&1 &
   e2e_xvfb_pid=$!
   e2e_track $e2e_xvfb_pid
