@@ -9,6 +9,9 @@
 namespace tumbix {
 
 QImage ToQImage(const IndexedImage& image);  // Format_Indexed8 with the same palette
+// ARGB32 premultiplied, the pixels of palette entry clearIndex transparent: for a picture laid
+// over others.
+QImage ToQImage(const IndexedImage& image, uint8_t clearIndex);
 QImage IconToQImage(const IconImage& icon);  // ARGB32, the mask as alpha 0
 
 }  // namespace tumbix

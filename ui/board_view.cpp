@@ -19,24 +19,6 @@ namespace {
 
 constexpr int CellSize = 45;
 
-// The cursor's frame: two light rings just inside the cell's outline and a dark ring inside them,
-// so that it stands out on the light and the dark tiles, the blue gap and the grey track alike;
-// all of it within the 8-pixel rim that the Thing leaves free.
-void PaintCursorFrame(QPainter& painter) {
-    const struct {
-        int inset;
-        QColor colour;
-    } rings[] = {{1, Qt::white}, {2, Qt::white}, {3, Qt::black}};
-    for (const auto& ring : rings) {
-        const int k = ring.inset;
-        const int length = CellSize - 2 * k;
-        painter.fillRect(k, k, length, 1, ring.colour);
-        painter.fillRect(k, CellSize - 1 - k, length, 1, ring.colour);
-        painter.fillRect(k, k, 1, length, ring.colour);
-        painter.fillRect(CellSize - 1 - k, k, 1, length, ring.colour);
-    }
-}
-
 int16_t ButtonOf(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton: return LeftButton;
@@ -71,7 +53,8 @@ void TileCell::paintEvent(QPaintEvent*) {
     DrawPixmapInBands(painter, QPoint(0, 0), sheet,
                       QRect(clip_.x() * factor, clip_.y() * factor, CellSize * factor,
                             CellSize * factor));
-    if (board_->cursorShown() && board_->cursorCell() == index_) PaintCursorFrame(painter);
+    if (board_->cursorShown() && board_->cursorCell() == index_)
+        DrawPixmapInBands(painter, QPoint(0, 0), board_->PreparedCursorFrame(devicePixelRatioF()));
 }
 
 void TileCell::mouseReleaseEvent(QMouseEvent* event) {
@@ -99,26 +82,29 @@ BoardView::BoardView(QWidget* parent, Game& game) : QWidget(parent), game_(game)
 }
 
 void BoardView::SetSheets(const QImage& standard, std::function<QImage()> drawColourSafe) {
-    sheets_[0] = standard;
-    sheets_[1] = QImage();
+    sheets_[0].Set(standard);
+    sheets_[1].Set(QImage());
     drawColourSafe_ = std::move(drawColourSafe);
-    prepared_.clear();
 }
 
 void BoardView::UseColourSafe(bool on) {
     if (on == colourSafe_) return;
     colourSafe_ = on;
-    if (on && sheets_[1].isNull() && drawColourSafe_) sheets_[1] = drawColourSafe_();
+    if (on && sheets_[1].isNull() && drawColourSafe_) sheets_[1].Set(drawColourSafe_());
     for (TileCell* cell : cells) cell->update();
 }
 
+void BoardView::SetCursorFrame(const QImage& frame) {
+    cursorFrame_.Set(frame);
+    if (cursorShown_) cells[cursorCell_]->update();
+}
+
 const QPixmap& BoardView::PreparedSheet(qreal devicePixelRatio) {
-    const bool safe = colourSafe_ && !sheets_[1].isNull();
-    const auto key = std::make_pair(WholeFactor(devicePixelRatio), safe);
-    auto found = prepared_.find(key);
-    if (found == prepared_.end())
-        found = prepared_.emplace(key, PixelArtPixmap(sheets_[safe], devicePixelRatio)).first;
-    return found->second;
+    return sheets_[colourSafe_ && !sheets_[1].isNull()].For(devicePixelRatio);
+}
+
+const QPixmap& BoardView::PreparedCursorFrame(qreal devicePixelRatio) {
+    return cursorFrame_.For(devicePixelRatio);
 }
 
 void BoardView::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {

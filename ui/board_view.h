@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <utility>
 
 #include <QImage>
@@ -15,6 +14,7 @@
 #include <QWidget>
 
 #include "board/game.h"
+#include "ui/pixel_art.h"
 #include "ui/toolkit.h"
 
 namespace tumbix::ui {
@@ -56,8 +56,12 @@ public:
     void SetSheets(const QImage& standard, std::function<QImage()> drawColourSafe);
     void UseColourSafe(bool on);
     bool colourSafe() const { return colourSafe_; }
-    // The sheet in use, prepared for a device pixel ratio: made once per ratio and per sheet.
+    // The keyboard cursor's frame, laid over its cell; its clear pixels let the cell through.
+    void SetCursorFrame(const QImage& frame);
+    // The sheet in use and the cursor's frame, prepared for a device pixel ratio: each made once
+    // per ratio.
     const QPixmap& PreparedSheet(qreal devicePixelRatio);
+    const QPixmap& PreparedCursorFrame(qreal devicePixelRatio);
 
     // imgTile(cellIndex) shows the sheet region from (clipX, clipY); its words change with it.
     void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY);
@@ -81,10 +85,10 @@ private:
     void AnnounceCell(int16_t cellIndex, int event);
 
     Game& game_;
-    QImage sheets_[2];
+    PreparedPicture sheets_[2];
     std::function<QImage()> drawColourSafe_;
     bool colourSafe_ = false;
-    std::map<std::pair<int, bool>, QPixmap> prepared_;
+    PreparedPicture cursorFrame_;
     int16_t cursorCell_ = 0;
     bool cursorShown_ = false;
     int16_t thingCell_ = -1;

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "assets/cursor_frame.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
 #include "board/sliding.h"
@@ -154,6 +155,7 @@ void frmMain::BuildWindow() {
     ctlThing = &Add(imgThing, 8, 8, 0, 0);
     board->SetSheets(ToScreenFormat(ToQImage(DrawTileSheet())),
                      [] { return ToScreenFormat(ToQImage(DrawColourSafeTileSheet())); });
+    board->SetCursorFrame(ToQImage(DrawCursorFrame(), CursorClear));
 
     lblDifficulty = MakeValueLabel(client, "0");
     ctlDifficulty = &Add(lblDifficulty, 385, 38, 156, 15);
@@ -315,6 +317,8 @@ void frmMain::tmrMoveThing_Timer() {
 
 void frmMain::Form_Unload() {
     for (int i = 0; i < 5; ++i) sndFX[i]->SetCommand("Close");
+    // The placement, the last level and the scores in one rewrite of the settings file.
+    Z_INI::SaveSequence save(ini_);
     SaveFormPosn(ini_, game_.IniFile, FormName, frame_.NormalState(), frame_.Get("Left"),
                  frame_.Get("Top"), frame_.Get("Width"), frame_.Get("Height"));
     StoreGameSettings(game_, ini_);

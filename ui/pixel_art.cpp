@@ -69,6 +69,19 @@ QPixmap PixelArtPixmap(const QImage& picture, qreal devicePixelRatio) {
     return pixmap;
 }
 
+void PreparedPicture::Set(const QImage& picture) {
+    picture_ = picture;
+    byFactor_.clear();
+}
+
+const QPixmap& PreparedPicture::For(qreal devicePixelRatio) {
+    const int factor = WholeFactor(devicePixelRatio);
+    auto found = byFactor_.find(factor);
+    if (found == byFactor_.end())
+        found = byFactor_.emplace(factor, PixelArtPixmap(picture_, factor)).first;
+    return found->second;
+}
+
 QIcon PixelArtIcon(const QImage& picture) {
     QIcon icon;
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);

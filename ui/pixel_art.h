@@ -4,6 +4,8 @@
 // copy of one picture pixel, so nothing is smoothed and no thread pool is started.
 #pragma once
 
+#include <map>
+
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +29,20 @@ QImage EnlargeWhole(const QImage& picture, int factor);
 // A pixmap that draws the picture at its own size in device-independent pixels and pixel for
 // pixel on a display of the given ratio.
 QPixmap PixelArtPixmap(const QImage& picture, qreal devicePixelRatio);
+
+// A picture kept with its pixmaps for each whole factor it has been drawn at, so each is enlarged
+// once and every paint is a plain copy.
+class PreparedPicture {
+public:
+    void Set(const QImage& picture);
+    bool isNull() const { return picture_.isNull(); }
+    // The pixmap of PixelArtPixmap for this ratio, made on first use.
+    const QPixmap& For(qreal devicePixelRatio);
+
+private:
+    QImage picture_;
+    std::map<int, QPixmap> byFactor_;
+};
 
 // The icon at one to four times its size, so that no icon size needs smoothing.
 QIcon PixelArtIcon(const QImage& picture);

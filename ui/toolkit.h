@@ -125,7 +125,7 @@ QImage LoadPicture(const std::string& path);
 
 // The assets' palette pictures as Qt images, converted at the edge with their palette.
 QIcon ToQIcon(const IconImage& icon);
-// The game's window icon.
+// The game's window icon, one for every window.
 QIcon WindowIcon();
 
 // The fonts the windows name, mapped to fonts this platform has; run before any window exists.

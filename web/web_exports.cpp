@@ -5,13 +5,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/cursor_frame.h"
 #include "assets/icon.h"
 #include "assets/sounds.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
+#include "board/describe.h"
 #include "board/keyboard.h"
 #include "board/sliding.h"
 #include "board/thing.h"
@@ -35,30 +38,52 @@ struct Picture {
     std::vector<uint8_t> rgba;
 };
 
-Picture ToRgba(const IndexedImage& image, const std::vector<uint8_t>* transparent = nullptr) {
+// Every pixel opaque but those that clear(x, y) names.
+template <typename Clear>
+Picture ToRgba(const IndexedImage& image, Clear clear) {
     Picture out{image.width, image.height, {}};
     out.rgba.reserve(static_cast<std::size_t>(image.width * image.height * 4));
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const Rgb c = image.At(x, y);
-            const bool clear =
-                transparent && (*transparent)[static_cast<std::size_t>(y * image.width + x)] != 0;
-            out.rgba.insert(out.rgba.end(), {c.r, c.g, c.b, static_cast<uint8_t>(clear ? 0 : 255)});
+            const uint8_t alpha = clear(x, y) ? 0 : 255;
+            out.rgba.insert(out.rgba.end(), {c.r, c.g, c.b, alpha});
         }
     }
     return out;
 }
 
-// 0 the tile sheet, 1 the Thing, 2 the window icon; drawn once, on first request.
-const Picture* PictureNumber(int which) {
-    static std::vector<Picture> pictures;
-    if (pictures.empty()) {
-        const IconImage icon = DrawIcon();
-        pictures.push_back(ToRgba(DrawTileSheet()));
-        pictures.push_back(ToRgba(DrawThing()));
-        pictures.push_back(ToRgba(icon.image, &icon.transparent));
+Picture ToRgba(const IndexedImage& image) {
+    return ToRgba(image, [](int, int) { return false; });
+}
+
+// 0 the tile sheet, 1 the Thing, 2 the window icon, 3 the colour-safe tile sheet, 4 the keyboard
+// cursor's frame.
+constexpr int PictureCount = 5;
+
+Picture DrawPicture(int which) {
+    switch (which) {
+        case 0: return ToRgba(DrawTileSheet());
+        case 1: return ToRgba(DrawThing());
+        case 2: {
+            const IconImage icon = DrawIcon();
+            return ToRgba(icon.image, [&icon](int x, int y) { return icon.IsTransparent(x, y); });
+        }
+        case 3: return ToRgba(DrawColourSafeTileSheet());
+        default: {
+            const IndexedImage frame = DrawCursorFrame();
+            return ToRgba(frame,
+                          [&frame](int x, int y) { return frame.Index(x, y) == CursorClear; });
+        }
     }
-    return which >= 0 && which < static_cast<int>(pictures.size()) ? &pictures[which] : nullptr;
+}
+
+// Each drawn on its first request: the colour-safe sheet only once a player turns it on.
+const Picture* PictureNumber(int which) {
+    static std::optional<Picture> pictures[PictureCount];
+    if (which < 0 || which >= PictureCount) return nullptr;
+    if (!pictures[which]) pictures[which] = DrawPicture(which);
+    return &*pictures[which];
 }
 
 const std::vector<SoundEffect>& Sounds() {
@@ -117,7 +142,8 @@ EMSCRIPTEN_KEEPALIVE void tumbix_tick() {
     if (g && g->tmrMoveThing.Enabled) tmrMoveThing_Timer(*g);
 }
 
-// The Game menu: 1 Restart This Level, 2 Jump to Level, 3 Sound Effects, 4 Reset All Scores.
+// The Game menu: 1 Restart This Level, 2 Jump to Level, 3 Sound Effects, 4 Reset All Scores,
+// 5 Colour-Safe Tiles.
 EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
     Game* g = Playing();
     if (!g) return;
@@ -126,6 +152,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
         case 2: mnuJump_Click(*g); break;
         case 3: mnuSndFX_Click(*g, form->ini()); break;
         case 4: mnuResetScores_Click(*g); break;
+        case 5: mnuColourSafe_Click(*g, form->ini()); break;
         default: break;
     }
 }
@@ -142,6 +169,15 @@ EMSCRIPTEN_KEEPALIVE void tumbix_unload_writes() {
 EMSCRIPTEN_KEEPALIVE const char* tumbix_settings_file() {
     static const std::string path = std::string(web::SettingsFolder) + "tumbix.ini";
     return path.c_str();
+}
+
+// A cell's words for a screen reader, as the desktop board names it.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_cell_text(int index) {
+    static std::string text;
+    if (!form || index < 0 || index >= CellCount) return "";
+    const Cell cell = CellFromIndex(static_cast<int16_t>(index));
+    text = DescribeCell(form->game(), cell.col, cell.row);
+    return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const uint8_t* tumbix_picture_rgba(int which) {

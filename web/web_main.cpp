@@ -15,6 +15,7 @@ void WebMain::Form_Load() {
     game_.IniFile = game_.AppDir + "tumbix.ini";
     LoadBestScores(game_, ini_);  // the 25 best scores, their lines and lblRating
     LoadSoundSetting(game_, ini_);
+    LoadColourSafeSetting(game_, ini_);
     StartStoredLevel(game_, ini_);
     loaded_ = true;
 }
@@ -23,7 +24,11 @@ void WebMain::StoreUnloadSettings() {
     // Before the load has read the file, writing would replace the stored scores with zeros.
     if (!loaded_ || ended()) return;
     screen_.SetWaitForAnswers(false);
-    StoreGameSettings(game_, ini_);
+    {
+        // The last level and the scores in one rewrite of the file, as the desktop window does.
+        Z_INI::SaveSequence save(ini_);
+        StoreGameSettings(game_, ini_);
+    }
     screen_.SetWaitForAnswers(true);
 }
 

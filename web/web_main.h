@@ -24,8 +24,8 @@ public:
     WebScreen& screen() { return screen_; }
     bool ended() const { return screen_.ended(); }
 
-    // The main window's load: the best scores and their list, the sound switch and the level
-    // played last. Placement and display scaling have no meaning on a page.
+    // The main window's load: the best scores and their list, the sound and colour-safe
+    // switches and the level played last. Placement and display scaling have no meaning on a page.
     void Form_Load();
     // The unload's writes (the last level and the best scores), run whenever the page is hidden
     // or closed, since a page may be thrown away at any time after that.

@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include "board/board.h"
+#include "board/describe.h"
 #include "levels/level_control.h"
 #include "settings/z_always.h"
 #include "web/web_main.h"
@@ -24,8 +25,8 @@ EM_JS(void, JsShowBoardCursor, (int cell, int shown), {
     Module.page.showBoardCursor(cell, !!shown);
 });
 EM_JS(void, JsLevelStarted, (), { Module.page.levelStarted(); });
-EM_JS(void, JsSetLabel, (int which, const char* text), {
-    Module.page.setLabel(which, UTF8ToString(text));
+EM_JS(void, JsSetLabel, (int which, const char* text, const char* words), {
+    Module.page.setLabel(which, UTF8ToString(text), UTF8ToString(words));
 });
 EM_JS(void, JsAddListLine, (const char* text), { Module.page.addListLine(UTF8ToString(text)); });
 EM_JS(void, JsReplaceListLine, (int row, const char* text), {
@@ -34,6 +35,7 @@ EM_JS(void, JsReplaceListLine, (int row, const char* text), {
 EM_JS(void, JsSelectListLine, (int row), { Module.page.selectListLine(row); });
 EM_JS(void, JsPlaySound, (int n), { Module.page.playSound(n); });
 EM_JS(void, JsSetSoundCheck, (int on), { Module.page.setSoundCheck(!!on); });
+EM_JS(void, JsSetColourSafe, (int on), { Module.page.setColourSafe(!!on); });
 EM_JS(void, JsSetWalkTimer, (int interval, int enabled), {
     Module.page.setWalkTimer(interval, !!enabled);
 });
@@ -89,11 +91,14 @@ void WebScreen::ShowBoardCursor(int16_t cellIndex, bool shown) {
     if (!ended_ && cellIndex >= 0 && cellIndex < CellCount) JsShowBoardCursor(cellIndex, shown);
 }
 
-// The page has no colour-safe sheet yet; it is never switched on there.
-void WebScreen::SetColourSafe(bool) {}
+void WebScreen::SetColourSafe(bool on) {
+    if (!ended_) JsSetColourSafe(on);
+}
 
 void WebScreen::SetLabel(Label label, const std::string& text) {
-    if (!ended_) JsSetLabel(static_cast<int>(label), text.c_str());
+    // With the words a screen reader hears, "Score 117".
+    if (!ended_)
+        JsSetLabel(static_cast<int>(label), text.c_str(), DescribeLabel(label, text).c_str());
 }
 
 void WebScreen::AddListLine(const std::string& text) {

@@ -1,4 +1,5 @@
-// Pins the built-in pictures pixel by pixel: the tile sheet's layers and cells, the Thing, the icon.
+// Pins the built-in pictures pixel by pixel: the tile sheet's layers and cells, the Thing, the
+// keyboard cursor's frame, the icon.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/cursor_frame.h"
 #include "assets/icon.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
@@ -246,6 +248,43 @@ TEST(Thing, Pixels) {
     for (auto [x, y] : {std::pair{13, 11}, {15, 11}, {12, 12}, {16, 12}, {11, 13}, {17, 13},
                         {11, 15}, {17, 15}, {12, 16}, {16, 16}, {13, 17}, {15, 17}})
         EXPECT_EQ(thing.At(x, y), Navy) << "ring " << x << "," << y;
+}
+
+// Three rings a pixel wide inside the cell's outline: light, light, dark; the outline, the
+// tile's face and the Thing's square show through.
+TEST(CursorFrame, RingsInsideTheOutline) {
+    const IndexedImage frame = DrawCursorFrame();
+    ASSERT_EQ(frame.width, 45);
+    ASSERT_EQ(frame.height, 45);
+    ASSERT_EQ(frame.palette.size(), std::size_t{CursorFrameColourCount});
+    EXPECT_EQ(frame.palette[CursorLight], (Rgb{255, 255, 255}));
+    EXPECT_EQ(frame.palette[CursorDark], (Rgb{0, 0, 0}));
+
+    struct Row { int x, y; uint8_t expected; const char* what; };
+    const Row rows[] = {
+        {0, 0, CursorClear, "corner of the outline"}, {22, 0, CursorClear, "outline, top"},
+        {44, 30, CursorClear, "outline, right"},       {1, 1, CursorLight, "outer ring's corner"},
+        {22, 1, CursorLight, "outer ring, top"},       {43, 43, CursorLight, "outer ring's far corner"},
+        {2, 22, CursorLight, "second ring, left"},     {42, 2, CursorLight, "second ring's corner"},
+        {3, 3, CursorDark, "dark ring's corner"},      {3, 22, CursorDark, "dark ring, left"},
+        {41, 22, CursorDark, "dark ring, right"},      {22, 41, CursorDark, "dark ring, bottom"},
+        {4, 4, CursorClear, "inside the rings"},       {4, 22, CursorClear, "inside, left"},
+        {22, 22, CursorClear, "middle"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(frame.Index(r.x, r.y), r.expected) << r.what;
+
+    // Whole rings: 4 x 42 and 4 x 40 light pixels, 4 x 38 dark ones, and nothing else drawn.
+    int light = 0, dark = 0, underThing = 0;
+    for (int y = 0; y < 45; ++y) {
+        for (int x = 0; x < 45; ++x) {
+            light += frame.Index(x, y) == CursorLight;
+            dark += frame.Index(x, y) == CursorDark;
+            if (x >= 8 && x < 37 && y >= 8 && y < 37) underThing += frame.Index(x, y) != CursorClear;
+        }
+    }
+    EXPECT_EQ(light, 168 + 160);
+    EXPECT_EQ(dark, 152);
+    EXPECT_EQ(underThing, 0);
 }
 
 TEST(Icon, MaskAndPixels) {

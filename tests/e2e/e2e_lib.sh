@@ -110,7 +110,7 @@ e2e_start_xvfb() {
   local size=${1:-1024x768} number="" _
   command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   e2e_track "$xvfb_pid"
   for _ in $(seq 100); do

@@ -62,7 +62,8 @@ fi
 echo "the tile at $col,$row slid into the gap"
 
 # (c) File > Exit with the mouse: "File" at the left of the menu bar, then the one item of its
-# menu. Exit stores the placement, the last level and all 25 best scores, then ends the program.
+# menu. Exit stores the placement, the last level and the best scores the run changed, then ends
+# the program.
 xdotool mousemove $((x + 15)) $((y + menu / 2)) click 1
 popup=""
 for _ in $(seq 50); do
@@ -82,11 +83,10 @@ status=$end_status
 ini="$work/game/tumbix.ini"
 [ -f "$ini" ] || { echo "no settings file after Exit"; exit 1; }
 # With no window manager the frame is the window itself, so the stored placement is its own.
-# No level was finished, so the slide left every best score at 0.
+# No level was finished, so no best score changed and none is written.
 {
   printf '[PosnSize]\r\nfrmMain=%s %s %s %s\r\n' $((x * 15)) $((y * 15)) $((w * 15)) $((h * 15))
-  printf '[General]\r\nLastLevel=1\r\n[Scores]\r\n'
-  for level in $(seq 25); do printf 'L%s=0\r\n' "$level"; done
+  printf '[General]\r\nLastLevel=1\r\n'
 } >"$work/expected.ini"
 if ! cmp -s "$ini" "$work/expected.ini"; then
   echo "the settings file after Exit is not as expected:"

@@ -163,7 +163,8 @@ echo "Ctrl+X ended the installed game"
 ini=$home/.config/tumbix/tumbix.ini
 if [ -f "$ini" ]; then
   grep -q $'^LastLevel=1\r$' "$ini" || fail "no LastLevel in $ini"
-  [ "$(grep -c $'^L[0-9]*=0\r$' "$ini")" -eq 25 ] || fail "$ini does not hold the 25 best scores"
+  # No level was finished, so no best score changed and none is written.
+  ! grep -q '^L[0-9]*=' "$ini" || fail "$ini holds best scores the run did not change"
   grep -q '^frmMain=' "$ini" || fail "no window placement in $ini"
   [ -z "$(find "$prefix" -name tumbix.ini)" ] || fail "a settings file appeared in the prefix"
   echo "the settings are in ~/.config/tumbix/tumbix.ini"

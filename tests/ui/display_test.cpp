@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QScreen>
+#include <QTest>
 
+#include "assets/cursor_frame.h"
 #include "assets/icon.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
@@ -46,10 +48,16 @@ protected:
     }
 };
 
+// The keyboard cursor's frame too, on the cell beside the Thing.
 TEST_F(DoubleScale, TheBoardIsTheTileSheetWithEveryPixelDoubled) {
     OpenShown();
+    QTest::keyClick(form->board, Qt::Key_Right);  // shows the cursor on the Thing's cell
+    QTest::keyClick(form->board, Qt::Key_Right);
+    ASSERT_TRUE(form->board->cursorShown());
+    const int16_t cursor = form->board->cursorCell();
     const QImage sheet = ToQImage(DrawTileSheet()).convertToFormat(QImage::Format_RGB32);
     const QImage thing = ToQImage(DrawThing()).convertToFormat(QImage::Format_RGB32);
+    const IndexedImage frame = DrawCursorFrame();
     const QImage shot = form->board->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shot.size(), QSize(720, 540));
     const Game& g = form->game();
@@ -60,6 +68,12 @@ TEST_F(DoubleScale, TheBoardIsTheTileSheetWithEveryPixelDoubled) {
         if (cell.col == g.ThingCol && cell.row == g.ThingRow) {
             for (int y = 0; y < 29; ++y)
                 for (int x = 0; x < 29; ++x) expected.setPixel(8 + x, 8 + y, thing.pixel(x, y));
+        }
+        for (int y = 0; y < 45 && i == cursor; ++y) {
+            for (int x = 0; x < 45; ++x) {
+                const Rgb c = frame.At(x, y);
+                if (frame.Index(x, y) != CursorClear) expected.setPixel(x, y, qRgb(c.r, c.g, c.b));
+            }
         }
         EXPECT_EQ(NotDoubled(shot, 90 * (cell.col - 1), 90 * (cell.row - 1), expected), 0)
             << "cell " << i;

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The page's main window: draws what the game asks for (Module.page, called from
 // web/web_screen.cpp), routes the mouse, touch, keys, menus and the walk timer to the game's own
-// handlers (web/web_exports.cpp), keeps the settings file in the browser's IndexedDB, and offers
-// the read-only test hook window.tumbix.
+// handlers (web/web_exports.cpp), keeps the settings file in the browser's IndexedDB, gives the
+// board to screen readers in the game's own words, and offers the read-only test hook
+// window.tumbix.
 'use strict';
 
 const Design = { width: 559, height: 365, menu: 20 };
 const Board = { left: 5, top: 90, cols: 8, rows: 6, tile: 45, thingOffset: 8, thing: 29 };
-// The keyboard cursor: two pixels of a light colour at the cell's edge and a dark line inside,
-// which stand out on every tile picture and on the blue gap, and leave the Thing uncovered.
-const CursorLight = '#ffff00';
-const CursorDark = '#000000';
+// The pictures the game's code draws (tumbix_picture_*).
+const Pictures = { sheet: 0, thing: 1, icon: 2, colourSafeSheet: 3, cursorFrame: 4 };
+// The most cells one event changes short of a level start or a walk: a slide of seven tiles and
+// the gap. More are not read out one by one.
+const MostCellsAnnounced = 8;
 const SettingsFolder = '/tumbix';
 const SettingsFile = SettingsFolder + '/tumbix.ini';
 const LargestSettingsFile = 1 << 20;
@@ -38,8 +40,10 @@ const view = {
   thingShown: false,
   cursorCell: 0,
   cursorShown: false,
+  sheets: [null, null],  // the standard tile sheet and the colour-safe one, drawn when first used
   sheet: null,
   thing: null,
+  cursorFrame: null,
   frame: null,  // the client area at its designed size, before it is enlarged onto the screen
   drawQueued: false,
   firstBoardMarked: false,
@@ -86,6 +90,7 @@ function listLine(row) { return $('lstScores').children[row] || null; }
 Module.page = {
   showTile(cell, clipX, clipY) {
     view.tiles[cell] = [clipX, clipY];
+    wordsChanged(cell);
     requestDraw();
   },
   thingShown(shown) {
@@ -93,21 +98,33 @@ Module.page = {
     requestDraw();
   },
   placeThing(cell) {
+    // Both cells' words change: "the Thing is here" moves with it.
+    wordsChanged(view.thingCell);
+    wordsChanged(cell);
     view.thingCell = cell;
     requestDraw();
   },
   // The board takes the keys at every level start, whatever started it (a dialog that is still
   // closing hands them back itself).
   levelStarted() {
+    words.levelStarted = true;
+    wordsChanged(-1);
     if (!Dialogs.isOpen()) $('board').focus({ preventScroll: true });
   },
+  // The cursor's cell is the board's active cell for a screen reader, shown or not.
   showBoardCursor(cell, shown) {
     view.cursorCell = cell;
     view.cursorShown = shown;
+    $('board').setAttribute('aria-activedescendant', 'cell-' + cell);
     requestDraw();
   },
-  setLabel(which, text) {
-    $(['lblDifficulty', 'lblScore', 'lblRating'][which]).textContent = text;
+  // The caption as shown, and as heard ("Score 117").
+  setLabel(which, text, heard) {
+    const id = ['lblDifficulty', 'lblScore', 'lblRating'][which];
+    $(id).querySelector('.shown').textContent = text;
+    const heardText = $(id).querySelector('.heard');
+    if (id === 'lblScore' && heardText.textContent !== heard) wordsChanged(-1, true);
+    heardText.textContent = heard;
   },
   addListLine(text) {
     const line = document.createElement('div');
@@ -124,14 +141,16 @@ Module.page = {
     selectLine(row);
   },
   playSound(n) { sound.play(n); },
-  setSoundCheck(on) {
-    const item = document.querySelector('[data-command="sound"]');
-    if (item) {
-      item.classList.toggle('checked', on);
-      item.setAttribute('aria-checked', on ? 'true' : 'false');
-    }
+  setSoundCheck(on) { setMenuCheck('sound', on); },
+  // The tiles come from the colour-safe sheet, the same layout; the game redraws every cell next.
+  setColourSafe(on) {
+    if (on && !view.sheets[1]) view.sheets[1] = programPicture(Pictures.colourSafeSheet);
+    view.sheet = view.sheets[on ? 1 : 0];
+    setMenuCheck('colourSafe', on);
+    requestDraw();
   },
   setWalkTimer(interval, enabled) {
+    if (enabled) words.walked = true;  // heard once, where it ends
     if (!enabled) {
       if (walkTimer !== null) clearInterval(walkTimer);
       walkTimer = null;
@@ -158,6 +177,14 @@ Module.page = {
   messageBox: (text) => afterDialog(Dialogs.message(text)),
   askYesNo: (text) => afterDialog(Dialogs.yesNo(text)),
 };
+
+function setMenuCheck(command, on) {
+  const item = document.querySelector(`[data-command="${command}"]`);
+  if (item) {
+    item.classList.toggle('checked', on);
+    item.setAttribute('aria-checked', on ? 'true' : 'false');
+  }
+}
 
 // Once a dialog has closed the board has the keys again, as after every level start.
 function afterDialog(promise) {
@@ -218,19 +245,9 @@ function draw() {
     const [x, y] = cellOrigin(view.thingCell);
     f.drawImage(view.thing, x + Board.thingOffset, y + Board.thingOffset);
   }
-  if (view.cursorShown) {
+  if (view.cursorShown && view.cursorFrame) {
     const [x, y] = cellOrigin(view.cursorCell);
-    const t = Board.tile;
-    f.fillStyle = CursorLight;
-    f.fillRect(x, y, t, 2);
-    f.fillRect(x, y + t - 2, t, 2);
-    f.fillRect(x, y + 2, 2, t - 4);
-    f.fillRect(x + t - 2, y + 2, 2, t - 4);
-    f.fillStyle = CursorDark;
-    f.fillRect(x + 2, y + 2, t - 4, 1);
-    f.fillRect(x + 2, y + t - 3, t - 4, 1);
-    f.fillRect(x + 2, y + 3, 1, t - 6);
-    f.fillRect(x + t - 3, y + 3, 1, t - 6);
+    f.drawImage(view.cursorFrame, x, y);
   }
   const screen = $('screen');
   const s = screen.getContext('2d');
@@ -244,6 +261,78 @@ function draw() {
     view.firstFrameMarked = true;
     performance.mark('tumbix-first-full-frame');  // the board on its background
   }
+}
+
+// ---- The board in words, for screen readers ----
+
+// The board is a grid of 48 cells named by the game's own words (tumbix_cell_text); a polite
+// live region reads out what one event changed: the level at a level start, else the cells whose
+// words changed (where the Thing stands after a walk) and the score.
+const words = {
+  cells: [],
+  changed: new Set(),     // cells whose words may have changed since they were last read
+  announced: new Set(),   // cells whose words changed since the last announcement
+  levelStarted: false,
+  score: false,
+  walked: false,
+  queued: false,
+};
+
+function buildBoardGrid() {
+  const board = $('board');
+  for (let row = 0; row < Board.rows; ++row) {
+    const line = document.createElement('div');
+    line.className = 'board-row';
+    line.setAttribute('role', 'row');
+    for (let col = 0; col < Board.cols; ++col) {
+      const cell = document.createElement('div');
+      cell.className = 'board-cell';
+      cell.id = 'cell-' + words.cells.length;
+      cell.setAttribute('role', 'gridcell');
+      line.appendChild(cell);
+      words.cells.push(cell);
+    }
+    board.appendChild(line);
+  }
+}
+
+// A cell (or -1 for none) whose words may have changed, and whether the score did; read and
+// announced once the game's event has run.
+function wordsChanged(cell, score) {
+  if (cell >= 0) words.changed.add(cell);
+  if (score) words.score = true;
+  if (words.queued) return;
+  words.queued = true;
+  queueMicrotask(readOutWords);
+}
+
+function readOutWords() {
+  words.queued = false;
+  if (!running) return;
+  for (const cell of words.changed) {
+    const text = Module.UTF8ToString(Module._tumbix_cell_text(cell));
+    if (words.cells[cell].textContent === text) continue;
+    words.cells[cell].textContent = text;
+    words.announced.add(cell);
+  }
+  words.changed.clear();
+  // A walk is heard once, where it ends.
+  if (walkTimer !== null) return;
+  const parts = [];
+  if (words.levelStarted) {
+    parts.push($('lblDifficulty').querySelector('.heard').textContent);
+  } else {
+    const cells = [...words.announced];
+    if (words.walked || cells.length > MostCellsAnnounced) {
+      if (words.announced.has(view.thingCell)) parts.push(words.cells[view.thingCell].textContent);
+    } else {
+      parts.push(...cells.sort((a, b) => a - b).map((c) => words.cells[c].textContent));
+    }
+    if (words.score) parts.push($('lblScore').querySelector('.heard').textContent);
+  }
+  words.announced.clear();
+  words.levelStarted = words.score = words.walked = false;
+  if (parts.length) $('announcer').textContent = parts.join('. ');
 }
 
 // ---- Layout: the design enlarged by the largest whole factor that fits ----
@@ -478,6 +567,7 @@ const Menus = [
     { caption: '&Restart This Level', shortcut: 'Ctrl+R', key: 'r', command: 'restart', action: () => game('tumbix_menu', 1) },
     { caption: '&Jump to Level', shortcut: 'Ctrl+J', key: 'j', command: 'jump', action: () => game('tumbix_menu', 2) },
     { caption: '&Sound Effects', shortcut: 'Ctrl+S', key: 's', command: 'sound', check: true, action: () => game('tumbix_menu', 3) },
+    { caption: '&Colour-Safe Tiles', command: 'colourSafe', check: true, action: () => game('tumbix_menu', 5) },
     { caption: 'Reset All Scores', command: 'reset', action: () => game('tumbix_menu', 4) },
   ] },
   { caption: '&Help', items: [
@@ -789,9 +879,10 @@ function resetMainWindow() {
 // ---- Start ----
 
 function start() {
-  view.sheet = programPicture(0);
-  view.thing = programPicture(1);
-  const icon = programPicture(2);
+  view.sheet = view.sheets[0] = programPicture(Pictures.sheet);
+  view.thing = programPicture(Pictures.thing);
+  view.cursorFrame = programPicture(Pictures.cursorFrame);
+  const icon = programPicture(Pictures.icon);
   const iconUrl = icon.toDataURL('image/png');
   Dialogs.setIcon(iconUrl);
   document.querySelector('link[rel="icon"]').href = iconUrl;
@@ -819,6 +910,7 @@ document.addEventListener('DOMContentLoaded', () => {
   view.frame.height = Design.height;
   placeDesignedControls();
   buildMenus();
+  buildBoardGrid();
   setUpBoardInput();
   setUpList();
   layout();

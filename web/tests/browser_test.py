@@ -4,8 +4,10 @@
 # events against the site served on a free local port: the board read through the test hook and
 # from the canvas pixels, a slide and a walk checked against tumbix-engine given the same board,
 # a level played to its end and the end-of-level dialog answered, a refused move's sound, a slide
-# by keys alone, the best score kept over a reload, settings files loaded (garbage and the
-# desktop's), the pixel art at device pixel ratios 2 and 1.5, and no error in the console.
+# by keys alone and the cursor's frame, the board as a screen reader reads it (the accessibility
+# tree and the live region), Colour-Safe Tiles, the best score kept over a reload, settings files
+# loaded (garbage and the desktop's), the pixel art at device pixel ratios 2 and 1.5, and no error
+# in the console.
 # It also prints the page's figures: bytes fetched (and gzip-compressed as a server would send
 # them), the time to the first drawn board, and the JavaScript heap.
 #
@@ -194,7 +196,8 @@ def slide_cells(state):
 
 # The canvas compared with the tile sheet drawn by the native build, pixel by pixel at the
 # device-pixel factor of the canvas: every cell shows its code's picture, the Thing its picture
-# 8 pixels into its cell. Returns the cells that differ.
+# 8 pixels into its cell, and the keyboard cursor, while shown, the desktop's frame: white rings at
+# insets 1 and 2 and a black one at inset 3. Returns the cells that differ.
 COMPARE_JS = r"""
 const [sheetUrl, thingUrl, done] = arguments;
 const load = (url) => new Promise((ok) => { const i = new Image(); i.onload = () => ok(i); i.src = url; });
@@ -207,6 +210,8 @@ Promise.all([load(sheetUrl), load(thingUrl)]).then(([sheet, thing]) => {
   const shot = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height);
   const state = window.tumbix.state();
   const thingCell = (state.thing[1] - 1) * 8 + state.thing[0] - 1;
+  const cursorCell = state.cursor.shown ? (state.cursor.row - 1) * 8 + state.cursor.col - 1 : -1;
+  const rings = {1: [255, 255, 255], 2: [255, 255, 255], 3: [0, 0, 0]};
   const bad = [];
   for (let cell = 0; cell < 48; ++cell) {
     const code = state.board.charCodeAt(cell) - 65;
@@ -216,7 +221,10 @@ Promise.all([load(sheetUrl), load(thingUrl)]).then(([sheet, thing]) => {
     for (let dy = 0; dy < 45 * f; ++dy) for (let dx = 0; dx < 45 * f; ++dx) {
       const px = Math.floor(dx / f), py = Math.floor(dy / f);
       let src, si;
-      if (cell === thingCell && px >= 8 && px < 37 && py >= 8 && py < 37) {
+      const ring = cell === cursorCell ? rings[Math.min(px, py, 44 - px, 44 - py)] : undefined;
+      if (ring) {
+        src = {data: ring}; si = 0;
+      } else if (cell === thingCell && px >= 8 && px < 37 && py >= 8 && py < 37) {
         src = t; si = ((py - 8) * 29 + (px - 8)) * 4;
       } else {
         src = s; si = ((sy0 + py) * 360 + sx0 + px) * 4;
@@ -248,6 +256,12 @@ return {factor: f, width: screen.width, cssWidth: screen.getBoundingClientRect()
 """
 
 
+def compare_with_pictures(page, pictures, sheet="tilesheet.png"):
+    """COMPARE_JS against the native pictures: {factor, bad}."""
+    return page.d.execute_async_script(COMPARE_JS, data_url(os.path.join(pictures, sheet)),
+                                       data_url(os.path.join(pictures, "thing.png")))
+
+
 def data_url(path):
     with open(path, "rb") as f:
         return "data:image/png;base64," + base64.b64encode(f.read()).decode()
@@ -277,11 +291,9 @@ def test_load_and_pixels(page, pictures):
     check(state["level"] == 1 and state["score"] == 100 and state["thing"] == [1, 1] and state["sound"]
           and not state["walking"], f"a fresh page starts level 1 as the desktop does: {state}")
     check(page.list_lines() == [f"Level{n:3d}{0:8d}" for n in range(1, 26)], "the list holds 25 lines of zeros")
-    check(page.js("return document.getElementById('lblRating').textContent") == "Beginner Level 1",
-          "the overall rating is shown")
+    check(shown_label(page, "lblRating") == "Beginner Level 1", "the overall rating is shown")
     time.sleep(0.2)  # the first frame
-    compared = page.d.execute_async_script(COMPARE_JS, data_url(os.path.join(pictures, "tilesheet.png")),
-                                           data_url(os.path.join(pictures, "thing.png")))
+    compared = compare_with_pictures(page, pictures)
     check(compared["factor"] == int(compared["factor"]) and not compared["bad"],
           f"the canvas shows the tile sheet's pictures exactly (factor {compared['factor']}, "
           f"cells that differ: {compared['bad'][:5]})")
@@ -315,7 +327,7 @@ def neighbour_walks(engine_path, states):
     return sorted({owners[j] for j, run in enumerate(runs) if run["thing"] != states[owners[j]]["thing"]})
 
 
-def slides_to_a_walk(engine_path, state, most=2):
+def slides_to_a_walk(engine_path, state, most=3):
     """The fewest slides (at most `most`) after which the Thing can walk; None when none do."""
     layer = [(state, [])]
     for depth in range(most + 1):
@@ -347,6 +359,12 @@ def test_slide_and_walk(page, engine_path):
           "the slide asks for the tile sounds the engine plays")
     check(before == 0 and all(s["started"] for s in page.sounds()),
           "the first effect, asked for by the first click, is played")
+    if after:
+        changed = [c for c in range(48) if state["board"][c] != after["board"][c]
+                   or c in (cell_of(*state["thing"]), cell_of(*after["thing"])) and state["thing"] != after["thing"]]
+        names = cell_names(page)
+        check(announced(page) == ". ".join([names[c] for c in changed] + [f"Score {after['score']}"]),
+              f"the live region reads the {len(changed)} cells the slide changed and the score: {announced(page)!r}")
 
     # A walk: the longest the engine finds from here, after the fewest slides that open one.
     state = page.state()
@@ -373,6 +391,118 @@ def test_slide_and_walk(page, engine_path):
     check([s["effect"] for s in page.sounds()[before:]] == expected["sounds"],
           f"the walk's step sounds are the engine's: {expected['sounds']}")
     check(all(s["started"] for s in page.sounds()[before:]), "each effect was started on the audio context")
+    heard = announced(page)
+    check(heard == f"{cell_names(page)[cell_of(*after['thing'])]}. Score {after['score']}",
+          f"a walk is read out once, where the Thing ends, with the score: {heard!r}")
+
+
+# ---- The page as a screen reader reads it ----
+
+def cell_names(page):
+    """The 48 cells' words as the page holds them."""
+    return page.js("return [...document.querySelectorAll('#board [role=gridcell]')].map(e => e.textContent)")
+
+
+def announced(page):
+    return page.js("return document.getElementById('announcer').textContent")
+
+
+def shown_label(page, element_id):
+    return page.js("return document.querySelector('#' + arguments[0] + ' .shown').textContent", element_id)
+
+
+def ax_tree(page):
+    """Chromium's accessibility tree of the page: its nodes by id, and by their DOM node."""
+    nodes = page.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    return {n["nodeId"]: n for n in nodes}, {n.get("backendDOMNodeId"): n for n in nodes}
+
+
+def dom_node(page, element_id):
+    found = page.d.execute_cdp_cmd("Runtime.evaluate", {"expression": f"document.getElementById('{element_id}')"})
+    return page.d.execute_cdp_cmd("DOM.describeNode", {"objectId": found["result"]["objectId"]})["node"]["backendNodeId"]
+
+
+def ax_name(node):
+    return node.get("name", {}).get("value", "")
+
+
+def ax_role(node):
+    return node.get("role", {}).get("value", "")
+
+
+def heard_text(tree, node):
+    """The text a screen reader reads inside an accessible node: its text nodes not hidden."""
+    by_id, _ = tree
+    if ax_role(node) == "StaticText":
+        return "" if node.get("ignored") else ax_name(node)
+    return "".join(heard_text(tree, by_id[c]) for c in node.get("childIds", []) if c in by_id)
+
+
+def ax_property(node, name):
+    for p in node.get("properties", []):
+        if p["name"] == name:
+            return p["value"]
+    return None
+
+
+def test_screen_reader(page):
+    """The board as a grid of 48 named cells with the cursor's cell active, the value labels in
+    words, and the live region, read through the accessibility tree Chromium gives assistive tools."""
+    state = page.state()
+    board = page.d.find_element(By.ID, "board")
+    check(board.aria_role == "grid" and board.accessible_name == "Board", "the board is a grid named Board")
+    tree = ax_tree(page)
+    by_id, by_dom = tree
+    grid = by_dom[dom_node(page, "board")]
+    rows = [by_id[c] for c in grid.get("childIds", []) if ax_role(by_id[c]) == "row"]
+    cells = [by_id[c] for r in rows for c in r.get("childIds", []) if ax_role(by_id[c]) == "gridcell"]
+    check(len(rows) == 6 and len(cells) == 48, f"6 rows of 8 cells ({len(rows)} rows, {len(cells)} cells)")
+    names = [ax_name(c) for c in cells]
+    places = [n.split(":")[0] for n in names]
+    check(places == [f"Column {i % COLS + 1}, row {i // COLS + 1}" for i in range(48)],
+          "every cell is named by its column and row, in order")
+    gap = state["board"].index("X")
+    thing = cell_of(*state["thing"])
+    check(names[gap] == f"{places[gap]}: gap", f"the gap's cell reads {names[gap]!r}")
+    check([i for i, n in enumerate(names) if n.endswith(", the Thing is here")] == [thing],
+          f"the Thing's cell, and only it, says so: {names[thing]!r}")
+    track = [i for i, n in enumerate(names) if "visited" in n]
+    check(track and all((", not visited" not in names[i]) == (state["board"][i] >= "Q") for i in track),
+          "each track tile is read as visited exactly when its code is a visited one")
+    for i in (0, 1, 47):
+        element = page.d.find_element(By.ID, f"cell-{i}")
+        check(element.aria_role == "gridcell" and element.accessible_name == names[i],
+              f"cell {i} is a gridcell named {element.accessible_name!r}")
+
+    # The active cell follows the cursor, hidden or shown.
+    page.keys(Keys.HOME)
+    for keys, cell in (([Keys.ARROW_RIGHT], None), ([Keys.ARROW_RIGHT, Keys.ARROW_DOWN], None), ([Keys.END], 47)):
+        page.keys(*keys)
+        cursor = page.state()["cursor"]
+        want = cell_of(cursor["col"], cursor["row"]) if cell is None else cell
+        tree = ax_tree(page)
+        relation = ax_property(tree[1][dom_node(page, "board")], "activedescendant") or {}
+        related = [n.get("backendDOMNodeId") for n in relation.get("relatedNodes", [])]
+        active = tree[1].get(related[0]) if related else None
+        check(active is not None and ax_name(active).startswith(f"Column {want % COLS + 1}, row {want // COLS + 1}:")
+              and ax_role(active) == "gridcell",
+              f"after {len(keys)} key(s) the active cell is cell {want}: {ax_name(active) if active else None!r}")
+    page.keys(Keys.HOME)
+
+    tree = ax_tree(page)
+    for element_id, words in (("lblDifficulty", f"Level {state['level']}"), ("lblScore", f"Score {state['score']}"),
+                              ("lblRating", "Rating " + shown_label(page, "lblRating"))):
+        heard = heard_text(tree, tree[1][dom_node(page, element_id)])
+        check(heard == words, f"{element_id} is heard as {heard!r}")
+    region = tree[1][dom_node(page, "announcer")]
+    check(ax_role(region) == "status" and (ax_property(region, "live") or {}).get("value") == "polite",
+          "the announcements go to a polite live region")
+    # A level start changes all 48 cells: the level alone is read out.
+    check(announced(page) != f"Level {state['level']}", "the live region last read something else")
+    page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "r")
+    check(wait_for(lambda: announced(page) == f"Level {state['level']}", 2),
+          f"a level start is read out as its level alone: {announced(page)!r}")
+    page.click_cell(0, MouseButton.MIDDLE)  # the cursor hidden again, as the mouse tests expect
 
 
 def test_refused_and_middle(page):
@@ -400,7 +530,7 @@ def save_screenshot(page, path):
     wait_for(lambda: page.js("return window.tumbix.scale()") == 2, 3)
 
 
-def test_keyboard_slide(page, engine_path, screenshot=None):
+def test_keyboard_slide(page, engine_path, pictures, screenshot=None):
     state = page.state()
     cursor = state["cursor"]
     # The cell to slide from, reached with the arrows from the cursor.
@@ -417,14 +547,18 @@ def test_keyboard_slide(page, engine_path, screenshot=None):
     moved = page.state()["cursor"]
     check((moved["col"], moved["row"]) == (col, row), f"the arrows bring the cursor to ({col},{row})")
     time.sleep(0.1)
-    # The frame: two light pixels at the cell's edge and a dark line inside.
+    # The desktop's frame: white at insets 1 and 2 from the cell's edge, black at 3, and the
+    # board unchanged around it.
     f = page.js("return document.getElementById('screen').width / 559")
     x0, y0 = int((5 + 45 * (col - 1)) * f), int((90 + 45 * (row - 1)) * f)
     frame = page.js("""const c = document.getElementById('screen').getContext('2d');
         const p = (x, y) => [...c.getImageData(x, y, 1, 1).data.slice(0, 3)];
-        return [p(arguments[0], arguments[1] + 20 * arguments[2]), p(arguments[0] + 2 * arguments[2],
-                arguments[1] + 20 * arguments[2])];""", x0, y0, f)
-    check(frame == [[255, 255, 0], [0, 0, 0]], f"the cursor's frame is drawn on its cell: {frame}")
+        return [1, 2, 3].map((k) => p(arguments[0] + k * arguments[2], arguments[1] + 20 * arguments[2]));""",
+                    x0, y0, f)
+    check(frame == [[255, 255, 255], [255, 255, 255], [0, 0, 0]],
+          f"the cursor's frame is drawn on its cell: {frame}")
+    compared = compare_with_pictures(page, pictures)
+    check(not compared["bad"], f"with the frame on its cell the board is the pictures exactly: {compared['bad'][:5]}")
     if screenshot:
         save_screenshot(page, screenshot)
     expected = engine(engine_path, [board_command(state), f"left {cell}", "show"])
@@ -583,6 +717,50 @@ def test_reload_keeps_scores(page, best):
           "the page holds the desktop's settings file")
 
 
+def test_colour_safe(page, pictures):
+    """Colour-Safe Tiles: in the Game menu after Sound Effects, off at first; on, the board is the
+    colour-safe sheet's pictures, the flag is stored at once and kept over a reload."""
+    commands = page.js("return [...document.querySelectorAll('.menu-item')].map(e => e.dataset.command)")
+    item = "document.querySelector('[data-command=colourSafe]')"
+    check(commands.index("colourSafe") == commands.index("sound") + 1, "Colour-Safe Tiles follows Sound Effects")
+    check(page.js(f"return [{item}.querySelector('.text').textContent, {item}.dataset.key, {item}.getAttribute('role')]")
+          == ["Colour-Safe Tiles", "c", "menuitemcheckbox"], "its caption, access key C and a check box's role")
+
+    def checked():
+        return page.js(f"return [{item}.classList.contains('checked'), {item}.getAttribute('aria-checked')]")
+
+    check(checked() == [False, "false"], "it starts without a check mark")
+    state = page.state()
+    check(any(code >= "Q" for code in state["board"]), "the board has visited tiles, which the sheets draw apart")
+    page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
+    page.keys("c")
+    check(wait_for(lambda: checked() == [True, "true"], 2), "Alt+G, C switches it on: the check mark shows")
+    time.sleep(0.2)
+    safe = compare_with_pictures(page, pictures, "tilesheet-safe.png")
+    standard = compare_with_pictures(page, pictures)
+    check(not safe["bad"] and standard["bad"],
+          f"the board shows the colour-safe sheet's pictures (cells that differ: {safe['bad'][:5]}), "
+          f"not the standard sheet's on the {len(standard['bad'])} visited cells")
+    check(page.state() == state, "nothing else changes")
+    check("ColourSafe=Y" in (page.js("return window.tumbix.settingsText()") or ""), "and stores the flag at once")
+    page.d.refresh()
+    page.wait_loaded()
+    time.sleep(0.3)
+    check(checked() == [True, "true"] and not compare_with_pictures(page, pictures, "tilesheet-safe.png")["bad"],
+          "after a reload it is still on, and the board still the colour-safe sheet's")
+    page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
+    page.d.find_element(By.CSS_SELECTOR, "[data-command=colourSafe]").click()
+    check(wait_for(lambda: checked() == [False, "false"], 2), "a click on it switches it off")
+    # The pointer goes away from where the menu opens, or it would highlight an item there.
+    actions = ActionBuilder(page.d, duration=0)
+    actions.pointer_action.move_to_location(1, 1)
+    actions.perform()
+    time.sleep(0.2)
+    check(not compare_with_pictures(page, pictures)["bad"]
+          and "ColourSafe=N" in (page.js("return window.tumbix.settingsText()") or ""),
+          "the standard sheet is back and the flag stored")
+
+
 def load_settings_file(page, content):
     with tempfile.NamedTemporaryFile("wb", suffix=".ini", delete=False) as f:
         f.write(content)
@@ -651,7 +829,7 @@ def test_menus_and_dialogs(page):
         if answer == Keys.ESCAPE:
             check(page.list_lines() == lines, "Escape answers No: the scores stay")
     check(page.list_lines() == [f"Level{n:3d}{0:8d}" for n in range(1, 26)]
-          and page.js("return document.getElementById('lblRating').textContent") == "Beginner Level 1",
+          and shown_label(page, "lblRating") == "Beginner Level 1",
           "Alt+Y answers Yes: every score is 0")
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
     page.keys("j")
@@ -776,7 +954,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--engine", required=True)
-    parser.add_argument("--pictures", required=True, help="the folder with tilesheet.png and thing.png")
+    parser.add_argument("--pictures", required=True,
+                        help="the folder with tilesheet.png, tilesheet-safe.png and thing.png")
     parser.add_argument("--screenshot")
     args = parser.parse_args()
     rng = random.Random(11)
@@ -798,12 +977,14 @@ def main():
         if run(test_load_and_pixels, page, args.pictures):
             check(page.js("return window.tumbix.scale()") == 2, "a 1280 x 1024 window shows the design twice as large")
             run(test_slide_and_walk, page, args.engine)
+            run(test_screen_reader, page)
             run(test_refused_and_middle, page)
-            run(test_keyboard_slide, page, args.engine, args.screenshot)
+            run(test_keyboard_slide, page, args.engine, args.pictures, args.screenshot)
             run(test_touch, page, args.engine)
             best = run(test_end_of_level, page, args.engine)
             if best is not None:
                 run(test_reload_keeps_scores, page, best)
+            run(test_colour_safe, page, args.pictures)
             run(test_menus_and_dialogs, page)
             run(test_settings_files, page, rng)
             run(measure, page, args.site)
