@@ -38,6 +38,14 @@ private:
     std::array<std::string, CellCount> links_;
 };
 
+// What a run did to a level's best score. The unload writes only these, so that a score another
+// copy of the game stored meanwhile is not put back to the one this copy read at start.
+enum class BestScoreChange : uint8_t {
+    None,    // as read at start: not written
+    Raised,  // a new best: written unless the file holds a higher one by then
+    Reset,   // Reset All Scores, and any best reached after it: written as it is
+};
+
 struct Game {
     Game(Screen& screen, RandomSource& rng) : screen(screen), rng(rng) {}
 
@@ -62,6 +70,7 @@ struct Game {
     int16_t CurLevel = 1;
     int16_t Score = 0;
     std::array<int16_t, LevelCount> BestScore{};
+    std::array<BestScoreChange, LevelCount> BestScoreChanged{};
     std::string EndChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
     int16_t JumpLevel = 0;  // 0 for cancel, else 1..25
 

@@ -83,6 +83,7 @@ void LoadBestScores(Game& g, Z_INI& ini) {
         // A negative best cannot be reached in play; read it as "no score yet".
         const int16_t best = std::max<int16_t>(stored, 0);
         g.BestScore[level - 1] = best;
+        g.BestScoreChanged[level - 1] = BestScoreChange::None;
         g.screen.AddListLine(LevelListLine(level, best));
     }
     g.screen.SetLabel(Label::Rating, OverallRating(g));
@@ -90,7 +91,18 @@ void LoadBestScores(Game& g, Z_INI& ini) {
 
 void StoreBestScores(const Game& g, Z_INI& ini) {
     for (int16_t level = 1; level <= LevelCount; ++level) {
-        ini.PutIniInt("Scores", ScoreKey(level), g.BestScore[level - 1], g.IniFile);
+        const int16_t best = g.BestScore[level - 1];
+        switch (g.BestScoreChanged[level - 1]) {
+            case BestScoreChange::None:
+                break;
+            case BestScoreChange::Raised:
+                ini.RaiseIniInt("Scores", ScoreKey(level), best, g.IniFile);
+                break;
+            case BestScoreChange::Reset:
+                // The player cleared the stored scores; what this run reached since is the best.
+                ini.PutIniInt("Scores", ScoreKey(level), best, g.IniFile);
+                break;
+        }
     }
 }
 
@@ -107,6 +119,8 @@ EndOfLevelReport frmEOGame_Load(Game& g) {
             report.comment =
                 "You beat your previous score for this level (" + NumText(best) + ")!";
             best = g.Score;
+            BestScoreChange& change = g.BestScoreChanged[g.CurLevel - 1];
+            if (change == BestScoreChange::None) change = BestScoreChange::Raised;
             g.screen.ReplaceListLine(static_cast<int16_t>(g.CurLevel - 1),
                                      LevelListLine(g.CurLevel, best));
         } else {
@@ -126,6 +140,7 @@ void mnuResetScores_Click(Game& g) {
     if (!g.screen.AskYesNo(question)) return;
     for (int16_t level = 1; level <= LevelCount; ++level) {
         g.BestScore[level - 1] = 0;
+        g.BestScoreChanged[level - 1] = BestScoreChange::Reset;
         g.screen.ReplaceListLine(static_cast<int16_t>(level - 1), LevelListLine(level, 0));
     }
     g.screen.SetLabel(Label::Rating, OverallRating(g));

@@ -21,7 +21,7 @@ int16_t StoredLastLevel(Game& g, Z_INI& ini);
 // Load steps 11, 13 and 14: BonusHit cleared, CurLevel read, that level started.
 void StartStoredLevel(Game& g, Z_INI& ini);
 
-// Unload steps 3 and 4: "LastLevel", then L1..L25.
+// Unload steps 3 and 4: "LastLevel", then the scores of L1..L25 this run changed.
 void StoreGameSettings(const Game& g, Z_INI& ini);
 
 void mnuSndFX_Click(Game& g, Z_INI& ini);

@@ -1,29 +1,39 @@
-// The INI reader and writer under Z_INI. Reads stream the file once in fixed-size chunks and stop
-// at their entry; writes copy the file to a temporary file beside it and rename that over it.
+// SPDX-License-Identifier: MIT
+// The INI reader and writer under Z_INI. Reads stream the file once and stop at their entry; a
+// write streams the old file into the new one with its entry put in, and several writes are
+// planned from one pass over the old file and applied in one copy.
 #include "settings/ini_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <memory>
+#include <map>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
-#include <vector>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tumbix {
 
 namespace {
 
-constexpr std::size_t ChunkSize = 64 * 1024;
+// Tables rather than comparisons: every read looks at every character near the ends of the lines
+// it passes, and the fuzz targets trace each comparison.
+struct CharTables {
+    bool blank[256] = {};
+    char lower[256] = {};
+    constexpr CharTables() {
+        // Blanks trimmed around names and values. A CR counts as one, so CR LF and LF files read
+        // alike.
+        blank[static_cast<unsigned char>(' ')] = blank[static_cast<unsigned char>('\t')] =
+            blank[static_cast<unsigned char>('\r')] = true;
+        for (int c = 0; c < 256; ++c) {
+            lower[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+    }
+};
+constexpr CharTables Chars;
 
-// Blanks trimmed around names and values. A CR counts as one, so CR LF and LF files read alike.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) { return Chars.blank[static_cast<unsigned char>(c)]; }
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -31,7 +41,7 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) { return Chars.lower[static_cast<unsigned char>(c)]; }
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -39,6 +49,13 @@ bool SameName(std::string_view a, std::string_view b) {
         if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
     }
     return true;
+}
+
+// Names that SameName takes as one are one key of a map.
+std::string NameId(std::string_view name) {
+    std::string id(name);
+    for (char& c : id) c = LowerAscii(c);
+    return id;
 }
 
 std::string WithoutLineBreaks(const std::string& s) {
@@ -56,8 +73,11 @@ enum class LineKind { Other, Section, Entry };
 
 struct ParsedLine {
     LineKind kind = LineKind::Other;
-    std::string_view name;   // section name or key
-    std::string_view value;  // entries only
+    std::string_view name;  // section name or key
+    std::string_view rest;  // of an entry: all after its "="
+
+    // Trimmed only when asked for: most entries a read passes are not the one it wants.
+    std::string_view Value() const { return Trim(rest); }
 };
 
 ParsedLine ParseLine(std::string_view text) {
@@ -79,49 +99,22 @@ ParsedLine ParseLine(std::string_view text) {
     if (key.empty()) return parsed;
     parsed.kind = LineKind::Entry;
     parsed.name = key;
-    parsed.value = Trim(t.substr(eq + 1));
+    parsed.rest = t.substr(eq + 1);
     return parsed;
+}
+
+// A line as a reader of the file sees it: its kept part, without its LF.
+ParsedLine ParseWrittenLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    return ParseLine(line.substr(0, MaxKeptLineLength));
 }
 
 // Editors on other systems often start a UTF-8 file with a byte-order mark; it is not part of the
 // first line's text, or it would hide the first section.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// Closes a descriptor when it goes out of scope.
-class FileHandle {
-public:
-    explicit FileHandle(int fd = -1) : fd_(fd) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() { Close(); }
-    int get() const { return fd_; }
-    void Release() { fd_ = -1; }
-    bool Close() {
-        if (fd_ < 0) return true;
-        int rc = ::close(fd_);
-        fd_ = -1;
-        return rc == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// Opens a settings file for reading. Anything but a regular file (a directory, a pipe, a device)
-// is refused, so a read can never block on a pipe or run forever on a device.
-int OpenForReading(const std::string& file, struct stat* info) {
-    if (file.empty()) return -1;
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 struct ScannedLine {
-    std::string text;         // at most MaxKeptLineLength characters, line end excluded
+    std::string_view text;    // at most MaxKeptLineLength characters, line end excluded
     std::uint64_t start = 0;  // file offset of the line's first byte
     std::uint64_t end = 0;    // file offset just past the line's end (its LF included)
     bool hasLineEnd = false;  // false only for a last line without LF
@@ -137,29 +130,32 @@ struct ScannedLine {
     }
 };
 
-// Hands out the lines of a file one at a time, reading it in fixed-size chunks.
+// Hands out the lines of a file one at a time. A line's text is a view into the input's bytes
+// when it lies within one piece of them, else a copy; either stays valid until the next line.
 class LineScanner {
 public:
-    // Left uninitialised: every read of the file starts with one, so zeroing it would cost more than
-    // a small file takes to scan.
-    explicit LineScanner(int fd) : fd_(fd), buffer_(new char[ChunkSize]) {}
+    explicit LineScanner(IniInput& in) : in_(in) {}
 
     // False at the end of the file or on a read error (see failed()).
     bool Next(ScannedLine& line) {
-        line.text.clear();
         line.start = offset_;
         line.hasLineEnd = false;
+        line.text = {};
+        spill_.clear();
         bool any = false;
+        bool spilled = false;
         for (;;) {
-            if (pos_ == len_ && !Refill()) break;
+            if (pos_ == piece_.size() && !Refill()) break;
             any = true;
-            const char* begin = buffer_.get() + pos_;
-            std::size_t avail = len_ - pos_;
+            const char* begin = piece_.data() + pos_;
+            const std::size_t avail = piece_.size() - pos_;
             const void* lf = std::memchr(begin, '\n', avail);
-            std::size_t take = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin)
-                                  : avail;
-            if (line.text.size() < MaxKeptLineLength) {
-                line.text.append(begin, std::min(take, MaxKeptLineLength - line.text.size()));
+            const std::size_t take =
+                lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : avail;
+            if (lf && !spilled) {
+                line.text = std::string_view(begin, std::min(take, MaxKeptLineLength));
+            } else if (spill_.size() < MaxKeptLineLength) {
+                spill_.append(begin, std::min(take, MaxKeptLineLength - spill_.size()));
             }
             Advance(take);
             if (lf) {
@@ -167,9 +163,43 @@ public:
                 line.hasLineEnd = true;
                 break;
             }
+            // The rest of the line lies in the next piece, which replaces this one.
+            spilled = true;
         }
+        if (spilled) line.text = spill_;
         line.end = offset_;
         return any && !failed_;
+    }
+
+    // Moves on to the start of the next line that holds a "[" (or to the end of the file): only
+    // such a line can open a section, so a reader looking for one passes the others unread.
+    void SkipToPossibleSection() {
+        std::uint64_t lineStart = offset_;
+        for (;;) {
+            if (pos_ == piece_.size() && !Refill()) return;
+            const char* begin = piece_.data() + pos_;
+            const std::size_t avail = piece_.size() - pos_;
+            const void* found = std::memchr(begin, '[', avail);
+            const std::size_t upTo =
+                found ? static_cast<std::size_t>(static_cast<const char*>(found) - begin) : avail;
+            if (const void* lf = memrchr(begin, '\n', upTo)) {
+                lineStart = offset_ + static_cast<std::size_t>(static_cast<const char*>(lf) - begin) + 1;
+            }
+            if (!found) {
+                Advance(avail);
+                continue;
+            }
+            // Back to the start of that line, which may lie in an earlier piece of the input.
+            const std::uint64_t pieceStart = offset_ - pos_;
+            if (lineStart >= pieceStart) {
+                pos_ = static_cast<std::size_t>(lineStart - pieceStart);
+            } else {
+                piece_ = {};
+                pos_ = 0;
+            }
+            offset_ = lineStart;
+            return;
+        }
     }
 
     bool failed() const { return failed_; }
@@ -177,48 +207,56 @@ public:
 private:
     bool Refill() {
         if (eof_ || failed_) return false;
-        for (;;) {
-            ssize_t n = ::read(fd_, buffer_.get(), ChunkSize);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                failed_ = true;
-                return false;
-            }
-            if (n == 0) {
-                eof_ = true;
-                return false;
-            }
-            pos_ = 0;
-            len_ = static_cast<std::size_t>(n);
-            return true;
+        if (!in_.ReadAt(offset_, piece_)) {
+            failed_ = true;
+            return false;
         }
+        pos_ = 0;
+        if (piece_.empty()) {
+            eof_ = true;
+            return false;
+        }
+        return true;
     }
     void Advance(std::size_t n) {
         pos_ += n;
         offset_ += n;
     }
 
-    int fd_;
-    std::unique_ptr<char[]> buffer_;
+    IniInput& in_;
+    std::string_view piece_;
+    std::string spill_;
     std::size_t pos_ = 0;
-    std::size_t len_ = 0;
     std::uint64_t offset_ = 0;
     bool eof_ = false;
     bool failed_ = false;
 };
 
+// Whether a line can be a section header or an entry named `key`: either begins, after blanks,
+// with what it is named, so any other line is passed without parsing it.
+bool MayBeHeaderOrEntry(std::string_view text, std::string_view key) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i < text.size() && text[i] == '[') return true;
+    return SameName(text.substr(i, key.size()), key);
+}
+
 // Walks the lines of the first section named `section` (duplicates of a section are ignored:
-// the first one counts). `visit` gets each parsed line of that section and returns true to stop.
-// Returns false when the file cannot be read or has no such section.
+// the first one counts). `visit` gets each parsed line of that section and returns true to stop;
+// with `onlyKey` set, only the section's entries of that name reach it. Returns false when the
+// file cannot be read or has no such section.
 template <typename Visit>
-bool WalkFirstSection(const std::string& file, std::string_view section, Visit visit) {
-    struct stat info {};
-    FileHandle fd(OpenForReading(file, &info));
-    if (fd.get() < 0) return false;
-    LineScanner scanner(fd.get());
+bool WalkFirstSection(IniStorage& storage, const std::string& file, std::string_view section,
+                      std::optional<std::string_view> onlyKey, Visit visit) {
+    std::unique_ptr<IniInput> in = storage.OpenForReading(file);
+    if (!in) return false;
+    LineScanner scanner(*in);
     ScannedLine line;
     bool inside = false;
-    while (scanner.Next(line)) {
+    for (;;) {
+        if (!inside) scanner.SkipToPossibleSection();
+        if (!scanner.Next(line)) break;
+        if (inside && onlyKey && !MayBeHeaderOrEntry(line.Parsable(), *onlyKey)) continue;
         ParsedLine parsed = ParseLine(line.Parsable());
         if (parsed.kind == LineKind::Section) {
             if (inside) return true;
@@ -230,18 +268,59 @@ bool WalkFirstSection(const std::string& file, std::string_view section, Visit v
     return inside && !scanner.failed();
 }
 
+// Copies bytes [from, to) of `in` through `append`; to == UINT64_MAX copies up to the end.
+template <typename Append>
+bool CopyRange(IniInput& in, std::uint64_t from, std::uint64_t to, Append&& append) {
+    std::uint64_t at = from;
+    while (at < to) {
+        std::string_view bytes;
+        if (!in.ReadAt(at, bytes)) return false;
+        if (bytes.empty()) return to == UINT64_MAX;
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), to - at));
+        if (!append(bytes.substr(0, n))) return false;
+        at += n;
+    }
+    return true;
+}
+
+// An edit as it goes into the file: no line breaks, names trimmed.
+struct CleanEdit {
+    std::string section;
+    std::string key;
+    std::string value;
+    const IniEdit* edit;
+
+    std::string Header() const { return "[" + section + "]\r\n"; }
+    std::string Line(const std::optional<std::string>& current) const {
+        return key + "=" + (edit->valueFrom ? WithoutLineBreaks(edit->valueFrom(current)) : value) +
+               "\r\n";
+    }
+};
+
+std::optional<CleanEdit> Clean(const IniEdit& edit) {
+    CleanEdit clean{std::string(Trim(WithoutLineBreaks(edit.section))),
+                    std::string(Trim(WithoutLineBreaks(edit.key))), WithoutLineBreaks(edit.value),
+                    &edit};
+    if (clean.section.empty() || clean.key.empty()) return std::nullopt;
+    return clean;
+}
+
+// The value a read finds in an entry line.
+std::string ReadValue(std::string_view value) { return std::string(value.substr(0, MaxValueLength)); }
+
 // Where a write puts its line: bytes [at, skipTo) of the old file give way to the new text.
 struct WritePlan {
     std::uint64_t at = 0;
     std::uint64_t skipTo = 0;
     bool newSection = false;   // the section does not exist yet
     bool breakBefore = false;  // the line before has no LF of its own
+    std::optional<std::string> current;  // the value of the entry replaced
 };
 
 // One streaming pass that finds the first entry to replace, or the place after the last entry
 // of the first matching section, or the end of the file.
-bool PlanWrite(int fd, std::string_view section, std::string_view key, WritePlan& plan) {
-    LineScanner scanner(fd);
+bool PlanWrite(IniInput& in, std::string_view section, std::string_view key, WritePlan& plan) {
+    LineScanner scanner(in);
     ScannedLine line;
     bool inside = false;
     bool found = false;
@@ -266,6 +345,7 @@ bool PlanWrite(int fd, std::string_view section, std::string_view key, WritePlan
                 plan.at = line.start;
                 plan.skipTo = line.end;
                 plan.breakBefore = false;
+                plan.current = ReadValue(parsed.Value());
                 return !scanner.failed();
             }
             plan.at = line.end;
@@ -282,155 +362,241 @@ bool PlanWrite(int fd, std::string_view section, std::string_view key, WritePlan
     return true;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+// The old file (null for none) with one edit made, through `append`.
+template <typename Append>
+bool ApplyOne(IniInput* old, const CleanEdit& edit, Append&& append) {
+    WritePlan plan;
+    if (old && !PlanWrite(*old, edit.section, edit.key, plan)) return false;
+    if (!old) plan.newSection = true;
+    std::string insert;
+    if (plan.breakBefore) insert += "\r\n";
+    if (plan.newSection) insert += edit.Header();
+    insert += edit.Line(plan.current);
+    if (old && !CopyRange(*old, 0, plan.at, append)) return false;
+    if (!append(std::string_view(insert))) return false;
+    return !old || CopyRange(*old, plan.skipTo, UINT64_MAX, append);
 }
 
-// Copies bytes [from, to) of `in` to `out`; to == UINT64_MAX copies up to the end.
-bool CopyRange(int in, int out, std::uint64_t from, std::uint64_t to, std::vector<char>& buffer) {
-    std::uint64_t at = from;
-    while (at < to) {
-        std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), to - at));
-        ssize_t n = ::pread(in, buffer.data(), want, static_cast<off_t>(at));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return to == UINT64_MAX;
-        if (!WriteAll(out, buffer.data(), static_cast<std::size_t>(n))) return false;
-        at += static_cast<std::uint64_t>(n);
-    }
-    return true;
+// Whether the lines an edit writes are read back as its own section header and its own entry. A
+// name that is not (a key with "=" or a leading ";", a section with "]", a name too long to be
+// looked at) makes a line that changes how later lines are read, which the one-pass plan below
+// does not follow.
+bool ReadsBackAsWritten(const CleanEdit& edit) {
+    const std::string headerLine = edit.Header();
+    const std::string entryLine = edit.key + "=\r\n";
+    const ParsedLine header = ParseWrittenLine(headerLine);
+    const ParsedLine entry = ParseWrittenLine(entryLine);
+    return header.kind == LineKind::Section && header.name == edit.section &&
+           entry.kind == LineKind::Entry && entry.name == edit.key;
 }
 
-// The file a write really changes: a symbolic link is followed to its target, so the link stays.
-std::string ResolveLinks(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-        std::vector<char> target(256);
-        for (;;) {
-            ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-            if (n < 0) return path;
-            if (static_cast<std::size_t>(n) < target.size()) {
-                target.resize(static_cast<std::size_t>(n));
-                break;
+// Several edits planned from one pass over the old file. Each edit changes the file exactly as
+// PlanWrite and ApplyOne would, applied in turn: an entry found is replaced where it stands; a
+// new entry goes after the last entry of its section as the file stands by then (which may be an
+// entry an earlier edit added); a new section goes at the end of the file as it stands by then.
+// Lines added are kept as pieces hung on offsets of the old file, in order, and the new file is
+// the old one copied once with the pieces put in and the replaced lines swapped.
+class RewritePlan {
+public:
+    explicit RewritePlan(const std::vector<CleanEdit>& edits) {
+        for (const CleanEdit& e : edits) {
+            Section& s = sections_[NameId(e.section)];
+            s.wanted.insert(NameId(e.key));
+            longestKey_ = std::max(longestKey_, e.key.size());
+        }
+    }
+
+    // The one pass over the old file: the first section of each edit's name, the place after its
+    // last entry, and the first entry of each edit's key in it. It stops once every such section
+    // has been closed by a later header: nothing after that point changes, and nothing goes at
+    // the end of the file, since no section is new.
+    bool Scan(IniInput& in) {
+        LineScanner scanner(in);
+        ScannedLine line;
+        Section* inside = nullptr;
+        std::size_t closed = 0;
+        while (scanner.Next(line)) {
+            fileEnd_ = line.end;
+            lastHasLineEnd_ = line.hasLineEnd;
+            const ParsedLine parsed = ParseLine(line.Parsable());
+            if (parsed.kind == LineKind::Section) {
+                if (inside && ++closed == sections_.size()) {
+                    // Not the end of the file: nothing may be put there.
+                    fileEnd_ = UINT64_MAX;
+                    break;
+                }
+                inside = nullptr;
+                auto found = sections_.find(NameId(parsed.name));
+                if (found != sections_.end() && !found->second.exists) {
+                    inside = &found->second;
+                    inside->exists = true;
+                    inside->anchor = Anchor{line.end, NoPiece};
+                }
+                continue;
             }
-            target.resize(target.size() * 2);
+            if (!inside || parsed.kind != LineKind::Entry) continue;
+            inside->anchor = Anchor{line.end, NoPiece};
+            if (parsed.name.size() > longestKey_) continue;
+            std::string id = NameId(parsed.name);
+            if (inside->wanted.count(id) && !inside->entries.count(id)) {
+                inside->entries.emplace(std::move(id),
+                                        Entry{line.start, line.end, NoPiece, ReadValue(parsed.Value())});
+            }
         }
-        std::string next(target.begin(), target.end());
-        if (next.empty()) return path;
-        if (next.front() != '/') {
-            std::size_t slash = path.rfind('/');
-            if (slash != std::string::npos) next = path.substr(0, slash + 1) + next;
-        }
-        path = next;
+        return !scanner.failed();
     }
-    return path;
-}
 
-// umask can only be read by setting it; the game has one thread, so the short-lived change is safe.
-// The owner keeps read and write whatever the mask says: a settings file the game cannot read
-// back is no use, and some runtimes start with a mask of 0777 (emscripten's, under the page).
-mode_t NewFileMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return (0666 & ~mask) | 0600;
-}
-
-// Writable means: some write permission bit is set (checked even for root, who could write
-// anyway, so that a file or folder marked read-only stays untouched) and the process may write.
-bool MarkedWritable(const std::string& path, const struct stat& info) {
-    return (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
-}
-
-// The temporary file a write of `base` uses beside it: always the same name, so that a write
-// killed between creating and renaming it leaves at most this one file, which the next write
-// takes over.
-std::string TempFileName(const std::string& dir, const std::string& base) {
-    return dir + "/." + base.substr(0, 200) + ".new";
-}
-
-// Waits for another write holding the lock to finish; a single write takes milliseconds, so one
-// that holds it for seconds belongs to a hung process and this write gives up rather than hang
-// the game. A file system without locks still gets its write; only the wait is lost.
-bool LockForWriting(int fd) {
-    for (int tries = 0; tries < 1000; ++tries) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return true;
-        ::usleep(5000);
+    void Apply(const CleanEdit& edit) {
+        Section& s = sections_[NameId(edit.section)];
+        const std::string keyId = NameId(edit.key);
+        auto found = s.entries.find(keyId);
+        if (found != s.entries.end()) {
+            Entry& entry = found->second;
+            std::string line = edit.Line(entry.value);
+            entry.value = ReadValue(ParseWrittenLine(line).Value());
+            if (entry.piece == NoPiece) {
+                replaced_[entry.start] = Replacement{entry.end, std::move(line)};
+            } else {
+                pieces_[entry.piece].line = std::move(line);
+            }
+            return;
+        }
+        std::string line = edit.Line(std::nullopt);
+        std::string value = ReadValue(ParseWrittenLine(line).Value());
+        std::size_t piece = pieces_.size();
+        if (s.exists) {
+            std::vector<std::size_t>& here = inserted_[s.anchor.at];
+            auto after = s.anchor.piece == NoPiece
+                             ? here.begin()
+                             : std::find(here.begin(), here.end(), s.anchor.piece) + 1;
+            here.insert(after, piece);
+            pieces_.push_back(Piece{"", std::move(line)});
+            s.anchor.piece = piece;
+        } else {
+            inserted_[fileEnd_].push_back(piece);
+            pieces_.push_back(Piece{edit.Header(), std::move(line)});
+            s.exists = true;
+            s.anchor = Anchor{fileEnd_, piece};
+        }
+        s.entries.emplace(keyId, Entry{0, 0, piece, std::move(value)});
     }
-    return false;
-}
 
-// Opens the temporary file emptied and locked; -1 when that cannot be done. The lock makes a
-// second copy of the game writing the same settings file wait, rather than write into the same
-// temporary file at the same time. Whatever else lies under the name (a symbolic link, a hard
-// link to another file, a pipe) is removed rather than written through.
-int OpenTempFile(const std::string& path) {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        struct stat named {};
-        if (::lstat(path.c_str(), &named) == 0 && (!S_ISREG(named.st_mode) || named.st_nlink != 1)) {
-            if (::unlink(path.c_str()) != 0) return -1;
-            continue;
+    // The new file through `append`: the old one (null for none) with the pieces and the
+    // replaced lines.
+    template <typename Append>
+    bool Emit(IniInput* old, Append&& append) {
+        // A last line without LF gets one before the first line added after it, unless it was
+        // itself replaced by a whole line.
+        const bool lastReplaced =
+            std::any_of(replaced_.begin(), replaced_.end(),
+                        [&](const auto& r) { return r.second.end == fileEnd_; });
+        const bool breakAtEnd =
+            fileEnd_ > 0 && fileEnd_ != UINT64_MAX && !lastHasLineEnd_ && !lastReplaced;
+        std::uint64_t pos = 0;
+        auto ins = inserted_.begin();
+        auto rep = replaced_.begin();
+        auto copyTo = [&](std::uint64_t to) {
+            if (!old || to <= pos) return true;
+            return CopyRange(*old, pos, to, append);
+        };
+        while (ins != inserted_.end() || rep != replaced_.end()) {
+            // Lines added after the line that ends at an offset come before the line that starts
+            // there.
+            if (ins != inserted_.end() && (rep == replaced_.end() || ins->first <= rep->first)) {
+                if (!copyTo(ins->first)) return false;
+                pos = std::max(pos, ins->first);
+                if (ins->first == fileEnd_ && breakAtEnd && !append(std::string_view("\r\n"))) {
+                    return false;
+                }
+                for (std::size_t piece : ins->second) {
+                    if (!append(std::string_view(pieces_[piece].header)) ||
+                        !append(std::string_view(pieces_[piece].line))) {
+                        return false;
+                    }
+                }
+                ++ins;
+                continue;
+            }
+            if (!copyTo(rep->first)) return false;
+            if (!append(std::string_view(rep->second.line))) return false;
+            pos = rep->second.end;
+            ++rep;
         }
-        FileHandle fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                             0600));
-        if (fd.get() < 0) {
-            if (errno == ELOOP || errno == ENXIO) continue;  // replaced meanwhile; look again
-            return -1;
-        }
-        if (!LockForWriting(fd.get())) return -1;
-        // Another write may have renamed this file into place while we waited: then the name
-        // belongs to a newer file, or to none, and we start over.
-        struct stat held {};
-        if (::fstat(fd.get(), &held) != 0) return -1;
-        if (::lstat(path.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
-            named.st_ino != held.st_ino || !S_ISREG(held.st_mode) || held.st_nlink != 1) {
-            continue;
-        }
-        if (::ftruncate(fd.get(), 0) != 0) return -1;
-        int result = fd.get();
-        fd.Release();
-        return result;
+        return !old || CopyRange(*old, pos, UINT64_MAX, append);
     }
-    return -1;
-}
+
+private:
+    static constexpr std::size_t NoPiece = SIZE_MAX;
+
+    // A place lines are added: after the old file's line that ends at `at` (piece NoPiece), or
+    // after a piece hung on that offset.
+    struct Anchor {
+        std::uint64_t at = 0;
+        std::size_t piece = NoPiece;
+    };
+    // An entry of the old file, [start, end), or a piece.
+    struct Entry {
+        std::uint64_t start;
+        std::uint64_t end;
+        std::size_t piece;
+        std::string value;  // as a read finds it now
+    };
+    struct Section {
+        std::unordered_set<std::string> wanted;
+        bool exists = false;
+        Anchor anchor;
+        std::unordered_map<std::string, Entry> entries;
+    };
+    struct Piece {
+        std::string header;  // a new section's, or empty
+        std::string line;
+    };
+    struct Replacement {
+        std::uint64_t end;
+        std::string line;
+    };
+
+    std::unordered_map<std::string, Section> sections_;
+    std::size_t longestKey_ = 0;
+    std::uint64_t fileEnd_ = 0;
+    bool lastHasLineEnd_ = true;
+    std::vector<Piece> pieces_;
+    std::map<std::uint64_t, std::vector<std::size_t>> inserted_;
+    std::map<std::uint64_t, Replacement> replaced_;
+};
 
 }  // namespace
 
-std::optional<std::string> ReadIniValue(const std::string& file, const std::string& section,
-                                        const std::string& key) {
+std::optional<std::string> ReadIniValue(IniStorage& storage, const std::string& file,
+                                        const std::string& section, const std::string& key) {
     std::string_view wantSection = Trim(section);
     std::string_view wantKey = Trim(key);
     std::optional<std::string> value;
     if (wantSection.empty() || wantKey.empty()) return value;
-    WalkFirstSection(file, wantSection, [&](const ParsedLine& line) {
+    WalkFirstSection(storage, file, wantSection, wantKey, [&](const ParsedLine& line) {
         if (line.kind != LineKind::Entry || !SameName(line.name, wantKey)) return false;
-        value = std::string(line.value.substr(0, MaxValueLength));
+        value = ReadValue(line.Value());
         return true;
     });
     return value;
 }
 
-std::optional<std::string> ReadIniKeyNames(const std::string& file, const std::string& section) {
+std::optional<std::string> ReadIniValue(const std::string& file, const std::string& section,
+                                        const std::string& key) {
+    return ReadIniValue(DiskIniStorage(), file, section, key);
+}
+
+std::optional<std::string> ReadIniKeyNames(IniStorage& storage, const std::string& file,
+                                           const std::string& section) {
     if (Trim(section).empty()) return std::nullopt;
     std::string names;
     // Lower-cased, so that one lookup per line finds a name seen in any letter case; a section of
     // many repeated keys must not cost a comparison with every name listed so far.
     std::unordered_set<std::string> seen;
     bool full = false;
-    bool exists = WalkFirstSection(file, Trim(section), [&](const ParsedLine& line) {
+    bool exists = WalkFirstSection(storage, file, Trim(section), std::nullopt, [&](const ParsedLine& line) {
         if (line.kind != LineKind::Entry) return false;
-        std::string lower(line.name);
-        for (char& c : lower) c = LowerAscii(c);
-        if (!seen.insert(std::move(lower)).second) return false;
+        if (!seen.insert(NameId(line.name)).second) return false;
         names.append(line.name);
         names.push_back('\0');
         if (names.size() >= MaxValueLength) {
@@ -443,85 +609,66 @@ std::optional<std::string> ReadIniKeyNames(const std::string& file, const std::s
     return names;
 }
 
+std::optional<std::string> ReadIniKeyNames(const std::string& file, const std::string& section) {
+    return ReadIniKeyNames(DiskIniStorage(), file, section);
+}
+
+bool WriteIniValue(IniStorage& storage, const std::string& file, const IniEdit& edit) {
+    const std::optional<CleanEdit> clean = Clean(edit);
+    if (!clean) return false;
+    std::unique_ptr<IniOutput> out = storage.OpenForWriting(file);
+    if (!out) return false;
+    auto append = [&](std::string_view bytes) { return out->Append(bytes); };
+    return ApplyOne(out->Old(), *clean, append) && out->Commit();
+}
+
 bool WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value) {
-    if (file.empty()) return false;
-    const std::string target = ResolveLinks(file);
-    const std::string cleanSection(Trim(WithoutLineBreaks(section)));
-    const std::string cleanKey(Trim(WithoutLineBreaks(key)));
-    const std::string cleanValue = WithoutLineBreaks(value);
-    if (cleanSection.empty() || cleanKey.empty()) return false;
+    return WriteIniValue(DiskIniStorage(), file, IniEdit{section, key, value, nullptr});
+}
 
-    std::size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.empty()) return false;
-
-    struct stat dirInfo {};
-    if (::stat(dir.c_str(), &dirInfo) != 0 || !S_ISDIR(dirInfo.st_mode) ||
-        !MarkedWritable(dir, dirInfo)) {
-        return false;
+bool WriteIniValues(IniStorage& storage, const std::string& file, const std::vector<IniEdit>& edits) {
+    bool allKept = true;
+    std::vector<CleanEdit> clean;
+    for (const IniEdit& edit : edits) {
+        if (std::optional<CleanEdit> c = Clean(edit)) {
+            clean.push_back(std::move(*c));
+        } else {
+            allKept = false;
+        }
     }
+    if (clean.empty()) return allKept;
+    std::unique_ptr<IniOutput> out = storage.OpenForWriting(file);
+    if (!out) return false;
+    IniInput* old = out->Old();
+    auto append = [&](std::string_view bytes) { return out->Append(bytes); };
 
-    // The old file, when there is one, must be a writable regular file we can read whole.
-    // Checked before the temporary file is made, so a refused write leaves the folder as it was.
-    struct stat oldInfo {};
-    if (::stat(target.c_str(), &oldInfo) == 0) {
-        if (!S_ISREG(oldInfo.st_mode) || !MarkedWritable(target, oldInfo)) return false;
-    } else if (errno != ENOENT) {
-        return false;
+    if (std::all_of(clean.begin(), clean.end(), ReadsBackAsWritten)) {
+        RewritePlan plan(clean);
+        if (old && !plan.Scan(*old)) return false;
+        for (const CleanEdit& edit : clean) plan.Apply(edit);
+        if (!plan.Emit(old, append)) return false;
+    } else {
+        // Names no game write uses: the edits are made one after the other on a copy in memory,
+        // by the single write's own steps, and the result is written once.
+        std::string content;
+        auto keep = [](std::string& into) {
+            return [&into](std::string_view bytes) {
+                into.append(bytes);
+                return true;
+            };
+        };
+        if (old && !CopyRange(*old, 0, UINT64_MAX, keep(content))) return false;
+        for (const CleanEdit& edit : clean) {
+            // A missing file and an empty one take a write alike.
+            MemoryIniInput in(content);
+            std::string next;
+            if (!ApplyOne(&in, edit, keep(next))) return false;
+            content = std::move(next);
+        }
+        if (!append(std::string_view(content))) return false;
     }
-
-    // Beside the old file, so the rename stays within one file system.
-    const std::string tempPath = TempFileName(dir, base);
-    FileHandle temp(OpenTempFile(tempPath));
-    if (temp.get() < 0) return false;
-    auto fail = [&] {
-        ::unlink(tempPath.c_str());
-        return false;
-    };
-
-    // Opened only now, under the lock, so that a write another copy of the game has just made is
-    // the one this write builds on.
-    int oldFd = -1;
-    if (::stat(target.c_str(), &oldInfo) == 0) {
-        oldFd = OpenForReading(target, &oldInfo);
-        if (oldFd < 0) return fail();
-    } else if (errno != ENOENT) {
-        return fail();
-    }
-    FileHandle old(oldFd);
-
-    WritePlan plan;
-    if (old.get() >= 0 && !PlanWrite(old.get(), cleanSection, cleanKey, plan)) return fail();
-    if (old.get() < 0) plan.newSection = true;
-
-    std::string insert;
-    if (plan.breakBefore) insert += "\r\n";
-    if (plan.newSection) insert += "[" + cleanSection + "]\r\n";
-    insert += cleanKey + "=" + cleanValue + "\r\n";
-
-    bool ok = ::fchmod(temp.get(), old.get() >= 0 ? (oldInfo.st_mode & 07777) : NewFileMode()) == 0;
-    if (ok && old.get() >= 0 && ::geteuid() == 0) {
-        // Only root can hand the file back to its owner; a failure here changes nothing else.
-        (void)!::fchown(temp.get(), oldInfo.st_uid, oldInfo.st_gid);
-    }
-    std::vector<char> buffer(ChunkSize);
-    if (ok && old.get() >= 0) ok = CopyRange(old.get(), temp.get(), 0, plan.at, buffer);
-    if (ok) ok = WriteAll(temp.get(), insert.data(), insert.size());
-    if (ok && old.get() >= 0) ok = CopyRange(old.get(), temp.get(), plan.skipTo, UINT64_MAX, buffer);
-    // The new content must be on disk before the rename makes it the settings file; otherwise a
-    // power loss could leave an empty or partial file under the old name.
-    if (ok) ok = ::fsync(temp.get()) == 0;
-    // The lock is held until the file is in place, so a waiting write starts from the new file.
-    if (ok) ok = ::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok) return fail();
-    temp.Close();
-    // Make the rename itself durable. Some file systems cannot sync a folder; the new file is in
-    // place either way, so that is not a failed write.
-    FileHandle dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dirFd.get() >= 0) (void)::fsync(dirFd.get());
-    return true;
+    return out->Commit() && allKept;
 }
 
 }  // namespace tumbix

@@ -1,6 +1,7 @@
 // Z_INI: the game's reads and writes of single settings entries, and the window placement texts.
 #include "settings/z_ini.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -118,7 +119,8 @@ std::string Z_INI::GetIniStr(const std::string& section, const std::string& key,
         return "";
     }
     const bool keyList = key == KeyListName;
-    std::string text = (keyList ? ReadIniKeyNames(file, section) : ReadIniValue(file, section, key))
+    std::string text = (keyList ? ReadIniKeyNames(storage_, file, section)
+                                : ReadIniValue(storage_, file, section, key))
                            .value_or(MissingTextMarker);
     if (text != MissingTextMarker) return text;
     // Storing a default under the listing name would create a bogus "(NULL)" entry.
@@ -128,7 +130,7 @@ std::string Z_INI::GetIniStr(const std::string& section, const std::string& key,
 
 int16_t Z_INI::GetIniInt(const std::string& section, const std::string& key, int16_t def,
                          const std::string& file, bool writeBack) {
-    std::optional<std::string> text = ReadIniValue(file, section, key);
+    std::optional<std::string> text = ReadIniValue(storage_, file, section, key);
     int16_t value = text ? LeadingInt16(*text) : MissingIntMarker;
     if (value != MissingIntMarker) return value;
     if (writeBack) PutIniInt(section, key, def, file);
@@ -143,12 +145,53 @@ bool Z_INI::GetIniFlag(const std::string& section, const std::string& key, bool 
 
 void Z_INI::PutIniStr(const std::string& section, const std::string& key, const std::string& value,
                       const std::string& file) {
+    Write(section, key, IniEdit{section, key, value, nullptr}, file);
+}
+
+void Z_INI::RaiseIniInt(const std::string& section, const std::string& key, int16_t value,
+                        const std::string& file) {
+    IniEdit edit{section, key, std::to_string(value), nullptr};
+    edit.valueFrom = [value](const std::optional<std::string>& current) {
+        // Read as GetIniInt reads it: a missing entry or the marker holds no value.
+        const int16_t stored = current ? LeadingInt16(*current) : MissingIntMarker;
+        return std::to_string(stored != MissingIntMarker && stored > value ? stored : value);
+    };
+    Write(section, key, std::move(edit), file);
+}
+
+void Z_INI::Write(const std::string& section, const std::string& key, IniEdit edit,
+                  const std::string& file) {
     if (IsEmptyName(section) || IsEmptyName(key)) {
         ReportTrappedError(notifier_, "UINI-PISTR", NameText(section, key), false);
         return;
     }
+    if (sequenceDepth_ > 0) {
+        pending_.push_back(PendingWrite{file, std::move(edit)});
+        return;
+    }
     if (!folderToCreate_.empty()) MakeFolders(folderToCreate_);
-    if (!WriteIniValue(file, section, key, value)) notifier_.ShowMessage("Error updating file " + file);
+    if (!WriteIniValue(storage_, file, edit)) notifier_.ShowMessage("Error updating file " + file);
+}
+
+void Z_INI::ApplyPending() {
+    std::vector<PendingWrite> pending = std::move(pending_);
+    pending_.clear();
+    if (pending.empty()) return;
+    if (!folderToCreate_.empty()) MakeFolders(folderToCreate_);
+    // One rewrite per file, in the order the files were first written; the game has only one.
+    std::vector<std::string> files;
+    for (const PendingWrite& w : pending) {
+        if (std::find(files.begin(), files.end(), w.file) == files.end()) files.push_back(w.file);
+    }
+    std::optional<std::string> failed;
+    for (const std::string& file : files) {
+        std::vector<IniEdit> edits;
+        for (PendingWrite& w : pending) {
+            if (w.file == file) edits.push_back(std::move(w.edit));
+        }
+        if (!WriteIniValues(storage_, file, edits) && !failed) failed = file;
+    }
+    if (failed) notifier_.ShowMessage("Error updating file " + *failed);
 }
 
 void Z_INI::PutIniInt(const std::string& section, const std::string& key, int16_t value,

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "notifier.h"
+#include "settings/ini_file.h"
+#include "settings/ini_storage.h"
+#include "settings/notifier.h"
 
 namespace tumbix {
 
@@ -14,7 +17,29 @@ inline constexpr int16_t MissingIntMarker = -32766;
 
 class Z_INI {
 public:
-    explicit Z_INI(Notifier& notifier) : notifier_(notifier) {}
+    explicit Z_INI(Notifier& notifier, IniStorage& storage = DiskIniStorage())
+        : notifier_(notifier), storage_(storage) {}
+    Z_INI(const Z_INI&) = delete;
+    Z_INI& operator=(const Z_INI&) = delete;
+
+    // The writes made through this Z_INI while a SaveSequence lives are gathered and applied when
+    // it ends, in one rewrite of each file they name: the file is read once, and one temporary
+    // file, one sync and one rename give it exactly the bytes the writes one by one would give.
+    // A file that cannot be written shows one "Error updating file" message for the whole
+    // sequence. Reads inside it see the file as it was before the sequence. Sequences nest; the
+    // outermost applies the writes.
+    class SaveSequence {
+    public:
+        explicit SaveSequence(Z_INI& ini) : ini_(ini) { ++ini_.sequenceDepth_; }
+        ~SaveSequence() {
+            if (--ini_.sequenceDepth_ == 0) ini_.ApplyPending();
+        }
+        SaveSequence(const SaveSequence&) = delete;
+        SaveSequence& operator=(const SaveSequence&) = delete;
+
+    private:
+        Z_INI& ini_;
+    };
 
     // A folder the settings file lives in that may not exist yet (a fresh home's
     // ~/.config/tumbix): it is made, with its parents, before a write needs it.
@@ -32,10 +57,26 @@ public:
                    const std::string& file);
     void PutIniFlag(const std::string& section, const std::string& key, bool value,
                     const std::string& file);
+    // PutIniInt, unless the entry already holds a higher integer: then that one is written. The
+    // comparison is made with the file as it stands when the write is applied, under the write's
+    // lock, so a higher value another copy of the game has stored meanwhile is kept.
+    void RaiseIniInt(const std::string& section, const std::string& key, int16_t value,
+                     const std::string& file);
 
 private:
+    struct PendingWrite {
+        std::string file;
+        IniEdit edit;
+    };
+    void Write(const std::string& section, const std::string& key, IniEdit edit,
+               const std::string& file);
+    void ApplyPending();
+
     Notifier& notifier_;
+    IniStorage& storage_;
     std::string folderToCreate_;
+    int sequenceDepth_ = 0;
+    std::vector<PendingWrite> pending_;
 };
 
 // The part of text before the first separator; text keeps what follows it.

@@ -318,6 +318,8 @@ void frmMain::tmrMoveThing_Timer() {
 
 void frmMain::Form_Unload() {
     for (int i = 0; i < 5; ++i) sndFX[i]->SetCommand("Close");
+    // The placement, the last level and the scores in one rewrite of the settings file.
+    Z_INI::SaveSequence save(ini_);
     SaveFormPosn(ini_, game_.IniFile, FormName, frame_.NormalState(), frame_.Get("Left"),
                  frame_.Get("Top"), frame_.Get("Width"), frame_.Get("Height"));
     StoreGameSettings(game_, ini_);

@@ -197,7 +197,14 @@ QImage LoadPicture(const std::string& path) {
     return ToScreenFormat(image);
 }
 
-QIcon WindowIcon() { return PixelArtIcon(PreparedImage(PreparedIcon(), false)); }
+QIcon WindowIcon() {
+    // Made once and shared: every new QIcon gets its own entries in Qt's pixmap cache when a
+    // window system draws it, so an icon made per window would leave them behind at each
+    // opening of a dialog. Never freed: pixmaps must not outlive the application object, and
+    // the game's one icon lives as long as the program.
+    static const QIcon* const icon = new QIcon(PixelArtIcon(PreparedImage(PreparedIcon(), false)));
+    return *icon;
+}
 
 namespace {
 

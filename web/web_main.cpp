@@ -24,7 +24,11 @@ void WebMain::StoreUnloadSettings() {
     // Before the load has read the file, writing would replace the stored scores with zeros.
     if (!loaded_ || ended()) return;
     screen_.SetWaitForAnswers(false);
-    StoreGameSettings(game_, ini_);
+    {
+        // The last level and the scores in one rewrite of the file, as the desktop window does.
+        Z_INI::SaveSequence save(ini_);
+        StoreGameSettings(game_, ini_);
+    }
     screen_.SetWaitForAnswers(true);
 }
 

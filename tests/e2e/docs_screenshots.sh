@@ -9,43 +9,48 @@ out=$2
 mkdir -p "$out"
 
 source "$(dirname "$0")/e2e_lib.sh"
-e2e_require
-window_shot() { convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$2"; }
+e2e_need_x
+e2e_need_game tilesheet-safe.png tumbix-engine
 
 # The keyboard cursor on a tile beside the Thing, on a fresh board.
 e2e_start_xvfb 1024x768
-e2e_start_game
-xdotool windowfocus --sync "$window"
-keys Right Right Down
+e2e_copy_game "$work/game"
+e2e_start_game "$work/game"
+e2e_focus
+e2e_keys Right Right Down
 sleep 0.3
-screenshot "$work/root.png" && window_shot "$work/root.png" "$out/keyboard-cursor.png"
-kill "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=""
+e2e_screenshot "$work/root.png"
+e2e_crop_window "$work/root.png" "$out/keyboard-cursor.png"
+e2e_stop "$game_pid"
 
 # Colour-safe tiles, with the Thing walked as far as it can go so that many tiles are visited.
-printf '[General]\r\nColourSafe=Y\r\n' >"$work/game.ini"
-e2e_start_game
-screenshot "$work/root.png"
-e2e_find_menu "$work/root.png"
+e2e_copy_game "$work/game"
+printf '[General]\r\nColourSafe=Y\r\n' >"$work/game/tumbix.ini"
+e2e_start_game "$work/game"
+e2e_screenshot "$work/root.png"
+e2e_find_board "$work/root.png" || exit 1
 e2e_load_sheet "$bin/tilesheet-safe.png"
-read_board "$work/root.png" "$work/board" 0
-codes=$(board_codes)
-[ -n "$codes" ] || { echo "the board is not drawn from the colour-safe sheet"; exit 1; }
-xdotool windowfocus --sync "$window"
-board_with_a_walk -1 10 || exit 1
-keys Right  # the cursor shows on the Thing
-move_cursor 0 "$walk_to"
-keys Return
+e2e_read_board "$work/root.png" "$work/board" 0
+codes=$(e2e_board_codes) || { echo "the board is not drawn from the colour-safe sheet"; exit 1; }
+e2e_focus
+e2e_board_with_a_walk -1 20 e2e_farthest_walk 10 || exit 1
+e2e_keys Right  # the cursor shows on the Thing
+e2e_move_cursor 0 "$walk_to"
+e2e_keys Return
 sleep $((steps / 10 + 1))
 # A middle click on the board does nothing but hide the cursor; then the pointer goes away.
-xdotool mousemove $((board_x + 45 * 7 + 22)) $((board_y + 22)) click 2 mousemove 0 0
+e2e_click_cell 2 7
+xdotool mousemove 0 0
 sleep 0.3
-screenshot "$work/root.png" && window_shot "$work/root.png" "$out/colour-safe.png"
-kill "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=""
-rm -f "$work/game.ini"
-kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""
+e2e_screenshot "$work/root.png"
+e2e_crop_window "$work/root.png" "$out/colour-safe.png"
+e2e_stop "$game_pid"
+e2e_stop_xvfb
 
 # The window at a display scale of 2, on a screen large enough for it.
 e2e_start_xvfb 1600x1200
-e2e_start_game QT_SCALE_FACTOR=2
-screenshot "$work/root.png" && window_shot "$work/root.png" "$out/scale-2.png"
+e2e_copy_game "$work/game"
+e2e_start_game "$work/game" QT_SCALE_FACTOR=2
+e2e_screenshot "$work/root.png"
+e2e_crop_window "$work/root.png" "$out/scale-2.png"
 echo "screenshots in $out: keyboard-cursor.png colour-safe.png scale-2.png"

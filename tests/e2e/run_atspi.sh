@@ -11,16 +11,16 @@ bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/e2e_lib.sh"
-e2e_require
+e2e_need_x
+e2e_need_game
 for need in dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher; do
   command -v "$need" >/dev/null || { echo "$need is missing: skipped"; exit 77; }
 done
 /usr/bin/python3 -c "import pyatspi" 2>/dev/null || { echo "python3-pyatspi is missing: skipped"; exit 77; }
 
 # Everything the buses look at lies in the temporary folder.
-mkdir -p "$work/home" "$work/run"
-chmod 700 "$work/run"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run NO_AT_BRIDGE=0
+e2e_private_home
+export NO_AT_BRIDGE=0
 unset AT_SPI_BUS_ADDRESS
 
 bus_pid=""
@@ -35,7 +35,7 @@ stop_buses() {
   kill "${pids[@]}" 2>/dev/null
   bus_pid=""
 }
-trap 'stop_buses; e2e_cleanup' EXIT
+e2e_on_exit stop_buses
 
 e2e_start_xvfb 1024x768
 read -r bus_address bus_pid < <(dbus-daemon --session --fork --nopidfile \
@@ -52,7 +52,8 @@ timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
   variant:boolean:true >/dev/null || { echo "the accessibility bus cannot be switched on"; exit 1; }
 
-e2e_start_game
+e2e_copy_game "$work/game"
+e2e_start_game "$work/game"
 timeout 60 /usr/bin/python3 "$here/atspi_client.py" "$window"
 status=$?
 [ $status -eq 0 ] || { echo "the client did not hear the game (status $status)"; cat "$work/game.log"; exit 1; }

@@ -13,13 +13,9 @@ build=$1
 bin=$2
 shots=${3:-}
 
-. "$(dirname "$0")/e2e_lib_install.sh"
+source "$(dirname "$0")/e2e_lib.sh"
 e2e_need_tools cmake desktop-file-validate appstreamcli groff xwininfo xdotool import compare convert
-[ -x "$bin/tumbix" ] || { echo "no game at $bin/tumbix"; exit 1; }
-for f in KWBG_256.BMP tilesheet.png icon.png; do
-  [ -f "$bin/$f" ] || { echo "no $f in $bin"; exit 1; }
-done
-work=$e2e_work
+e2e_need_game icon.png
 chmod 755 "$work"  # the player below must reach the prefix and the home folder in it
 prefix=$work/prefix
 failed=0
@@ -97,15 +93,16 @@ restore() {
   chmod -R u+w "$prefix" 2>/dev/null
   [ -n "$made_player" ] && userdel "$made_player" 2>/dev/null
 }
-e2e_before_cleanup=restore
+e2e_on_exit restore
 
 e2e_start_xvfb
 # The reference: the game in a copy of its build folder, its data files beside it.
-e2e_start_game_copy "$bin"
-ref_geometry="${win_w}x${win_h}+${win_x}+${win_y}"
-e2e_screenshot "$work/root-build.png" || { echo "screenshot failed"; exit 1; }
+e2e_copy_game "$work/game"
+e2e_start_game "$work/game"
+ref_geometry="${w}x${h}+${x}+${y}"
+e2e_screenshot "$work/root-build.png"
 e2e_crop_window "$work/root-build.png" "$work/build.png"
-kill $game_pid; wait $game_pid 2>/dev/null
+e2e_stop "$game_pid"
 for _ in $(seq 50); do xwininfo -name "Tumbix!" >/dev/null 2>&1 || break; sleep 0.1; done
 
 # The installed game, as a player would start it from a menu: from /, a fresh home, only the
@@ -122,17 +119,19 @@ for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
 done
 (cd / && exec "${as_player[@]}" env -i "${env_vars[@]}" tumbix) >"$work/installed.log" 2>&1 &
 game_pid=$!
-e2e_track $game_pid
-e2e_wait_for_game_window $game_pid "$work/installed.log"
-[ "${win_w}x${win_h}+${win_x}+${win_y}" = "$ref_geometry" ] ||
-  fail "the installed game's window is at ${win_w}x${win_h}+${win_x}+${win_y}, the build's at $ref_geometry"
-e2e_screenshot "$work/root-installed.png" || { echo "screenshot failed"; exit 1; }
+e2e_track "$game_pid"
+e2e_wait_for_window "$game_pid" "$work/installed.log"
+[ "${w}x${h}+${x}+${y}" = "$ref_geometry" ] ||
+  fail "the installed game's window is at ${w}x${h}+${x}+${y}, the build's at $ref_geometry"
+e2e_screenshot "$work/root-installed.png"
 e2e_crop_window "$work/root-installed.png" "$work/installed.png"
 if [ -n "$shots" ]; then cp "$work/build.png" "$shots/build-folder.png"; cp "$work/installed.png" "$shots/installed.png"; fi
 
 # The background is in place in both, so the comparison below is not of two blank windows.
-menu=$(e2e_menu_offset "$work/installed.png" "$bin/KWBG_256.BMP")
-[ -n "$menu" ] || { fail "the installed game shows no background"; menu=19; }
+if ! e2e_find_board "$work/root-installed.png"; then
+  fail "the installed game shows no background"
+  menu=19; board_x=$((x + 5)); board_y=$((y + menu + 90))
+fi
 # Everything outside the board, pixel for pixel: background, headings, labels, list, menu bar.
 board="rectangle 5,$((menu + 90)) $((5 + 359)),$((menu + 90 + 269))"
 convert "$work/build.png" -fill black -draw "$board" "$work/build-masked.png"
@@ -141,35 +140,31 @@ diff=$(compare -metric AE "$work/build-masked.png" "$work/installed-masked.png" 
 [ "$diff" = "0" ] && echo "outside the board the installed game's window equals the build folder's" ||
   fail "outside the board the installed game's window differs from the build folder's in $diff pixels"
 # The board: every cell one of the tile sheet's pictures, exactly one gap.
-e2e_load_sheet "$bin/tilesheet.png"
-e2e_read_board "$work/root-installed.png" $((win_x + 5)) $((win_y + menu + 90)) "$work/cells"
+e2e_load_sheet
+e2e_read_board "$work/root-installed.png" "$work/cells"
 e2e_board_is_sheet_cells "$work/cells" || fail "the installed game's board is not drawn from the tile sheet"
 [ "$(e2e_gap_cells | wc -w)" -eq 1 ] || fail "the installed game's board shows $(e2e_gap_cells | wc -w) gaps"
 
 # Ctrl+X ends it at once: a message box (a failed save) would keep it running.
-window=$(xdotool search --name "^Tumbix!\$" | head -n 1)
-xdotool windowfocus --sync "$window" key ctrl+x
-ended=""
-for _ in $(seq 80); do
-  kill -0 $game_pid 2>/dev/null || { ended=yes; break; }
-  sleep 0.1
-done
-if [ -z "$ended" ]; then
+e2e_focus
+e2e_keys ctrl+x
+if ! e2e_wait_for_end "$game_pid" 8; then
   boxes=$(xwininfo -root -tree | grep -c '"Tumbix"')
   echo "FAIL: the installed game did not end within 8 s of Ctrl+X ($boxes message boxes open)"
-  e2e_screenshot "$work/stuck.png" && [ -n "$shots" ] && cp "$work/stuck.png" "$shots/stuck.png"
   cat "$work/installed.log"
+  e2e_screenshot "$work/stuck.png"
+  [ -n "$shots" ] && cp "$work/stuck.png" "$shots/stuck.png"
   exit 1
 fi
-wait $game_pid
-status=$?
+status=$end_status
 [ "$status" -eq 0 ] || { fail "the installed game ended with status $status"; cat "$work/installed.log"; }
 echo "Ctrl+X ended the installed game"
 
 ini=$home/.config/tumbix/tumbix.ini
 if [ -f "$ini" ]; then
   grep -q $'^LastLevel=1\r$' "$ini" || fail "no LastLevel in $ini"
-  [ "$(grep -c $'^L[0-9]*=0\r$' "$ini")" -eq 25 ] || fail "$ini does not hold the 25 best scores"
+  # No level was finished, so no best score changed and none is written.
+  ! grep -q '^L[0-9]*=' "$ini" || fail "$ini holds best scores the run did not change"
   grep -q '^frmMain=' "$ini" || fail "no window placement in $ini"
   [ -z "$(find "$prefix" -name tumbix.ini)" ] || fail "a settings file appeared in the prefix"
   echo "the settings are in ~/.config/tumbix/tumbix.ini"

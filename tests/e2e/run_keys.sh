@@ -12,29 +12,28 @@ bin=$1
 engine=$bin/tumbix-engine
 
 source "$(dirname "$0")/e2e_lib.sh"
-e2e_require md5sum
-[ -x "$engine" ] || { echo "no engine tool at $engine"; exit 1; }
+e2e_need_x
+e2e_need_game tumbix-engine thing.png
 e2e_start_xvfb 1024x768
-e2e_start_game
-screenshot "$work/start.png" || { echo "screenshot failed"; exit 1; }
-e2e_find_menu "$work/start.png"
+e2e_copy_game "$work/game"
+e2e_start_game "$work/game"
+e2e_screenshot "$work/start.png"
+e2e_find_board "$work/start.png" || exit 1
 e2e_load_sheet
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | awk 'NR == 2 {print $3}'; }
-cell_x() { echo $((board_x + 45 * ($1 % 8))); }
-cell_y() { echo $((board_y + 45 * ($1 / 8))); }
 
 # The board as the screen shows it, with the Thing on cell $1 and the cursor on cell $2, until it
 # shows the pictures of the codes $3 (or 5 s and the given extra seconds have passed).
 wait_for_board() {
   local thing=$1 cursor=$2 want extra=${4:-0} tries
-  want=$(board_pictures "$3")
+  want=$(e2e_board_pictures "$3")
   for tries in $(seq $((25 + 5 * extra))); do
-    screenshot "$work/now.png" || return 1
-    read_board "$work/now.png" "$work/now" "$thing" "$cursor"
-    [ "$(read_pictures)" = "$want" ] && return 0
+    e2e_screenshot "$work/now.png"
+    e2e_read_board "$work/now.png" "$work/now" "$thing" "$cursor"
+    [ "$(e2e_read_pictures)" = "$want" ] && return 0
     sleep 0.2
   done
-  echo "the board shows:  $(read_pictures)"
+  echo "the board shows:  $(e2e_read_pictures)"
   echo "where it should:  $want"
   return 1
 }
@@ -49,11 +48,10 @@ engine_play() {
 
 # (a) No cursor at start: every cell is its sheet picture; the first arrow draws the frame on the
 # Thing's cell, and nothing else changes.
-read_board "$work/start.png" "$work/start" 0
-codes=$(board_codes)
-[ -n "$codes" ] || { echo "a cell shows no picture of the tile sheet at start"; exit 1; }
-xdotool windowfocus --sync "$window"
-keys Right
+e2e_read_board "$work/start.png" "$work/start" 0
+codes=$(e2e_board_codes) || { echo "a cell shows no picture of the tile sheet at start"; exit 1; }
+e2e_focus
+e2e_keys Right
 wait_for_board 0 0 "$codes" || { echo "the first arrow key changed the board"; exit 1; }
 light=$(pixel "$work/now.png" $((board_x + 1)) $((board_y + 1)))
 dark=$(pixel "$work/now.png" $((board_x + 3)) $((board_y + 22)))
@@ -68,47 +66,37 @@ echo "the cursor appears on the Thing's cell at the first arrow key"
 # click there, after the walk, with the Thing drawn on its new cell. A board on which the Thing
 # can go nowhere is restarted (Ctrl+R; the cursor stays shown, on the Thing).
 thing=0; cursor=0
-board_with_a_walk 0 || exit 1
-move_cursor 0 "$walk_to"
-keys Return
+e2e_board_with_a_walk 0 20 e2e_farthest_walk 1 || exit 1
+e2e_move_cursor 0 "$walk_to"
+e2e_keys Return
 engine_play "board $codes 1 1 100" "right $walk_to" "walk" "show"
 wait_for_board "$out_thing" "$walk_to" "$out_codes" $((steps / 5 + 1)) ||
   { echo "Return on cell $walk_to did not walk the Thing as a right click does"; exit 1; }
-convert "$work/now.png" -crop "29x29+$(($(cell_x $out_thing) + 8))+$(($(cell_y $out_thing) + 8))" \
-  +repage "$work/thing-now.png"
+read -r tx ty <<<"$(e2e_cell_point "$out_thing")"  # the Thing covers the middle 29 x 29
+convert "$work/now.png" -crop "29x29+$((tx - 14))+$((ty - 14))" +repage "$work/thing-now.png"
 diff=$(compare -metric AE "$work/thing-now.png" "$bin/thing.png" null: 2>&1)
 [ "$diff" = "0" ] || { echo "the Thing is not drawn on cell $out_thing ($diff pixels differ)"; exit 1; }
 codes=$out_codes; thing=$out_thing; cursor=$walk_to
 echo "Return on cell $walk_to walked the Thing $steps steps as a right click does"
 
 # (c) Space on a neighbour of the gap: the board the engine gives for a left click there.
-read_board "$work/now.png" "$work/now" "$thing" "$cursor"
-gaps=($(gap_cells))
+e2e_read_board "$work/now.png" "$work/now" "$thing" "$cursor"
+gaps=($(e2e_gap_cells))
 [ ${#gaps[@]} -eq 1 ] || { echo "the board shows ${#gaps[@]} gaps"; exit 1; }
 gap=${gaps[0]}
-target=""
-for d in 1 -1 8 -8; do
-  t=$((gap + d))
-  [ $t -ge 0 ] && [ $t -le 47 ] && [ $t -ne "$thing" ] || continue
-  if [ $d -eq 1 ] || [ $d -eq -1 ]; then [ $((t / 8)) -eq $((gap / 8)) ] || continue; fi
-  target=$t; break
-done
-[ -n "$target" ] || { echo "the gap has no neighbour to slide"; exit 1; }
-move_cursor "$cursor" "$target"
-keys space
+target=$(e2e_gap_neighbour "$gap" "$thing") || { echo "the gap has no neighbour to slide"; exit 1; }
+e2e_move_cursor "$cursor" "$target"
+e2e_keys space
 engine_play "board $codes $((thing % 8 + 1)) $((thing / 8 + 1)) 100" "left $target" "show"
 wait_for_board "$out_thing" "$target" "$out_codes" ||
   { echo "Space on cell $target did not slide as a left click does"; exit 1; }
 echo "Space on cell $target slid the tiles as a left click does"
 
 # (d) Tab to the score list, Down to level 2, Return plays it; Ctrl+X stores it as the last level.
-keys Tab Down Return
+e2e_keys Tab Down Return
 sleep 0.5
-keys ctrl+x
-for _ in $(seq 100); do kill -0 $game_pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 $game_pid 2>/dev/null; then echo "the game did not end on Ctrl+X"; exit 1; fi
-wait $game_pid
-game_pid=""
+e2e_keys ctrl+x
+e2e_wait_for_end "$game_pid" 10 || { echo "the game did not end on Ctrl+X"; exit 1; }
 grep -q "LastLevel=2" "$work/game/tumbix.ini" ||
   { echo "Tab, Down and Return on the list did not start level 2:"; cat "$work/game/tumbix.ini"; exit 1; }
 echo "Tab, Down and Return on the score list started level 2"

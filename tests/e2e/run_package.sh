@@ -9,9 +9,8 @@ set -uo pipefail
 build=$1
 version=$2
 
-. "$(dirname "$0")/e2e_lib_install.sh"
+source "$(dirname "$0")/e2e_lib.sh"
 e2e_need_tools cpack dpkg-deb dpkg-shlibdeps lintian
-work=$e2e_work
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 

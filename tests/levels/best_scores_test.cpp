@@ -1,6 +1,7 @@
 // The list lines, the rating bands, the overall rating, loading and storing the best scores,
 // the end-of-level report and the reset of all scores.
 #include "levels/best_scores.h"
+#include "levels/session.h"
 
 #include <array>
 #include <string>
@@ -131,22 +132,105 @@ TEST_F(BestScoresTest, LoadReadsStoredScoresAndTreatsNegativeAsZero) {
     EXPECT_EQ(LastLabel(Label::Rating), "Universal Overlord!");
 }
 
-TEST_F(BestScoresTest, StoreWritesAllLevelsInOrderZerosIncluded) {
-    for (int level = 1; level <= LevelCount; ++level) {
-        g.BestScore[level - 1] = int16_t(level % 3 == 0 ? 0 : level * 10);
-    }
-    StoreBestScores(g, ini);
+// A finished level with the given score, through the end-of-level report.
+void Finish(Game& game, int16_t level, int16_t score) {
+    game.CurLevel = level;
+    game.Score = score;
+    frmEOGame_Load(game);
+}
 
-    const std::string text = ReadIni();
-    size_t last = 0;
-    for (int level = 1; level <= LevelCount; ++level) {
-        const std::string key = "L" + std::to_string(level);
-        const std::string entry = key + "=" + std::to_string(g.BestScore[level - 1]) + "\r\n";
-        const size_t at = text.find("\n" + entry);
-        ASSERT_NE(at, std::string::npos) << entry;
-        EXPECT_GT(at, last) << entry;
-        last = at;
-        EXPECT_EQ(ini.GetIniInt("Scores", key, -1, g.IniFile, false), g.BestScore[level - 1]);
+TEST_F(BestScoresTest, StoreWritesOnlyTheScoresThisRunChangedInLevelOrder) {
+    const std::string stored = "[Scores]\r\nL1=130\r\nL3=40\r\n; kept\r\nL9=90\r\n";
+    WriteIni(stored);
+    LoadBestScores(g, ini);
+    StoreBestScores(g, ini);
+    EXPECT_EQ(ReadIni(), stored) << "nothing changed, nothing written";
+
+    Finish(g, 17, 60);   // a first score
+    Finish(g, 3, 55);    // beats 40
+    Finish(g, 1, 120);   // does not beat 130
+    StoreBestScores(g, ini);
+    EXPECT_EQ(ReadIni(), "[Scores]\r\nL1=130\r\nL3=55\r\n; kept\r\nL9=90\r\nL17=60\r\n");
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+// Two copies of the game on one settings file, each loading at start and storing at its unload.
+TEST_F(BestScoresTest, TwoCopiesKeepEachOthersChanges) {
+    enum class Op { Load, Finish, Reset, Unload };
+    struct Step {
+        int copy;  // 0 or 1
+        Op op;
+        int16_t level = 0, score = 0;
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        std::vector<Step> steps;
+        std::vector<std::pair<int, int16_t>> expected;  // (level, stored best); others as stored
+    } cases[] = {
+        {"a reset survives the other's unload", "[Scores]\r\nL1=150\r\nL2=80\r\n",
+         {{0, Op::Load}, {1, Op::Load}, {0, Op::Reset}, {0, Op::Unload}, {1, Op::Unload}},
+         {{1, 0}, {2, 0}}},
+        {"a new best survives the other's unload", "[Scores]\r\nL1=150\r\n",
+         {{0, Op::Load}, {1, Op::Load}, {1, Op::Finish, 1, 160}, {1, Op::Unload}, {0, Op::Unload}},
+         {{1, 160}}},
+        {"each copy's own new best is kept", "[Scores]\r\nL1=150\r\n",
+         {{0, Op::Load}, {1, Op::Load}, {0, Op::Finish, 2, 120}, {1, Op::Finish, 5, 90},
+          {0, Op::Unload}, {1, Op::Unload}},
+         {{1, 150}, {2, 120}, {5, 90}}},
+        {"the higher of two bests wins, stored first", "",
+         {{0, Op::Load}, {1, Op::Load}, {0, Op::Finish, 1, 160}, {1, Op::Finish, 1, 150},
+          {0, Op::Unload}, {1, Op::Unload}},
+         {{1, 160}}},
+        {"the higher of two bests wins, stored last", "",
+         {{0, Op::Load}, {1, Op::Load}, {0, Op::Finish, 1, 160}, {1, Op::Finish, 1, 150},
+          {1, Op::Unload}, {0, Op::Unload}},
+         {{1, 160}}},
+        {"a best after a reset beats the score the reset cleared", "[Scores]\r\nL1=200\r\n",
+         {{0, Op::Load}, {0, Op::Reset}, {0, Op::Finish, 1, 80}, {0, Op::Unload}},
+         {{1, 80}, {2, 0}}},
+        {"a best after the other's reset is kept", "[Scores]\r\nL1=150\r\n",
+         {{0, Op::Load}, {1, Op::Load}, {0, Op::Reset}, {0, Op::Unload}, {1, Op::Finish, 1, 155},
+          {1, Op::Unload}},
+         {{1, 155}, {2, 0}}},
+        {"a copy started after the other's unload builds on it", "[Scores]\r\nL1=150\r\n",
+         {{0, Op::Load}, {0, Op::Finish, 1, 170}, {0, Op::Unload}, {1, Op::Load},
+          {1, Op::Finish, 1, 160}, {1, Op::Unload}},
+         {{1, 170}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteIni(c.file);
+        RecordingScreen screens[2];
+        GameRandom rngs[2] = {GameRandom(1), GameRandom(2)};
+        Game games[2] = {Game(screens[0], rngs[0]), Game(screens[1], rngs[1])};
+        Z_INI inis[2] = {Z_INI(screens[0]), Z_INI(screens[1])};
+        for (const Step& step : c.steps) {
+            Game& copy = games[step.copy];
+            copy.IniFile = g.IniFile;
+            switch (step.op) {
+                case Op::Load: LoadBestScores(copy, inis[step.copy]); break;
+                case Op::Finish: Finish(copy, step.level, step.score); break;
+                case Op::Reset:
+                    screens[step.copy].yesNoAnswers.push_back(true);
+                    mnuResetScores_Click(copy);
+                    break;
+                case Op::Unload: {
+                    Z_INI::SaveSequence save(inis[step.copy]);
+                    StoreGameSettings(copy, inis[step.copy]);
+                    break;
+                }
+            }
+        }
+        for (const auto& [level, best] : c.expected) {
+            EXPECT_EQ(ini.GetIniInt("Scores", "L" + std::to_string(level), -1, g.IniFile, false), best)
+                << "L" << level;
+        }
+        // What a third copy started now shows.
+        LoadBestScores(g, ini);
+        for (const auto& [level, best] : c.expected) EXPECT_EQ(g.BestScore[level - 1], best);
+        screen.listLines.clear();
+        EXPECT_TRUE(screens[0].messages.empty() && screens[1].messages.empty());
     }
 }
 

@@ -55,26 +55,22 @@ TEST_F(SessionTest, StoredSoundSwitchOff) {
     EXPECT_FALSE(screen.soundCheck);
 }
 
-TEST_F(SessionTest, UnloadWritesLastLevelThenScoresInOrder) {
+TEST_F(SessionTest, UnloadWritesLastLevelThenTheChangedScoresInOrder) {
+    LoadBestScores(g, ini);
+    for (int16_t level : {25, 1}) {
+        g.CurLevel = level;
+        g.Score = static_cast<int16_t>(100 + level);
+        frmEOGame_Load(g);
+    }
     g.CurLevel = 13;
-    g.BestScore[0] = 140;
-    g.BestScore[24] = 95;
     StoreGameSettings(g, ini);
 
-    const std::string text = ReadIni();
-    size_t last = text.find("\nLastLevel=13\r\n");
-    ASSERT_NE(last, std::string::npos) << text;
-    for (int level = 1; level <= LevelCount; ++level) {
-        const std::string entry =
-            "\nL" + std::to_string(level) + "=" + std::to_string(g.BestScore[level - 1]) + "\r\n";
-        const size_t at = text.find(entry);
-        ASSERT_NE(at, std::string::npos) << entry;
-        EXPECT_GT(at, last) << entry;
-        last = at;
-    }
-    EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, g.IniFile, false), 13);
-    EXPECT_EQ(ini.GetIniInt("Scores", "L1", 0, g.IniFile, false), 140);
-    EXPECT_EQ(ini.GetIniInt("Scores", "L25", 0, g.IniFile, false), 95);
+    // A score the run did not change is not written: a missing one reads as 0, as before.
+    EXPECT_EQ(ReadIni(), "[General]\r\nLastLevel=13\r\n[Scores]\r\nL1=101\r\nL25=125\r\n");
+    LoadBestScores(g, ini);
+    EXPECT_EQ(g.BestScore[0], 101);
+    EXPECT_EQ(g.BestScore[1], 0);
+    EXPECT_EQ(g.BestScore[24], 125);
 }
 
 TEST_F(SessionTest, SoundCommandTwiceRestoresAndWritesEachTime) {

@@ -1,10 +1,12 @@
 // Settings writes cut short by SIGKILL, two processes writing at once, and one that hangs: the
 // file always holds each key's value from before or after a write, never a torn line, and at
 // most one temporary file is left beside it.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -27,15 +29,19 @@ using Values = std::array<int, KeyCount>;
 std::string SectionOf(int i) { return i == 0 ? "General" : "Scores"; }
 std::string KeyOf(int i) { return i == 0 ? "LastLevel" : "L" + std::to_string(i); }
 
-// Round r stores r in every key, in unload order. Runs until killed.
-[[noreturn]] void WriteRounds(const std::string& file, int firstRound) {
+// Round r stores r in every key, in unload order, one write at a time or in one save sequence.
+// Runs until killed.
+[[noreturn]] void WriteRounds(const std::string& file, int firstRound, bool inSequence) {
     FakeNotifier notifier;
     Z_INI ini(notifier);
     for (int round = firstRound; round < 32000; ++round) {
+        std::optional<Z_INI::SaveSequence> save;
+        if (inSequence) save.emplace(ini);
         for (int i = 0; i < KeyCount; ++i) {
             ini.PutIniInt(SectionOf(i), KeyOf(i), static_cast<int16_t>(round), file);
-            if (!notifier.messages.empty()) ::_exit(3);
         }
+        save.reset();
+        if (!notifier.messages.empty()) ::_exit(3);
     }
     ::_exit(0);
 }
@@ -63,7 +69,16 @@ bool ConsistentAfterKill(const Values& old, const Values& now) {
     return true;
 }
 
-TEST(IniCrash, AKilledWriterLeavesOldOrNewValuesAndOneTemporaryFileAtMost) {
+// After a kill during a round of saves: the last round that reached the file, whole.
+bool WholeRoundAfterKill(const Values& old, const Values& now) {
+    return now[0] >= old[0] && std::all_of(now.begin(), now.end(), [&](int v) { return v == now[0]; });
+}
+
+class IniCrash : public ::testing::TestWithParam<bool> {};
+
+// Single writes, then save sequences, killed at random moments.
+TEST_P(IniCrash, AKilledWriterLeavesOldOrNewValuesAndOneTemporaryFileAtMost) {
+    const bool inSequence = GetParam();
     FakeNotifier notifier;
     Z_INI ini(notifier);
     ScratchDir dir;
@@ -80,7 +95,7 @@ TEST(IniCrash, AKilledWriterLeavesOldOrNewValuesAndOneTemporaryFileAtMost) {
         const Values old = values;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) WriteRounds(file, old[0] + 1);
+        if (child == 0) WriteRounds(file, old[0] + 1, inSequence);
 
         ::usleep(static_cast<useconds_t>(rng() % 4000));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
@@ -93,7 +108,12 @@ TEST(IniCrash, AKilledWriterLeavesOldOrNewValuesAndOneTemporaryFileAtMost) {
             values[i] = ini.GetIniInt(SectionOf(i), KeyOf(i), MissingIntMarker, file, false);
         }
         ASSERT_EQ(ReadFile(file), FileText(values)) << "kill " << kill;
-        ASSERT_TRUE(ConsistentAfterKill(old, values)) << "kill " << kill;
+        if (inSequence) {
+            // A save is one rewrite: never a part of its writes.
+            ASSERT_TRUE(WholeRoundAfterKill(old, values)) << "kill " << kill;
+        } else {
+            ASSERT_TRUE(ConsistentAfterKill(old, values)) << "kill " << kill;
+        }
         if (values[0] != values[KeyCount - 1]) ++midRound;
 
         const std::vector<std::string> names = dir.Names();
@@ -103,7 +123,9 @@ TEST(IniCrash, AKilledWriterLeavesOldOrNewValuesAndOneTemporaryFileAtMost) {
     EXPECT_TRUE(notifier.messages.empty());
     // The kills must have landed while the writer was busy, or nothing was tested.
     EXPECT_GT(values[0], 0);
-    EXPECT_GT(midRound, 0);
+    if (!inSequence) {
+        EXPECT_GT(midRound, 0);
+    }
     std::printf("rounds reached %d, kills inside a round %d, kills leaving the temporary file %d\n",
                 values[0], midRound, leftovers);
 
@@ -112,7 +134,10 @@ TEST(IniCrash, AKilledWriterLeavesOldOrNewValuesAndOneTemporaryFileAtMost) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"tumbix.ini"});
 }
 
-TEST(IniCrash, TwoProcessesWritingAtOnceLoseNoEntry) {
+INSTANTIATE_TEST_SUITE_P(WritesAndSaves, IniCrash, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Saves" : "Writes"; });
+
+TEST(IniCrashTwoWriters, TwoProcessesWritingAtOnceLoseNoEntry) {
     ScratchDir dir;
     const std::string file = dir.File("tumbix.ini");
     constexpr int KeysEach = 40;

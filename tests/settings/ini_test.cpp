@@ -368,6 +368,18 @@ TEST_F(IniTest, AWriteKeepsPermissionsAndFollowsASymlink) {
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"real.ini", "tumbix.ini"}));
 
+    // A save sequence goes the same way.
+    {
+        Z_INI::SaveSequence save(ini);
+        ini.PutIniInt("General", "LastLevel", 9, file);
+        ini.PutIniFlag("General", "Sounds", true, file);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(ReadFile(real), "[General]\r\nLastLevel=9\r\nSounds=Y\r\n");
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"real.ini", "tumbix.ini"}));
+
     // A link to a file not yet there creates the target.
     std::filesystem::remove(real);
     ini.PutIniInt("General", "LastLevel", 2, file);

@@ -9,8 +9,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "settings/ini_file.h"
 #include "settings/z_ini.h"
 #include "settings_fixture.h"
+#include "tests/support/memory_ini_storage.h"
 
 namespace tumbix::testing {
 namespace {
@@ -67,6 +69,41 @@ TEST_F(IniTest, AMegabyteLineIsSkippedAndKept) {
                                   "\r\nLastLevel=7\r\nSounds=N\r\n");
 }
 
+// A read passes lines without "[" unseen until it meets its section. A header whose line began in
+// an earlier 64 KB piece of the file, one split between two pieces, or one beyond the part of a
+// line that is looked at must read as when the file is one piece in memory.
+TEST_F(IniTest, HeadersAcrossPiecesOfTheFileReadAsInOnePiece) {
+    const std::string lead = "[X]\r\nk=" + std::string(93, 'v') + "\r\n";  // 100 bytes
+    const struct {
+        const char* what;
+        std::string content;
+        const char* expected;  // of General/LastLevel, default "dflt"
+    } cases[] = {
+        {"a header after blanks from an earlier piece",
+         lead + std::string(65520, ' ') + "[General]\r\nLastLevel=7\r\n", "7"},
+        {"a header beyond the part looked at",
+         lead + std::string(70000, ' ') + "[General]\r\nLastLevel=7\r\n", "dflt"},
+        {"a long value of brackets, then the header",
+         "[X]\r\nk=" + std::string(65600, '[') + "\r\n[General]\r\nLastLevel=8", "8"},
+        {"a header split between two pieces",
+         lead + std::string(65433, 'x') + "\r\n[General]\r\nLastLevel=9\r\n", "9"},
+        {"a long line inside the section",
+         "[General]\r\n" + std::string(200000, 'x') + "\r\nLastLevel=5\r\n", "5"},
+        {"the section ended by a header in a later piece",
+         "[General]\r\n" + std::string(100000, 'x') + "[Scores]\r\n[Scores]\r\nLastLevel=6\r\n",
+         "dflt"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(file, c.content);
+        EXPECT_EQ(ini.GetIniStr("General", "LastLevel", "dflt", file, false), c.expected) << c.what;
+        MemoryIniStorage memory;
+        memory.files["one piece"] = c.content;
+        EXPECT_EQ(ReadIniValue(memory, "one piece", "General", "LastLevel"),
+                  ReadIniValue(file, "General", "LastLevel"))
+            << c.what;
+    }
+}
+
 TEST_F(IniTest, AHundredMegabyteFileReadsInBoundedMemory) {
     constexpr off_t HugeSize = 100 << 20;
     {
@@ -97,6 +134,51 @@ TEST_F(IniTest, AHundredMegabyteFileReadsInBoundedMemory) {
     EXPECT_LT(seconds, 20.0);
     // Two full passes over 100 MB must not hold the file: well under its size in new memory.
     EXPECT_LT(PeakMemoryKb() - memoryBefore, 16 * 1024);
+}
+
+// The main window's unload writes the placement, the last level and 25 scores: in one save
+// sequence a 50 MB settings file is read once and rewritten once, so the whole unload costs
+// about one single write, where 27 writes one by one cost 27.
+TEST_F(IniTest, TheUnloadOfAFiftyMegabyteFileCostsOneRewrite) {
+    auto gameSections = [](const char* placement, int lastLevel, int scoreStep) {
+        std::string text = "[PosnSize]\r\nfrmMain=" + std::string(placement) +
+                           "\r\n[General]\r\nLastLevel=" + std::to_string(lastLevel) + "\r\n[Scores]\r\n";
+        for (int level = 1; level <= 25; ++level) {
+            text += "L" + std::to_string(level) + "=" + std::to_string(100 + level * scoreStep) + "\r\n";
+        }
+        return text;
+    };
+    std::string filler;
+    const std::string line = "SomeKey=some value a hand-edited file might hold\r\n";
+    for (int section = 0; filler.size() < (50u << 20); ++section) {
+        filler += "[Filler" + std::to_string(section) + "]\r\n";
+        for (int k = 0; k < 1000; ++k) filler += line;
+    }
+    WriteFile(file, gameSections("1 2 3 4", 3, 0) + filler);
+    CountingDiskStorage storage;
+    Z_INI counted(notifier, storage);
+    auto seconds = [](auto&& f) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+
+    const double single = seconds([&] { counted.PutIniInt("General", "LastLevel", 4, file); });
+    const double unload = seconds([&] {
+        Z_INI::SaveSequence save(counted);
+        SaveFormPosn(counted, file, "frmMain", true, 3495, 2400, 8385, 6060);
+        counted.PutIniInt("General", "LastLevel", 5, file);
+        for (int level = 1; level <= 25; ++level) {
+            counted.PutIniInt("Scores", "L" + std::to_string(level),
+                              static_cast<int16_t>(100 + level), file);
+        }
+    });
+    std::printf("50 MB settings file: one write %.3f s, the unload's 27 writes in one save %.3f s\n",
+                single, unload);
+    EXPECT_EQ(storage.commits, 2);
+    EXPECT_LT(unload, 3 * single + 0.05);
+    EXPECT_TRUE(ReadFile(file) == gameSections("3495 2400 8385 6060", 5, 1) + filler);
+    EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST_F(IniTest, ListingKeysOfASectionOfRepeatedKeysStaysLinear) {

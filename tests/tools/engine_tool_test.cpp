@@ -347,15 +347,14 @@ std::string FreshIniPath() {
     return path + ".ini";
 }
 
+// The file a first run stores: the last level, then the best scores it changed, in level order.
 std::vector<std::string> StoredLines(int lastLevel, const std::vector<std::pair<int, int>>& bests) {
-    std::vector<std::string> lines = {"[General]\r", "LastLevel=" + std::to_string(lastLevel) + "\r",
-                                      "[Scores]\r"};
+    std::vector<std::string> lines = {"[General]\r", "LastLevel=" + std::to_string(lastLevel) + "\r"};
+    if (!bests.empty()) lines.push_back("[Scores]\r");
     for (int level = 1; level <= 25; ++level) {
-        int best = 0;
         for (auto [l, b] : bests) {
-            if (l == level) best = b;
+            if (l == level) lines.push_back("L" + std::to_string(level) + "=" + std::to_string(b) + "\r");
         }
-        lines.push_back("L" + std::to_string(level) + "=" + std::to_string(best) + "\r");
     }
     return lines;
 }
@@ -387,24 +386,26 @@ TEST(SettingsFileTest, GameCarriesOverTwoRuns) {
     std::remove(ini.c_str());
 }
 
-TEST(SettingsFileTest, UnwritableFileGivesAMessagePerWrite) {
+TEST(SettingsFileTest, UnwritableFileGivesOneMessageForTheUnload) {
     // A path through a plain file cannot be created, whoever runs the test.
     std::string notADirectory = TempFile("x");
     std::string ini = notADirectory + "/tumbix.ini";
-    for (const std::string& script : {std::string("show\n"), "choose QUIT\n" + ReachGoal}) {
+    // The unload stores the last level alone, then with a new best, then with 25 reset scores.
+    for (const std::string& script : {std::string("show\n"), "choose QUIT\n" + ReachGoal,
+                                      "reset yes\nchoose QUIT\n" + ReachGoal}) {
         ToolRun run = RunTool({"play", "--ini", ini}, script);
         EXPECT_EQ(run.status, 0) << run.err;
         std::vector<std::string> lines = Lines(run.out);
-        if (lines.size() < 26) {
+        if (lines.size() < 2) {
             ADD_FAILURE() << run.out;
             continue;  // on to the removal of the file below
         }
         EXPECT_EQ(lines.front(), "level 1");
-        EXPECT_EQ(std::vector<std::string>(lines.end() - 26, lines.end()),
-                  std::vector<std::string>(26, "message Error updating file " + ini));
+        EXPECT_EQ(lines.back(), "message Error updating file " + ini);
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [](const std::string& l) { return l.rfind("message", 0) == 0; }),
-                  26);
+                  1)
+            << script;
     }
     std::remove(notADirectory.c_str());
 }

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdio>
+#include <fstream>
 #include <set>
 
 #include "settings/z_ini.h"
@@ -102,6 +104,52 @@ TEST_F(Dialogs, JumpDefaultsToTheCurrentLevelAndCancelsWithZero) {
         EXPECT_FALSE(act.missed);
         EXPECT_FALSE(act.stuck);
     }
+}
+
+// The resident memory of the process in KB.
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// Each opening of a dialog must give back all it took: 500 openings of the jump dialog over the
+// main window, as Ctrl+J makes them, leave the resident memory where it was.
+TEST_F(Dialogs, OpeningTheJumpDialogAgainAndAgainLeavesMemoryWhereItWas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so it stays resident; "
+                    "its leak check covers this build";
+#endif
+    OpenShown();
+    int answered = 0;
+    auto openAndCancel = [&] {
+        // Answered from inside the dialog's own event loop, as soon as it runs.
+        QTimer::singleShot(0, form.get(), [&] {
+            if (auto* jump = dynamic_cast<frmJump*>(QApplication::activeModalWidget())) {
+                // What a window system does with a new window's icon: it takes the icon's
+                // picture at each size for the title bar and the task bar. The offscreen
+                // platform draws no frame, so the test does it.
+                const QIcon icon = jump->windowIcon();
+                for (const QSize& size : icon.availableSizes()) icon.pixmap(size);
+                jump->Command1->click();
+                ++answered;
+            }
+        });
+        EXPECT_EQ(frmJump::Show(form.get(), 7), std::optional<int16_t>(0));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // Fonts, styles and the toolkit's caches settle in the first openings.
+    for (int i = 0; i < 20; ++i) openAndCancel();
+    const long before = ResidentKb();
+    for (int i = 0; i < 500; ++i) openAndCancel();
+    const long after = ResidentKb();
+    std::printf("resident memory over 500 openings: %ld KB before, %ld KB after (%+ld KB)\n",
+                before, after, after - before);
+    EXPECT_EQ(answered, 520);
+    ASSERT_GT(before, 0);
+    EXPECT_LT(after - before, 200);
 }
 
 TEST_F(Dialogs, AboutClosesOnEnterAndEscape) {

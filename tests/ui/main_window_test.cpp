@@ -93,9 +93,26 @@ TEST_F(MainWindow, ExitClosesTheChannelsThenWritesPlacementLevelAndScoresInOrder
     std::string expected = "[PosnSize]\r\nfrmMain=3495 " +
                            std::to_string(form->pos().y() * 15) + " 8385 " +
                            std::to_string((365 + menuHeight) * 15) +
-                           "\r\n[General]\r\nLastLevel=1\r\n[Scores]\r\n";
-    for (int level = 1; level <= 25; ++level) expected += "L" + std::to_string(level) + "=0\r\n";
+                           "\r\n[General]\r\nLastLevel=1\r\n";
+    // No best score changed, so none is written; a missing one reads as 0 at the next start.
     EXPECT_EQ(text, expected);
+}
+
+// The unload's writes (placement, last level, 25 reset scores) are one save: a settings file that
+// cannot be written shows one message for them, and the game still ends.
+TEST_F(MainWindow, AnUnwritableSettingsFileShowsOneMessageAtExit) {
+    const std::string stored = "[General]\r\nLastLevel=4\r\n[Scores]\r\nL1=150\r\n";
+    WriteIni(stored);
+    std::filesystem::permissions(IniPath(), std::filesystem::perms::owner_read);
+    Open();
+    answers.push_back(true);
+    form->mnuResetScores->trigger();
+    ASSERT_EQ(boxes.size(), 1u);  // the question
+    form->mnuExit->trigger();
+    EXPECT_EQ(exits, std::vector<int>{0});
+    EXPECT_EQ(std::vector<std::string>(boxes.begin() + 1, boxes.end()),
+              std::vector<std::string>{"Error updating file " + IniPath().string()});
+    EXPECT_EQ(ReadText(IniPath()), stored);
 }
 
 TEST_F(MainWindow, MenusCarryTheirCaptionsAccessKeysAndShortcuts) {
@@ -428,7 +445,7 @@ TEST_F(MainWindow, ClosingByTheFrameRunsTheUnloadAndEndsTheProgram) {
     ASSERT_TRUE(tutorial);
     form->close();
     EXPECT_EQ(exits, std::vector<int>{0});
-    EXPECT_NE(ReadText(IniPath()).find("[Scores]"), std::string::npos);
+    EXPECT_NE(ReadText(IniPath()).find("\r\nLastLevel=1\r\n"), std::string::npos);
     EXPECT_TRUE(WaitFor([&] { return tutorial.isNull(); }));
 }
 

@@ -242,9 +242,12 @@ int PlaySession::RunScript(std::istream& script) {
             return end.status;
         }
     }
-    // The main window's unload: the last level, then the 25 best scores. A failed write has
-    // shown its message; the run still ended normally.
-    if (iniFile_) StoreGameSettings(game_, ini_);
+    // The main window's unload: the last level, then the best scores the run changed, in one
+    // rewrite of the file. A failed save has shown its message; the run still ended normally.
+    if (iniFile_) {
+        Z_INI::SaveSequence save(ini_);
+        StoreGameSettings(game_, ini_);
+    }
     return ExitOk;
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -80,10 +81,17 @@ void UnloadWritesReadBackAtTheNextLoad() {
     ::unlink(File.c_str());
     {
         Session s;
+        // New bests as a run reaches them: the unload stores the scores the run changed.
+        for (auto [level, score] : {std::pair<int16_t, int16_t>{4, 131}, {25, 250}}) {
+            s.game.CurLevel = level;
+            s.game.Score = score;
+            tumbix::frmEOGame_Load(s.game);
+        }
         s.game.CurLevel = 4;
-        s.game.BestScore[3] = 131;
-        s.game.BestScore[24] = 250;
-        tumbix::StoreGameSettings(s.game, s.ini);
+        {
+            tumbix::Z_INI::SaveSequence save(s.ini);
+            tumbix::StoreGameSettings(s.game, s.ini);
+        }
         Check(s.screen.messages.empty(), "the unload writes succeed");
     }
     Session next;
