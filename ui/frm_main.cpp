@@ -15,9 +15,7 @@
 
 #include <functional>
 
-#include "assets/cursor_frame.h"
-#include "assets/thing.h"
-#include "assets/tile_sheet.h"
+#include "assets/prepared_pictures.h"
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
@@ -151,11 +149,11 @@ void frmMain::BuildWindow() {
         ctlTile[i] = &Add(imgTile[i], 45 * (cell.col - 1), 45 * (cell.row - 1), 0, 0);
     }
     imgThing = board->thing;
-    imgThing->SetPicture(ToScreenFormat(ToQImage(DrawThing())));
+    imgThing->SetPicture(PreparedImage(PreparedThing(), true));
     ctlThing = &Add(imgThing, 8, 8, 0, 0);
-    board->SetSheets(ToScreenFormat(ToQImage(DrawTileSheet())),
-                     [] { return ToScreenFormat(ToQImage(DrawColourSafeTileSheet())); });
-    board->SetCursorFrame(ToQImage(DrawCursorFrame(), CursorClear));
+    board->SetSheets(PreparedImage(PreparedTileSheet(), true),
+                     [] { return PreparedImage(PreparedColourSafeTileSheet(), true); });
+    board->SetCursorFrame(PreparedImage(PreparedCursorFrame(), false));
 
     lblDifficulty = MakeValueLabel(client, "0");
     ctlDifficulty = &Add(lblDifficulty, 385, 38, 156, 15);
@@ -167,6 +165,9 @@ void frmMain::BuildWindow() {
     lstScores = new ScoreListBox(client);
     lstScores->setFont(DesignFont("Courier New", 9.75, false));
     lstScores->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line is as long as the others in one fixed-pitch font, so the list can measure one
+    // of them instead of all 25.
+    lstScores->setUniformItemSizes(true);
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PaintScrollBarsInBands(lstScores);
     lstScores->setAccessibleName("Best scores");

@@ -18,29 +18,60 @@ QImage::Format ScreenFormat() {
     return format;
 }
 
+namespace {
+
+// Whether RGB32 pictures are drawn as a plain copy on this display, as on every 24- or 32-bit
+// one.
+bool ScreenTakesRgb32() {
+    const QImage::Format format = ScreenFormat();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
 QImage ToScreenFormat(const QImage& picture) {
     if (picture.isNull()) return {};
-    QImage out(picture.size(), QImage::Format_RGB32);
-    if (picture.format() == QImage::Format_Indexed8) {
+    const int width = picture.width();
+    const int height = picture.height();
+    QImage out(width, height, QImage::Format_RGB32);
+    // Every pixel as picture.pixel() gives it, made opaque. The usual formats are read straight
+    // from their lines, since a call per pixel costs more than the rest of the window's pictures.
+    const QImage::Format format = picture.format();
+    if (format == QImage::Format_Indexed8) {
         const QList<QRgb> table = picture.colorTable();
-        for (int y = 0; y < picture.height(); ++y) {
+        QRgb colours[256];
+        for (int i = 0; i < 256; ++i) colours[i] = 0xff000000u | (i < table.size() ? table[i] : 0u);
+        for (int y = 0; y < height; ++y) {
             const uchar* in = picture.constScanLine(y);
             auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x)
-                line[x] = 0xff000000u | (in[x] < table.size() ? table[in[x]] : 0u);
+            for (int x = 0; x < width; ++x) line[x] = colours[in[x]];
+        }
+    } else if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+               format == QImage::Format_ARGB32_Premultiplied) {
+        for (int y = 0; y < height; ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < width; ++x) line[x] = 0xff000000u | in[x];
         }
     } else {
-        for (int y = 0; y < picture.height(); ++y) {
+        for (int y = 0; y < height; ++y) {
             auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x) line[x] = 0xff000000u | picture.pixel(x, y);
+            for (int x = 0; x < width; ++x) line[x] = 0xff000000u | picture.pixel(x, y);
         }
     }
     // A display of another depth (a 16-bit one) takes Qt's conversion, once.
-    if (ScreenFormat() != QImage::Format_RGB32 && ScreenFormat() != QImage::Format_ARGB32 &&
-        ScreenFormat() != QImage::Format_ARGB32_Premultiplied) {
-        return out.convertToFormat(ScreenFormat());
-    }
-    return out;
+    return ScreenTakesRgb32() ? out : out.convertToFormat(ScreenFormat());
+}
+
+QImage PreparedImage(const PreparedPixels& prepared, bool opaque) {
+    if (!prepared.pixels) return {};
+    // A QImage on const data never writes to it: anything that would, gets a copy first.
+    const QImage image(reinterpret_cast<const uchar*>(prepared.pixels), prepared.width,
+                       prepared.height, prepared.width * 4,
+                       opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!opaque || ScreenTakesRgb32()) return image;
+    return image.convertToFormat(ScreenFormat());
 }
 
 int WholeFactor(qreal devicePixelRatio) {
@@ -84,7 +115,8 @@ const QPixmap& PreparedPicture::For(qreal devicePixelRatio) {
 
 QIcon PixelArtIcon(const QImage& picture) {
     QIcon icon;
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    // Premultiplied once here, as each pixmap would be.
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int factor = 1; factor <= 4; ++factor)
         icon.addPixmap(QPixmap::fromImage(EnlargeWhole(argb, factor)));
     return icon;

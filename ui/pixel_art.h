@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "assets/prepared_pictures.h"
+
 namespace tumbix::ui {
 
 // The opaque format pixmaps take on this display, so drawing one is a plain copy.
@@ -22,6 +24,11 @@ QImage ToScreenFormat(const QImage& picture);
 
 // The whole factor a device pixel ratio asks for: 1, 2, 3 ... (a fractional ratio rounds).
 int WholeFactor(qreal devicePixelRatio);
+
+// A picture the build prepared, read in place in the program's data: nothing is drawn or copied
+// unless the display takes another format. Opaque pictures come in the screen's format, the
+// others as premultiplied ARGB32.
+QImage PreparedImage(const PreparedPixels& prepared, bool opaque);
 
 // Each pixel repeated factor x factor times.
 QImage EnlargeWhole(const QImage& picture, int factor);

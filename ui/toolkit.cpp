@@ -197,14 +197,12 @@ QImage LoadPicture(const std::string& path) {
     return ToScreenFormat(image);
 }
 
-QIcon ToQIcon(const IconImage& icon) { return PixelArtIcon(IconToQImage(icon)); }
-
 QIcon WindowIcon() {
     // Made once and shared: every new QIcon gets its own entries in Qt's pixmap cache when a
     // window system draws it, so an icon made per window would leave them behind at each
     // opening of a dialog. Never freed: pixmaps must not outlive the application object, and
     // the game's one icon lives as long as the program.
-    static const QIcon* const icon = new QIcon(ToQIcon(DrawIcon()));
+    static const QIcon* const icon = new QIcon(PixelArtIcon(PreparedImage(PreparedIcon(), false)));
     return *icon;
 }
 
@@ -214,19 +212,26 @@ struct FamilyHere {
     const char* design;
     const char* here;
 };
+constexpr const char* FixedPitchFamily = "Courier New";
 constexpr FamilyHere DesignFamilies[] = {{"MS Sans Serif", "Liberation Sans"},
-                                         {"Courier New", "Liberation Mono"}};
+                                         {FixedPitchFamily, "Liberation Mono"}};
 
 // The installed family a window's font is drawn with, looked up once per name. Asked for a
 // family it does not have, the toolkit searches the system's fonts for a stand-in each time a
 // new font is made, which costs about a millisecond before the first frame; the family we map
-// the name to is asked for by its own name instead.
+// the name to is asked for by its own name instead. It is looked for among the installed
+// families: the toolkit's own test for a family runs the name through the system's font
+// configuration first, about 0.25 ms for the two names before the first frame.
 QString InstalledFamily(const QString& design) {
     static QHash<QString, QString> resolved;
     if (auto it = resolved.constFind(design); it != resolved.constEnd()) return *it;
     QString family = design;
-    for (const FamilyHere& f : DesignFamilies)
-        if (design == QLatin1String(f.design) && QFontDatabase::hasFamily(f.here)) family = f.here;
+    for (const FamilyHere& f : DesignFamilies) {
+        if (design == QLatin1String(f.design) &&
+            QFontDatabase::families().contains(QLatin1String(f.here), Qt::CaseInsensitive)) {
+            family = f.here;
+        }
+    }
     resolved.insert(design, family);
     return family;
 }
@@ -241,6 +246,10 @@ QFont DesignFont(const QString& family, double points, bool bold) {
     QFont font(InstalledFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
+    // The fixed-pitch text (the main window's labels and score list) is plain ASCII, for which a
+    // fixed-pitch font has no kerning or ligatures: laid out glyph by glyph it comes out in the
+    // same pixels, without the shaping library's set-up of each face before the first frame.
+    if (family == QLatin1String(FixedPitchFamily)) font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -123,9 +123,7 @@ void SetBlueText(QWidget* control);
 // missing, not a picture, or anything but a regular file of a sane size (see ReadDataFile).
 QImage LoadPicture(const std::string& path);
 
-// The assets' palette pictures as Qt images, converted at the edge with their palette.
-QIcon ToQIcon(const IconImage& icon);
-// The game's window icon, one for every window.
+// The game's window icon, one for every window, from the pixels the build prepared.
 QIcon WindowIcon();
 
 // The fonts the windows name, mapped to fonts this platform has; run before any window exists.

@@ -1,7 +1,8 @@
 // Pins the built-in pictures pixel by pixel: the tile sheet's layers and cells, the Thing, the
-// keyboard cursor's frame, the icon.
+// keyboard cursor's frame, the icon; and the pixels the build prepares from them for the game.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "assets/cursor_frame.h"
 #include "assets/icon.h"
+#include "assets/prepared_pictures.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
 
@@ -361,6 +363,46 @@ TEST(Icon, ThemeSizes) {
         EXPECT_EQ(themed.image.Index(c, c), IconWhite) << "centre";
         EXPECT_EQ(themed.image.Index(c + 1, c + 1), IconBlue) << "patch";
         EXPECT_EQ(themed.image.Index(c, c / 2 + 1), IconNavy) << "diagonal";
+    }
+}
+
+// What the game shows at start is what the drawing code draws: the build's prepared pixels are
+// the pictures' colours, opaque, with the cursor frame's and the icon's clear pixels 0.
+TEST(PreparedPictures, AreThePicturesAsDrawn) {
+    const IndexedImage frame = DrawCursorFrame();
+    const IconImage icon = DrawIcon();
+    struct Case {
+        const char* name;
+        PreparedPixels prepared;
+        IndexedImage drawn;
+        std::function<bool(int, int)> clear;
+    };
+    const Case cases[] = {
+        {"tile sheet", PreparedTileSheet(), DrawTileSheet(), {}},
+        {"colour-safe sheet", PreparedColourSafeTileSheet(), DrawColourSafeTileSheet(), {}},
+        {"Thing", PreparedThing(), DrawThing(), {}},
+        {"cursor frame", PreparedCursorFrame(), frame,
+         [&](int x, int y) { return frame.Index(x, y) == CursorClear; }},
+        {"icon", PreparedIcon(), icon.image,
+         [&](int x, int y) { return icon.IsTransparent(x, y); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.prepared.width, c.drawn.width) << c.name;
+        ASSERT_EQ(c.prepared.height, c.drawn.height) << c.name;
+        int clearPixels = 0;
+        for (int y = 0; y < c.drawn.height; ++y) {
+            for (int x = 0; x < c.drawn.width; ++x) {
+                const Rgb colour = c.drawn.At(x, y);
+                const bool clear = c.clear && c.clear(x, y);
+                clearPixels += clear;
+                const uint32_t opaque =
+                    0xff000000u | uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
+                const uint32_t expected = clear ? 0u : opaque;
+                ASSERT_EQ(c.prepared.pixels[y * c.drawn.width + x], expected)
+                    << c.name << " at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(clearPixels > 0, bool(c.clear)) << c.name;
     }
 }
 
