@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 8-bit BMP writer, little-endian fields written byte by byte so the host's layout never matters.
 #include "assets/bmp.h"
 

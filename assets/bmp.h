@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes 256-colour BMP files: the background and the tutorial pages the game loads at run time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the window icon: the Thing's gem again, in the colours every display can show.
 #include "assets/icon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window icon, 32 x 32 in the standard 16 colours, with its transparency mask.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small helpers over palette pictures.
 #include "assets/indexed_image.h"
 

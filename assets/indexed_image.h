@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An 8-bit palette picture: the form every built-in picture and every picture file takes here.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Little-endian fields written byte by byte, so the host's layout never matters to a file format.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversions from the palette pictures to Qt images.
 #include "assets/qt_image.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The edge between the palette pictures and Qt: the game and the generator tool both convert here.
 #pragma once
 

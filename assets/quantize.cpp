@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Median-cut colour reduction with exact entries kept for the dominant colours.
 #include "assets/quantize.h"
 

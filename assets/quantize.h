@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns a true-colour picture into an 8-bit palette picture for the 256-colour picture files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Synthesizes the five effects: each is a sum of simple voices shaped by envelopes, then
 // faded at both ends and brought to one loudness, so no effect clicks or clips.
 #include "assets/sounds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five sound effects, synthesized from code so that the build makes the wave files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the Thing: ground, frame, the four-coloured diamond, its diagonals and the sparkle.
 #include "assets/thing.h"
 

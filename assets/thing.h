@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Thing's picture, 29 x 29: a gem with a sparkle at its centre, drawn from code.
 #pragma once
 

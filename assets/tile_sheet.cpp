@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the tile sheet layer by layer: outline, bevel, inner outline, face, track, bonus number.
 #include "assets/tile_sheet.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tile sheet: every tile picture, 4 rows of 8 cells of 45 x 45 pixels in code order,
 // drawn from code so that the game carries no picture file for its tiles.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RIFF/WAVE writer: a "fmt " chunk for 16-bit PCM mono and one "data" chunk.
 #include "assets/wave.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes wave files: 16-bit PCM mono in a plain RIFF/WAVE container.
 #pragma once
 

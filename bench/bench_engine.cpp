@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How fast the engine generates boards, slides tiles, plans routes and plays a scripted game,
 // headless.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tile codes, the board and the cell and text helpers shared by the whole engine.
 #include "board.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tile codes, the 8 x 6 board and the small cell and text helpers that the whole engine shares.
 // Plain data and arithmetic: nothing here reaches the screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small requests every part of the engine makes through the game: sound, the walk timer,
 // and the range-checked working grid of the route search.
 #include "game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game state that lives for the whole run, shared by every part of the game. The procedures
 // over it are free functions taking the Game, so a test or a tool can run several games at once.
 #pragma once

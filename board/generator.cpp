@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random level generator: a pool of 48 letters whose mix depends on the level, drawn
 // into the cells column by column, with a start cell the Thing can always stand on.
 #include "generator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random level generator: a pool of 48 letters whose mix depends on the level.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard cursor and the keys that move it or click with it.
 #include "keyboard.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard play on the board, the same for every front end: a cursor over one cell, moved with
 // the arrow keys, on which Space and Return act as the left and the right mouse button do.
 #pragma once

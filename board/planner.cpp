@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The route search behind a right click: the board's links, pruned to those a neighbour answers,
 // then a greedy depth-first walk toward the target that closes dead ends and starts again.
 #include "planner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The route search that sends the Thing along connected track to a clicked cell.
 #pragma once
 

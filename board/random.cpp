@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's random numbers: xoroshiro128+ with clock readings (or a counter) mixed in.
 #include "random.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level generator's random numbers, behind an interface so that tests can script the draws
 // and the engine tool can replay a board from a seed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one interface through which the game reaches the screen, the speakers, the dialogs, the
 // message boxes and the walk timer. ui/ implements it with Qt; tests and tools with recorders.
 #pragma once

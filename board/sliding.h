@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mouse-up on the cells and on the Thing, and the slide of a run of tiles into the gap.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Thing: placing it on a cell (which marks and scores the cell), the score, the goal test,
 // and the walk that takes one move of ThingPath per tick of tmrMoveThing.
 #include "thing.h"

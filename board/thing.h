@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Thing: putting it on a cell, the score, the goal test and the timed walk along a route.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SetTile: the one way the board changes; it redraws the cell it writes.
 #include "tiles.h"
 

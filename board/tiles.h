@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing a code to a cell: the one way the board changes, and it redraws the cell it writes.
 #pragma once
 

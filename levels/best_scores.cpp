@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Best scores of the 25 levels: their list lines, the rating titles, loading and storing them,
 // the end-of-level report that records a new best, and the reset of all scores.
 #include "levels/best_scores.h"

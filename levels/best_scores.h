@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Best scores, the 16-character list lines, the rating titles, the end-of-level report and the
 // reset of all scores.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Level starts and what happens between levels: the end-of-level sequence and its choices, the
 // jump dialog, restart, the list double-click and exit.
 #include "levels/level_control.h"

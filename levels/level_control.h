@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which level is in play and what happens between levels: starts, the end-of-level sequence and
 // its four choices, the jump dialog, restart, the list double-click and exit.
 #pragma once

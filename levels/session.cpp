@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings read by the main window's load and written by its unload (the sound switch, the
 // last level, the best scores), and the Sound Effects command.
 #include "levels/session.h"

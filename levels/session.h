@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings the main window's load reads and its unload writes, apart from window placement
 // and the sound channels, and the Sound Effects command. The window calls these in the order of
 // its load and unload; the engine tool calls them the same way.

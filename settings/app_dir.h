@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the program's directory follows from the executable's path, apart from asking the system,
 // so that every form of path can be checked.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the game's data files: whole, only from regular files of a sane size, never blocking.
 #include "settings/data_file.h"
 

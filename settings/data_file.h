@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The files the game loads at run time (the background, the tutorial pages and the wave files)
 // and the one safe way to read them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the settings module needs of the screen: a message box, and the end of the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Z_ALWAYS: the program's directory, the data folder, the settings file's path and the
 // trapped-error report.
 #include "settings/z_always.h"

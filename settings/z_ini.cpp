@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Z_INI: the game's reads and writes of single settings entries, and the window placement texts.
 #include "settings/z_ini.h"
 

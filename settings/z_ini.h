@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Z_INI: single-entry reads and writes of an INI settings file, and window placement texts.
 #pragma once
 

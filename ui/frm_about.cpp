@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box: the game's name and version, and OK.
 #include "ui/frm_about.h"
 

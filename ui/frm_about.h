@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmAbout, the About box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end-of-level dialog's layout and buttons; the report it shows comes from the level flow.
 #include "ui/frm_eogame.h"
 

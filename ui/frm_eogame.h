@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmEOGame, the end-of-level dialog: the level's score and rating, the comment on the best
 // score, the overall rating and the four choices.
 #pragma once

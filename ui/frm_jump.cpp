@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The jump dialog's layout and buttons.
 #include "ui/frm_jump.h"
 

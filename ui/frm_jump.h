@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmJump, the jump dialog: 25 level buttons, the current level's the default, and Cancel.
 #pragma once
 

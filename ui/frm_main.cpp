@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: its controls and menus as laid out, the start-up and shut-down sequences,
 // and the routing of mouse, menu, timer and player events to the game.
 #include "ui/frm_main.h"

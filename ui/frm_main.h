@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmMain, the game's main window: the board, the Thing, the labels, the best-score list, the
 // menus, the walk timer and the sound channels. It routes every event to the procedure that
 // owns it and runs the start-up and shut-down sequences.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tutorial window: its layout, scaling, paging and stored placement.
 #include "ui/frm_tutorial.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmTutorial, the modeless tutorial window that pages through six pictures.
 #pragma once
 

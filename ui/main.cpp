@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's program: sets up the toolkit and opens the main window, whose load starts play.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message boxes and the end of the program, with their test hooks.
 #include "ui/message_box.h"
 

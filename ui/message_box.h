@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message boxes titled "Tumbix" and the end of the program, each with a hook so that tests can
 // answer the boxes and see an end of the program without the process going away.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each engine request handed to the widget, timer, channel or dialog that serves it.
 #include "ui/qt_screen.h"
 

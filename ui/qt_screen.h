@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's screen and notifier served by the main window's widgets, timer and channels.
 #pragma once
 

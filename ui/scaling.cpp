@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display scaling and centring of windows.
 #include "ui/scaling.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display scaling: puts every control of the two pixel-laid windows back on its designed pixel
 // position at any display setting, and centres windows on the screen. All in twips.
 #pragma once

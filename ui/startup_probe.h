@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // For the start-up benchmark only: installed when TUMBIX_STARTUP_PROBE is set, the first paint of
 // a window prints "first-paint <steady clock ns> <VmRSS kB>" and leaves the event loop. The game
 // and the bare window it is measured against share it, so both report the same moment.

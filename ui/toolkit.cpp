@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The thin window-toolkit layer: twips, controls by property name, images, pictures, fonts.
 #include "ui/toolkit.h"
 

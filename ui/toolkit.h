@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The thin window-toolkit layer the game's windows are built on: twips and the screen, controls
 // reached by property name, clickable images, pictures and the picture-clip service.
 #pragma once

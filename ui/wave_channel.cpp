@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound channel: its modes and reports here, its sound through the sound output. The end of
 // a play is timed from the file's own length, so it does not depend on the device or on whether
 // there is one.

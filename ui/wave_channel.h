@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One sound channel: a wave-file player driven by the command strings "Open", "Play", "Stop",
 // "Prev" and "Close" on the device type "WaveAudio", with a completion report.
 #pragma once

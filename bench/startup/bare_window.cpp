@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick of the start-up benchmark: a bare Qt window with one menu, shown, nothing else.
 // With TUMBIX_STARTUP_PROBE set, its first paint prints the same line as the game's does.
 #include <QApplication>

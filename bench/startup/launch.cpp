@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program with TUMBIX_STARTUP_PROBE set and prints "<ms> <kB>": the time from just
 // before its start to its first painted window, on the steady clock, and its VmRSS then.
 #include <chrono>

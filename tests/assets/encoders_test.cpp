@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BMP and wave writers byte by byte, the colour reduction, and the character of the sounds.
 #include <gtest/gtest.h>
 

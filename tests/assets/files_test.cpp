@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the generator tool twice and checks what it writes: the same bytes each time, real
 // 256-colour BMPs of the right sizes, 16-bit PCM waves within their lengths, and PNGs that
 // hold exactly the built-in pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pins the built-in pictures pixel by pixel: the tile sheet's layers and cells, the Thing, the
 // keyboard cursor's frame, the icon; and the pixels the build prepares from them for the game.
 #include <gtest/gtest.h>

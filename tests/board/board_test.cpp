@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cells, sheet positions, link strings, SetTile and the text helpers; the board's range checks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game over a recording screen and scripted draws, and boards written as rows of codes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The filler letters of generated boards are spread evenly over all eight letters, with the
 // game's clock-driven generator as well as with seeded ones, and the check that says so does
 // reject a board whose fillers are all one letter.

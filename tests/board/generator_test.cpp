@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The letter pool, the start-cell rule under scripted draws, properties of random boards, and
 // the game's random generator.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard play on the board: the cursor's moves, and Space and Return acting exactly as the left
 // and right mouse buttons do on the cursor's cell.
 #include <gtest/gtest.h>

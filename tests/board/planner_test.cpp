@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The route search: pruning, the worked example and its edge cases, the fatal reports, and
 // properties of every route found on random boards.
 #include <gtest/gtest.h>

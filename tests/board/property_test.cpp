@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random play on random boards of every level: after every click and every walk tick the board,
 // the Thing, the score and every planned route must still make sense.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Slides into the gap, the Thing carried with its tile, and the mouse-up handlers.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placing the Thing and scoring the cell, the score floor, the goal test and the timed walk.
 #include <gtest/gtest.h>
 

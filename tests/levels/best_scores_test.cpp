@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list lines, the rating bands, the overall rating, loading and storing the best scores,
 // the end-of-level report and the reset of all scores.
 #include "levels/best_scores.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Level starts, the end-of-level choices, the jump dialog, the list double-click, and how a
 // level start ends a walk that is under way.
 #include "levels/level_control.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game wired to a recording screen, a seeded generator and a settings file in a fresh
 // temporary directory, for the level-flow tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings of the main window's load and unload, and the Sound Effects command.
 #include "levels/session.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random play through the whole game: clicks, walks, menu commands and end-of-level choices in
 // any order must keep the board, the Thing, the score and the best-score list sound.
 #include <random>

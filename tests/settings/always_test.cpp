@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's directory, the settings path and the trapped-error report of Z_ALWAYS.
 #include <filesystem>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings writes cut short by SIGKILL, two processes writing at once, and one that hangs: the
 // file always holds each key's value from before or after a write, never a torn line, and at
 // most one temporary file is left beside it.

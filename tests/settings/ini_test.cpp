@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads, writes and failures of the settings file through Z_INI.
 #include <csignal>
 

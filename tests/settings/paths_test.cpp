@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the game finds its data files and keeps its settings, for every layout it is started
 // from, and how it reads a data file whatever lies under the name.
 #include <chrono>

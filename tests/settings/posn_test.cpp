@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tokens and window placements: NextToken, NextTokenInt, RestoreFormPosn, SaveFormPosn.
 #include <locale>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bad settings files: garbage, NUL bytes, very long lines, a huge file and random bytes must
 // never crash, hang or exhaust memory, and a write into them must still read back.
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared helpers of the settings tests: a recording notifier and a scratch folder with files.
 #pragma once
 

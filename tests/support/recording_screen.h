@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A screen for tests: records every request as a line of text and answers the dialogs from
 // scripted queues. Also the Notifier of the settings module.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tumbix-engine from the outside: each mode, scripted play sessions with the level flow and the
 // settings file, and every kind of bad input refused with status 2 and one line on standard error.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The secondary windows: their captions and texts, default and cancel buttons, what each
 // button answers, and the tutorial's paging and stored placement.
 #include <gtest/gtest.h>

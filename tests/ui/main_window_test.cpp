@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: start-up, the unload's writes, menus and shortcuts, mouse routing on the
 // board, the score list, and the walk held by the end-of-level dialog.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display scaling at the designed 15 twips per pixel and at 12: controls land back on their
 // designed pixels, fonts keep their pixel height, windows get the extra 200 twips.
 #include <gtest/gtest.h>

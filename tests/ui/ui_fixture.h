@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared pieces of the window tests: a game directory of its own with short wave files, hooks
 // that answer message boxes and catch the end of the program, and a way to act on a modal
 // window while it runs its own event loop.

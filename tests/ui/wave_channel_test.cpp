@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound channels: the wave header's length, the commands and modes, what they ask of the
 // sound output, the completion report that rewinds a channel, and silence with a missing or
 // broken file or no audio device.

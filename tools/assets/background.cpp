@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the background the main window shows behind its board, labels and score list.
 // The board and the fields cover their own rectangles; everything else here is seen.
 #include "tools/assets/background.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's background: title band, board frame and the headed right-hand fields.
 #pragma once
 

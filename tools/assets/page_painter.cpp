@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting helpers shared by the background and the tutorial pages.
 #include "tools/assets/page_painter.h"
 

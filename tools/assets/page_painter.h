@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared look of the background and the tutorial pages: colours, fonts, frames, lettering,
 // and board excerpts composed from the real tile sheet and the Thing.
 #pragma once

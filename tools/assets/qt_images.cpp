@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt image conversions for the generator tool.
 #include "tools/assets/qt_images.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quantizing the painted pages down to a 256-colour palette picture, for this tool.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the tutorial pages: a title bar in the game's colours, then pictures and short text.
 #include "tools/assets/tutorial_pages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six tutorial pages: each teaches one part of the game with pictures built from the
 // real tile sheet and the Thing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Strict readers for the tool's input: every refusal says what was wrong, nothing is guessed.
 #include "engine_input.h"
 

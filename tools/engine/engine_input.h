@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the tool's arguments and script words: numbers, cells and 48-code boards, each
 // checked in full, with a message that names what is wrong.
 #pragma once

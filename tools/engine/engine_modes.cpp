@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's modes over the engine, each a function in one table, and their argument checks.
 #include "engine_modes.h"
 

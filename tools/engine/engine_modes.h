@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's modes (`plan`, `generate`, `play`) and the table that picks one from the command line.
 #pragma once
 

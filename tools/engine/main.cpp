@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tumbix-engine: runs the puzzle engine headless, from arguments and scripts on standard input.
 #include <exception>
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The `play` mode's commands over one Game, its start-up and settings, and the script loop that
 // stops at the first bad line.
 #include "play_session.h"

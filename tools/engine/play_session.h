@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The `play` mode: a game driven by a script of mouse-ups, timer ticks, menu commands and dialog
 // answers, one command a line, printing the sounds, level starts, ends of level and what is asked
 // for; optionally loading and storing a settings file as the main window's load and unload do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine tool's screen: one printed line per observable request, nothing for the drawing,
 // and the dialogs answered from the script's queues.
 #include "printing_screen.h"

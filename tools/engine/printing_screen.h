@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine tool's screen: draws nothing, prints what a script can observe (sounds, level starts,
 // the end of a level, messages and questions) as one line each, and answers the dialogs from
 // queues the script fills.
