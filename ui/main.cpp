@@ -5,6 +5,7 @@
 #include "board/random.h"
 #include "ui/command_line.h"
 #include "ui/frm_main.h"
+#include "ui/stop_signals.h"
 #include "ui/toolkit.h"
 
 int main(int argc, char** argv) {
@@ -21,5 +22,7 @@ int main(int argc, char** argv) {
     tumbix::GameRandom rng;
     tumbix::ui::frmMain form(rng);
     form.show();
+    // Ctrl+C, a closed terminal or the end of the session close the window as Exit does.
+    tumbix::ui::StopSignals stopSignals([&form] { form.close(); });
     return app.exec();
 }

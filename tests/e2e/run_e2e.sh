@@ -4,8 +4,8 @@
 # client area under the menu bar is 559 x 365 with the background at its top-left corner, that
 # every board cell shows a picture of the tile sheet and exactly one the gap, that a left click
 # next to the gap slides that tile into it, and that File > Exit, chosen with the mouse, ends
-# the program and stores what the unload writes. Exits 77 (skipped) when Xvfb is missing.
-# Every wait is bounded.
+# the program and stores what the unload writes, as SIGTERM and SIGHUP do. Exits 77 (skipped)
+# when Xvfb is missing. Every wait is bounded.
 # Usage: run_e2e.sh BIN_DIR [SCREENSHOT_OUT]
 set -uo pipefail
 bin=$1
@@ -93,4 +93,19 @@ if ! cmp -s "$ini" "$work/expected.ini"; then
   diff <(od -c "$work/expected.ini") <(od -c "$ini") | head -n 20
   exit 1
 fi
+echo "File > Exit stored the unload's settings"
+
+# (d) The system ending the game (the end of a session) or its terminal closing: the window
+# closes as by Exit, and the same settings are stored. (A game started in the background of a
+# script ignores Ctrl+C's SIGINT, as every such program does, so that one is left to the UI test.)
+for signal in TERM HUP; do
+  rm -f "$ini"
+  e2e_start_game "$work/game"
+  kill -s "$signal" "$game_pid"
+  e2e_wait_for_end "$game_pid" 10 || { echo "the game did not end on SIG$signal"; exit 1; }
+  [ "$end_status" -eq 0 ] || { echo "the game ended with status $end_status on SIG$signal"; cat "$work/game.log"; exit 1; }
+  cmp -s "$ini" "$work/expected.ini" ||
+    { echo "SIG$signal did not store the unload's settings:"; cat -A "$ini" 2>&1 | head -n 5; exit 1; }
+  echo "SIG$signal closed the game as Exit does"
+done
 echo "ok"
