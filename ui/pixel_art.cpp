@@ -80,12 +80,17 @@ int WholeFactor(qreal devicePixelRatio) {
 
 QImage EnlargeWhole(const QImage& picture, int factor) {
     if (factor <= 1 || picture.isNull()) return picture;
-    const QImage source = picture.depth() == 32 ? picture : ToScreenFormat(picture);
+    // Pixels of 16 bits or more are copied whole at their own size (the screen's format is
+    // 16-bit on a 16-bit display); smaller ones, indexed into a colour table, are converted first.
+    const QImage source = picture.depth() >= 16 ? picture : ToScreenFormat(picture);
     QImage out(source.width() * factor, source.height() * factor, source.format());
+    const int bytes = source.depth() / 8;
     for (int y = 0; y < source.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* first = reinterpret_cast<QRgb*>(out.scanLine(y * factor));
-        for (int x = 0; x < source.width(); ++x) std::fill_n(first + x * factor, factor, in[x]);
+        const uchar* in = source.constScanLine(y);
+        uchar* first = out.scanLine(y * factor);
+        for (int x = 0; x < source.width(); ++x)
+            for (int k = 0; k < factor; ++k)
+                std::memcpy(first + (x * factor + k) * bytes, in + x * bytes, size_t(bytes));
         for (int k = 1; k < factor; ++k)
             std::memcpy(out.scanLine(y * factor + k), first, size_t(out.bytesPerLine()));
     }

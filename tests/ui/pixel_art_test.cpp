@@ -60,5 +60,25 @@ TEST(PixelArt, ToScreenFormatTakesPremultipliedPixelsAsTheyAreStored) {
     EXPECT_EQ(ToScreenFormat(premultiplied).pixel(0, 0), 0xff102030u);
 }
 
+// Every screen pixel a copy of one picture pixel, in the 32-bit formats, the 24-bit one and the
+// 16-bit one a 16-bit display gives pictures.
+TEST(PixelArt, EnlargeWholeRepeatsEachPixelAtAnyPixelSize) {
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
+                                        QImage::Format_RGB888, QImage::Format_RGB16}) {
+        QImage picture(5, 3, format);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) picture.setPixel(x, y, qRgb(40 * x, 80 * y, 8 * (x + y)));
+        for (const int factor : {2, 3}) {
+            SCOPED_TRACE(::testing::Message() << "format " << format << ", factor " << factor);
+            const QImage big = EnlargeWhole(picture, factor);
+            ASSERT_EQ(big.size(), picture.size() * factor);
+            ASSERT_EQ(big.format(), format);
+            for (int y = 0; y < big.height(); ++y)
+                for (int x = 0; x < big.width(); ++x)
+                    ASSERT_EQ(big.pixel(x, y), picture.pixel(x / factor, y / factor)) << x << "," << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tumbix::ui::testing
