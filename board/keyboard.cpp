@@ -54,6 +54,16 @@ void BoardMouseClicked(Game& g) {
     g.screen.ShowBoardCursor(CellIndex(g.cursor.Col, g.cursor.Row), false);
 }
 
+void BoardCellMouseUp(Game& g, int16_t cellIndex, int16_t button) {
+    BoardMouseClicked(g);
+    imgTile_MouseUp(g, cellIndex, button);
+}
+
+void BoardThingMouseUp(Game& g, int16_t button) {
+    BoardMouseClicked(g);
+    imgThing_MouseUp(g, button);
+}
+
 void PutCursorOnThing(Game& g) {
     g.cursor.Col = g.ThingCol;
     g.cursor.Row = g.ThingRow;

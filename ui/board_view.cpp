@@ -19,15 +19,6 @@ namespace {
 
 constexpr int CellSize = 45;
 
-int16_t ButtonOf(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton: return LeftButton;
-        case Qt::RightButton: return RightButton;
-        case Qt::MiddleButton: return MiddleButton;
-        default: return 0;
-    }
-}
-
 }  // namespace
 
 TileCell::TileCell(BoardView* board, int16_t index)
@@ -59,7 +50,7 @@ void TileCell::paintEvent(QPaintEvent*) {
 
 void TileCell::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    board_->CellMouseUp(index_, ButtonOf(event->button()));
+    board_->CellMouseUp(index_, GameButton(event->button()));
 }
 
 BoardView::BoardView(QWidget* parent, Game& game) : QWidget(parent), game_(game) {
@@ -81,16 +72,14 @@ BoardView::BoardView(QWidget* parent, Game& game) : QWidget(parent), game_(game)
     thing->raise();
 }
 
-void BoardView::SetSheets(const QImage& standard, std::function<QImage()> drawColourSafe) {
+void BoardView::SetSheets(const QImage& standard, const QImage& colourSafe) {
     sheets_[0].Set(standard);
-    sheets_[1].Set(QImage());
-    drawColourSafe_ = std::move(drawColourSafe);
+    sheets_[1].Set(colourSafe);
 }
 
 void BoardView::UseColourSafe(bool on) {
     if (on == colourSafe_) return;
     colourSafe_ = on;
-    if (on && sheets_[1].isNull() && drawColourSafe_) sheets_[1].Set(drawColourSafe_());
     for (TileCell* cell : cells) cell->update();
 }
 
@@ -100,7 +89,7 @@ void BoardView::SetCursorFrame(const QImage& frame) {
 }
 
 const QPixmap& BoardView::PreparedSheet(qreal devicePixelRatio) {
-    return sheets_[colourSafe_ && !sheets_[1].isNull()].For(devicePixelRatio);
+    return sheets_[colourSafe_].For(devicePixelRatio);
 }
 
 const QPixmap& BoardView::PreparedCursorFrame(qreal devicePixelRatio) {
@@ -145,14 +134,10 @@ void BoardView::AnnounceCell(int16_t cellIndex, int event) {
 }
 
 void BoardView::CellMouseUp(int16_t cellIndex, int16_t button) {
-    BoardMouseClicked(game_);
-    imgTile_MouseUp(game_, cellIndex, button);
+    BoardCellMouseUp(game_, cellIndex, button);
 }
 
-void BoardView::ThingMouseUp(int16_t button) {
-    BoardMouseClicked(game_);
-    imgThing_MouseUp(game_, button);
-}
+void BoardView::ThingMouseUp(int16_t button) { BoardThingMouseUp(game_, button); }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
     BoardKey key;

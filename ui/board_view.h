@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 #include <QImage>
@@ -52,8 +51,8 @@ public:
     std::array<TileCell*, CellCount> cells{};
     ImageControl* thing;
 
-    // The tile sheets: the standard one at once, the colour-safe one drawn when first shown.
-    void SetSheets(const QImage& standard, std::function<QImage()> drawColourSafe);
+    // The standard tile sheet and the colour-safe one, each made a pixmap when first shown.
+    void SetSheets(const QImage& standard, const QImage& colourSafe);
     void UseColourSafe(bool on);
     bool colourSafe() const { return colourSafe_; }
     // The keyboard cursor's frame, laid over its cell; its clear pixels let the cell through.
@@ -86,7 +85,6 @@ private:
 
     Game& game_;
     PreparedPicture sheets_[2];
-    std::function<QImage()> drawColourSafe_;
     bool colourSafe_ = false;
     PreparedPicture cursorFrame_;
     int16_t cursorCell_ = 0;

@@ -14,8 +14,6 @@
 #include <QPalette>
 #include <QTimer>
 
-#include <functional>
-
 #include "assets/prepared_pictures.h"
 #include "board/sliding.h"
 #include "board/thing.h"
@@ -29,6 +27,7 @@
 #include "ui/message_box.h"
 #include "ui/scaling.h"
 #include "ui/sound_module.h"
+#include "ui/after_first_paint.h"
 #include "ui/startup_probe.h"
 
 namespace tumbix::ui {
@@ -74,31 +73,6 @@ protected:
             mousePressEvent(event);
         }
     }
-};
-
-// Runs an action once, after the window's first paint has been flushed to the screen.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget* window, std::function<void()> action)
-        : QObject(window), action_(std::move(action)) {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued: the paint and its flush finish first.
-            QTimer::singleShot(0, this, [this] {
-                action_();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
 };
 
 }  // namespace
@@ -153,7 +127,7 @@ void frmMain::BuildWindow() {
     imgThing->SetPicture(PreparedImage(PreparedThing(), true));
     ctlThing = &Add(imgThing, 8, 8, 0, 0);
     board->SetSheets(PreparedImage(PreparedTileSheet(), true),
-                     [] { return PreparedImage(PreparedColourSafeTileSheet(), true); });
+                     PreparedImage(PreparedColourSafeTileSheet(), true));
     board->SetCursorFrame(PreparedImage(PreparedCursorFrame(), false));
 
     lblDifficulty = MakeValueLabel(client, "0");

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "board/sliding.h"
 #include "settings/data_file.h"
 
 namespace tumbix::ui {
@@ -136,16 +137,18 @@ void ImageControl::SetPicture(const QImage& picture) {
     if (!picture.isNull()) resize(picture.size() + QSize(border, border));
 }
 
-void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    int16_t button = 0;
-    switch (event->button()) {
-        case Qt::LeftButton: button = 1; break;
-        case Qt::RightButton: button = 2; break;
-        case Qt::MiddleButton: button = 4; break;
-        default: break;
+int16_t GameButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return LeftButton;
+        case Qt::RightButton: return RightButton;
+        case Qt::MiddleButton: return MiddleButton;
+        default: return 0;
     }
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (onMouseUp_) onMouseUp_(button);
+    if (onMouseUp_) onMouseUp_(GameButton(event->button()));
 }
 
 QPushButton* MakeCommandButton(QWidget* parent, const QString& caption) {

@@ -77,8 +77,11 @@ private:
     std::optional<double> width_, height_;  // unrounded once written
 };
 
+// The game's code of a mouse button: LeftButton, RightButton, MiddleButton, or 0 for any other.
+int16_t GameButton(Qt::MouseButton button);
+
 // An image control: shows a pixel-art picture at its own size and reports mouse-up with the
-// button (1 left, 2 right, 4 middle, 0 any other).
+// button's GameButton code.
 class ImageControl : public PixelArtLabel {
 public:
     using MouseUp = std::function<void(int16_t button)>;

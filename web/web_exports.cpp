@@ -118,15 +118,13 @@ EMSCRIPTEN_KEEPALIVE void tumbix_load() {
 EMSCRIPTEN_KEEPALIVE void tumbix_tile_mouse_up(int index, int button) {
     Game* g = Playing();
     if (!g || index < 0 || index >= CellCount) return;
-    BoardMouseClicked(*g);
-    imgTile_MouseUp(*g, static_cast<int16_t>(index), static_cast<int16_t>(button));
+    BoardCellMouseUp(*g, static_cast<int16_t>(index), static_cast<int16_t>(button));
 }
 
 EMSCRIPTEN_KEEPALIVE void tumbix_thing_mouse_up(int button) {
     Game* g = Playing();
     if (!g) return;
-    BoardMouseClicked(*g);
-    imgThing_MouseUp(*g, static_cast<int16_t>(button));
+    BoardThingMouseUp(*g, static_cast<int16_t>(button));
 }
 
 // A key for the board, in the order of BoardKey: left, right, up, down, Home, End, Space, Return.
