@@ -16,18 +16,6 @@ QImage ToQImage(const IndexedImage& image) {
     return out;
 }
 
-QImage ToQImage(const IndexedImage& image, uint8_t clearIndex) {
-    QImage out(image.width, image.height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < image.width; ++x) {
-            const Rgb c = image.At(x, y);
-            line[x] = image.Index(x, y) == clearIndex ? 0u : qRgb(c.r, c.g, c.b);
-        }
-    }
-    return out;
-}
-
 QImage IconToQImage(const IconImage& icon) {
     QImage out(icon.image.width, icon.image.height, QImage::Format_ARGB32);
     for (int y = 0; y < icon.image.height; ++y) {

@@ -10,9 +10,6 @@
 namespace tumbix {
 
 QImage ToQImage(const IndexedImage& image);  // Format_Indexed8 with the same palette
-// ARGB32 premultiplied, the pixels of palette entry clearIndex transparent: for a picture laid
-// over others.
-QImage ToQImage(const IndexedImage& image, uint8_t clearIndex);
 QImage IconToQImage(const IconImage& icon);  // ARGB32, the mask as alpha 0
 
 }  // namespace tumbix
