@@ -346,6 +346,20 @@ e2e_gap_cells() {
   echo $out
 }
 
+# e2e_wait_for_gap CELL NAME [THING]: after a click, screenshots (NAME.png) 0.2 s apart for up to
+# 5 s until the board read from them (into NAME/, the Thing on cell THING) shows its one gap on
+# CELL; returns 1 if it never does.
+e2e_wait_for_gap() {
+  local cell=$1 name=$2 thing=${3:-0} _
+  for _ in $(seq 25); do
+    sleep 0.2
+    e2e_screenshot "$name.png"
+    e2e_read_board "$name.png" "$name" "$thing"
+    [ "$(e2e_gap_cells)" = "$cell" ] && return 0
+  done
+  return 1
+}
+
 # e2e_gap_neighbour GAP AVOID: prints the first cell beside cell GAP, to its right, left, below
 # or above, that is on the board and is not cell AVOID (the Thing's); returns 1 if none is.
 e2e_gap_neighbour() {
@@ -486,11 +500,7 @@ e2e_start_pulse() {
 
 # e2e_stop_pulse: ends the server e2e_start_pulse started (it is not a child of this shell).
 e2e_stop_pulse() {
-  local _
-  [ -n "$e2e_pulse_pid" ] || return 0
-  kill "$e2e_pulse_pid" 2>/dev/null || true
-  for _ in $(seq 50); do kill -0 "$e2e_pulse_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$e2e_pulse_pid" 2>/dev/null || true
+  e2e_stop "$e2e_pulse_pid"
   e2e_pulse_pid=""
 }
 

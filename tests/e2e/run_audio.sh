@@ -144,14 +144,8 @@ gaps=($(e2e_gap_cells)); gap=${gaps[0]}
 next=$(e2e_gap_neighbour "$gap" 0)
 e2e_click_cell 1 "$gap"
 e2e_click_cell 1 "$next"
-moved=""
-for _ in $(seq 25); do
-  sleep 0.2
-  e2e_screenshot "$work/silent2.png"
-  e2e_read_board "$work/silent2.png" "$work/silent2" 0
-  [ "$(e2e_gap_cells)" = "$next" ] && { moved=yes; break; }
-done
-[ -n "$moved" ] || { echo "with no sound server the game did not slide a tile"; cat "$work/game.log"; exit 1; }
+e2e_wait_for_gap "$next" "$work/silent2" ||
+  { echo "with no sound server the game did not slide a tile"; cat "$work/game.log"; exit 1; }
 if xdotool search --onlyvisible --name '^Tumbix$' >/dev/null 2>&1; then
   echo "with no sound server the game showed a message box"; exit 1
 fi

@@ -44,19 +44,9 @@ click=$(e2e_gap_neighbour "$gap" 0) || { echo "the gap has no neighbour to click
 col=$((click % 8 + 1)); row=$((click / 8 + 1))
 clicked_tile=$(e2e_key "$work/before/$(printf %02d $click).rgb")
 e2e_click_cell 1 "$click"
-moved=""
-for _ in $(seq 25); do
-  sleep 0.2
-  e2e_screenshot "$work/after.png"
-  e2e_read_board "$work/after.png" "$work/after"
-  gaps=($(e2e_gap_cells))
-  if [ "${gaps[*]:-}" = "$click" ] &&
-     [ "$(e2e_key "$work/after/$(printf %02d $gap).rgb")" = "$clicked_tile" ]; then
-    moved=yes; break
-  fi
-done
-if [ -z "$moved" ]; then
-  echo "a left click on $col,$row did not slide it into the gap at $gap_col,$gap_row (gaps now: ${gaps[*]:-none})"
+if ! e2e_wait_for_gap "$click" "$work/after" ||
+   [ "$(e2e_key "$work/after/$(printf %02d $gap).rgb")" != "$clicked_tile" ]; then
+  echo "a left click on $col,$row did not slide it into the gap at $gap_col,$gap_row (gaps now: $(e2e_gap_cells))"
   exit 1
 fi
 echo "the tile at $col,$row slid into the gap"

@@ -14,7 +14,7 @@ bin=$2
 shots=${3:-}
 
 source "$(dirname "$0")/e2e_lib.sh"
-e2e_need_tools cmake desktop-file-validate appstreamcli groff xwininfo xdotool import compare convert
+e2e_need_x cmake desktop-file-validate appstreamcli groff
 e2e_need_game icon.png
 chmod 755 "$work"  # the player below must reach the prefix and the home folder in it
 prefix=$work/prefix
