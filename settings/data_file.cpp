@@ -12,12 +12,25 @@ namespace tumbix {
 
 std::string TutorialPageFileName(int16_t page) { return "Hlp" + std::to_string(page) + "_256.bmp"; }
 
+bool NameExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+int OpenRegularFile(const std::string& path, struct stat* info) {
+    if (path.empty()) return -1;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 bool HoldsDataFiles(const std::string& dir) {
-    // lstat never opens the name, so a pipe cannot block here; any kind of file counts.
-    auto exists = [&dir](const std::string& name) {
-        struct stat info {};
-        return ::lstat((dir + name).c_str(), &info) == 0;
-    };
+    // Any kind of file counts.
+    auto exists = [&dir](const std::string& name) { return NameExists(dir + name); };
     if (exists(BackgroundFileName)) return true;
     for (int16_t page = 1; page <= TutorialPageCount; ++page) {
         if (exists(TutorialPageFileName(page))) return true;
@@ -29,13 +42,11 @@ bool HoldsDataFiles(const std::string& dir) {
 }
 
 std::optional<std::string> ReadDataFile(const std::string& path, std::size_t maxBytes) {
-    if (path.empty()) return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return std::nullopt;
     struct stat info {};
+    const int fd = OpenRegularFile(path, &info);
+    if (fd < 0) return std::nullopt;
     std::optional<std::string> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
-        static_cast<std::uint64_t>(info.st_size) <= maxBytes) {
+    if (info.st_size >= 0 && static_cast<std::uint64_t>(info.st_size) <= maxBytes) {
         std::string data(static_cast<std::size_t>(info.st_size), '\0');
         std::size_t have = 0;
         bool ok = true;

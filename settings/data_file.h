@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The files the game loads at run time (the background, the tutorial pages and the wave files)
-// and the one safe way to read them.
+// and the one safe way to read them, which the settings file's reader shares.
 #pragma once
 
 #include <array>
@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace tumbix {
 
@@ -23,6 +25,14 @@ std::string TutorialPageFileName(int16_t page);
 
 // Whether a folder holds any of the files above.
 bool HoldsDataFiles(const std::string& dir);
+
+// Whether anything stands under the name; lstat never opens it, so a pipe cannot block here.
+bool NameExists(const std::string& path);
+
+// A descriptor open for reading, or -1: refused unless it is a regular file (a folder, a pipe or
+// a device in its place), and opened without blocking, so no read can hang or run forever.
+// `info` is the file's fstat.
+int OpenRegularFile(const std::string& path, struct stat* info);
 
 // No picture or sound of the game comes near this; a larger file is not one of ours.
 inline constexpr std::size_t MaxDataFileBytes = 64u << 20;

@@ -609,10 +609,6 @@ std::optional<std::string> ReadIniKeyNames(IniStorage& storage, const std::strin
     return names;
 }
 
-std::optional<std::string> ReadIniKeyNames(const std::string& file, const std::string& section) {
-    return ReadIniKeyNames(DiskIniStorage(), file, section);
-}
-
 bool WriteIniValue(IniStorage& storage, const std::string& file, const IniEdit& edit) {
     const std::optional<CleanEdit> clean = Clean(edit);
     if (!clean) return false;
@@ -620,11 +616,6 @@ bool WriteIniValue(IniStorage& storage, const std::string& file, const IniEdit& 
     if (!out) return false;
     auto append = [&](std::string_view bytes) { return out->Append(bytes); };
     return ApplyOne(out->Old(), *clean, append) && out->Commit();
-}
-
-bool WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
-                   const std::string& value) {
-    return WriteIniValue(DiskIniStorage(), file, IniEdit{section, key, value, nullptr});
 }
 
 bool WriteIniValues(IniStorage& storage, const std::string& file, const std::vector<IniEdit>& edits) {

@@ -35,7 +35,6 @@ std::optional<std::string> ReadIniValue(const std::string& file, const std::stri
 // section is missing.
 std::optional<std::string> ReadIniKeyNames(IniStorage& storage, const std::string& file,
                                            const std::string& section);
-std::optional<std::string> ReadIniKeyNames(const std::string& file, const std::string& section);
 
 // One entry to store: key=value in the section.
 struct IniEdit {
@@ -52,8 +51,6 @@ struct IniEdit {
 // other line of the file is kept byte for byte. CR and LF are removed from the names and the
 // value. False when the file could not be updated; the old file is then left as it was.
 bool WriteIniValue(IniStorage& storage, const std::string& file, const IniEdit& edit);
-bool WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
-                   const std::string& value);
 
 // The edits in order, giving exactly the bytes that WriteIniValue with each in turn would give,
 // in one rewrite: the file is read once, written to one temporary file, synced and renamed once.

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "settings/data_file.h"
+
 namespace tumbix {
 
 namespace {
@@ -40,19 +42,6 @@ public:
 private:
     int fd_;
 };
-
-// Opens a settings file for reading. Anything but a regular file (a directory, a pipe, a device)
-// is refused, so a read can never block on a pipe or run forever on a device.
-int OpenRegularFile(const std::string& file, struct stat* info) {
-    if (file.empty()) return -1;
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 class DiskInput : public IniInput {
 public:

@@ -40,12 +40,6 @@ std::string CurrentDirectory() {
     }
 }
 
-// Whether anything stands under the name; lstat never opens it, so a pipe cannot block here.
-bool NameExists(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
 // The folder above dir ("/usr/bin/" gives "/usr/"), ending in "/".
 std::string ParentFolder(const std::string& dir) {
     std::string d = dir;

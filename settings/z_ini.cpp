@@ -146,7 +146,7 @@ bool Z_INI::GetIniFlag(const std::string& section, const std::string& key, bool 
 
 void Z_INI::PutIniStr(const std::string& section, const std::string& key, const std::string& value,
                       const std::string& file) {
-    Write(section, key, IniEdit{section, key, value, nullptr}, file);
+    Write(IniEdit{section, key, value, nullptr}, file);
 }
 
 void Z_INI::RaiseIniInt(const std::string& section, const std::string& key, int16_t value,
@@ -157,13 +157,12 @@ void Z_INI::RaiseIniInt(const std::string& section, const std::string& key, int1
         const int16_t stored = current ? LeadingInt16(*current) : MissingIntMarker;
         return std::to_string(stored != MissingIntMarker && stored > value ? stored : value);
     };
-    Write(section, key, std::move(edit), file);
+    Write(std::move(edit), file);
 }
 
-void Z_INI::Write(const std::string& section, const std::string& key, IniEdit edit,
-                  const std::string& file) {
-    if (IsEmptyName(section) || IsEmptyName(key)) {
-        ReportTrappedError(notifier_, "UINI-PISTR", NameText(section, key), false);
+void Z_INI::Write(IniEdit edit, const std::string& file) {
+    if (IsEmptyName(edit.section) || IsEmptyName(edit.key)) {
+        ReportTrappedError(notifier_, "UINI-PISTR", NameText(edit.section, edit.key), false);
         return;
     }
     if (sequenceDepth_ > 0) {

@@ -69,8 +69,7 @@ private:
         std::string file;
         IniEdit edit;
     };
-    void Write(const std::string& section, const std::string& key, IniEdit edit,
-               const std::string& file);
+    void Write(IniEdit edit, const std::string& file);
     void ApplyPending();
 
     Notifier& notifier_;
