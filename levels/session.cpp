@@ -31,6 +31,13 @@ void StartStoredLevel(Game& g, Z_INI& ini) {
     StartLevel(g, g.CurLevel);
 }
 
+void LoadGameSettings(Game& g, Z_INI& ini) {
+    LoadBestScores(g, ini);  // the 25 best scores, their lines and lblRating
+    LoadSoundSetting(g, ini);
+    LoadColourSafeSetting(g, ini);
+    StartStoredLevel(g, ini);
+}
+
 void StoreGameSettings(const Game& g, Z_INI& ini) {
     ini.PutIniInt("General", "LastLevel", g.CurLevel, g.IniFile);
     StoreBestScores(g, ini);

@@ -22,6 +22,11 @@ int16_t StoredLastLevel(Game& g, Z_INI& ini);
 // Load steps 11, 13 and 14: BonusHit cleared, CurLevel read, that level started.
 void StartStoredLevel(Game& g, Z_INI& ini);
 
+// The load from the best scores on, as every front end runs it: LoadBestScores, the sound and
+// colour-safe settings, then StartStoredLevel. (The desktop opens its sound channels after its
+// first paint instead of between these.)
+void LoadGameSettings(Game& g, Z_INI& ini);
+
 // Unload steps 3 and 4: "LastLevel", then the scores of L1..L25 this run changed.
 void StoreGameSettings(const Game& g, Z_INI& ini);
 

@@ -231,12 +231,8 @@ void frmMain::Form_Load() {
     }
     background->lower();
 
-    LoadBestScores(game_, ini_);  // the 25 best scores, their lines and lblRating
-    LoadSoundSetting(game_, ini_);
-    LoadColourSafeSetting(game_, ini_);
     // Step 10, the sound channels, waits for the first paint (StartSound).
-    game_.BonusHit = false;
-    StartStoredLevel(game_, ini_);
+    LoadGameSettings(game_, ini_);
 }
 
 void frmMain::ScaleMainControls() {

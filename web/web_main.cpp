@@ -3,7 +3,6 @@
 // that have no meaning on a page (placement, display scaling, sound channel files).
 #include "web/web_main.h"
 
-#include "levels/best_scores.h"
 #include "levels/session.h"
 
 namespace tumbix::web {
@@ -13,10 +12,7 @@ WebMain::WebMain() : screen_(*this), game_(screen_, rng_), ini_(screen_) {}
 void WebMain::Form_Load() {
     game_.AppDir = SettingsFolder;
     game_.IniFile = game_.AppDir + "tumbix.ini";
-    LoadBestScores(game_, ini_);  // the 25 best scores, their lines and lblRating
-    LoadSoundSetting(game_, ini_);
-    LoadColourSafeSetting(game_, ini_);
-    StartStoredLevel(game_, ini_);
+    LoadGameSettings(game_, ini_);
     loaded_ = true;
 }
 

@@ -41,9 +41,7 @@ void PlaySession::StartUp() {
     if (iniFile_) {
         // The main window's load, from the best scores on.
         g.IniFile = *iniFile_;
-        LoadBestScores(g, ini_);
-        LoadSoundSetting(g, ini_);
-        StartStoredLevel(g, ini_);
+        LoadGameSettings(g, ini_);
         return;
     }
     // As a level start leaves it, but silently: a level-1 board, score 100, the Thing on its
