@@ -12,8 +12,7 @@
 namespace tumbix::ui {
 namespace {
 
-// No effect of ours is longer than this; a longer file plays its first ten minutes.
-constexpr std::size_t MaxEffectFrames = std::size_t(10) * 60 * SoundOutputRate;
+constexpr std::size_t MaxEffectFrames = std::size_t(MaxEffectSeconds) * SoundOutputRate;
 
 }  // namespace
 

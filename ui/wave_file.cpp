@@ -10,8 +10,8 @@
 namespace tumbix::ui {
 namespace {
 
-// Ten minutes: longer than any effect, and far inside the timer's int milliseconds.
-constexpr uint64_t MaxWaveLengthMs = 10 * 60 * 1000;
+// Far inside the timer's int milliseconds.
+constexpr uint64_t MaxWaveLengthMs = uint64_t(MaxEffectSeconds) * 1000;
 
 uint32_t Le32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;

@@ -23,6 +23,9 @@ struct WaveData {
     std::string_view data;  // a view into the bytes parsed, which must outlive it
 };
 
+// No effect of ours is longer than this; a longer file counts and plays as its first ten minutes.
+inline constexpr int MaxEffectSeconds = 10 * 60;
+
 // Nothing when the bytes are no PCM wave file.
 std::optional<WaveData> ParseWave(std::string_view bytes);
 
