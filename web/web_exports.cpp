@@ -164,11 +164,6 @@ EMSCRIPTEN_KEEPALIVE void tumbix_unload_writes() {
     if (form) form->StoreUnloadSettings();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tumbix_settings_file() {
-    static const std::string path = std::string(web::SettingsFolder) + "tumbix.ini";
-    return path.c_str();
-}
-
 // A cell's words for a screen reader, as the desktop board names it.
 EMSCRIPTEN_KEEPALIVE const char* tumbix_cell_text(int index) {
     static std::string text;

@@ -12,7 +12,7 @@
 
 namespace tumbix::web {
 
-// The settings live on the page's IndexedDB-backed folder (mounted by page.js).
+// The settings live on the page's IndexedDB-backed folder, which page.js mounts at the same path.
 inline constexpr const char* SettingsFolder = "/tumbix/";
 
 class WebMain {

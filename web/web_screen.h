@@ -18,7 +18,6 @@ public:
     // put on the page and the writes go on.
     void SetWaitForAnswers(bool wait) { waitForAnswers_ = wait; }
     // After Quit or a fatal error: the program has ended, so nothing more reaches the page.
-    void SetEnded() { ended_ = true; }
     bool ended() const { return ended_; }
 
     void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) override;

@@ -321,5 +321,6 @@ const Dialogs = (() => {
     tutorial,
     captionNodes,
     accessKeyOf,
+    place,
   };
 })();

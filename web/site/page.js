@@ -13,7 +13,7 @@ const Pictures = { sheet: 0, thing: 1, icon: 2, colourSafeSheet: 3, cursorFrame:
 // The most cells one event changes short of a level start or a walk: a slide of seven tiles and
 // the gap. More are not read out one by one.
 const MostCellsAnnounced = 8;
-const SettingsFolder = '/tumbix';
+const SettingsFolder = '/tumbix';  // where the program looks for its settings (web_main.h)
 const SettingsFile = SettingsFolder + '/tumbix.ini';
 const LargestSettingsFile = 1 << 20;
 // Qt's numbers for the buttons, which the game's handlers take: left 1, right 2, middle 4.
@@ -363,12 +363,7 @@ function watchPixelRatio() {
 // The positions written in the markup as data-rect="left top width height", in design pixels.
 function placeDesignedControls() {
   for (const element of document.querySelectorAll('[data-rect]')) {
-    const [l, t, w, h] = element.dataset.rect.split(' ').map(Number);
-    element.classList.add('placed');
-    element.style.setProperty('--l', l);
-    element.style.setProperty('--t', t);
-    element.style.setProperty('--w', w);
-    element.style.setProperty('--h', h);
+    Dialogs.place(element, ...element.dataset.rect.split(' ').map(Number));
   }
 }
 
@@ -731,11 +726,12 @@ function onPageKey(e) {
     }
     return;
   }
-  const shortcuts = { r: 'restart', j: 'jump', s: 'sound' };
-  if (e.ctrlKey && !e.altKey && !e.shiftKey && e.key.toLowerCase() in shortcuts) {
+  const shortcut = e.ctrlKey && !e.altKey && !e.shiftKey &&
+    Menus.flatMap((menu) => menu.items).find((item) => item.key === e.key.toLowerCase());
+  if (shortcut) {
     e.preventDefault();
     e.stopPropagation();
-    if (!e.repeat) runCommand(shortcuts[e.key.toLowerCase()]);
+    if (!e.repeat) runCommand(shortcut.command);
   } else if (e.key === 'F1' && !e.ctrlKey && !e.altKey) {
     e.preventDefault();
     e.stopPropagation();
@@ -896,9 +892,10 @@ function start() {
   sound.setSamples(Module._tumbix_sound_rate(), effects);
 
   running = true;
+  // The load only reads the stored file: nothing for the database until something changes it.
+  storedStamp = settingsStamp();
   game('tumbix_load').then(() => {
     loaded = true;
-    storedStamp = settingsStamp();
     performance.mark('tumbix-loaded');
     $('board').focus({ preventScroll: true });
   });
