@@ -80,7 +80,12 @@ void QtScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     // Setting the interval restarts a running timer from now; every tick sets it, and the
     // steps keep to 100 ms only if an unchanged interval leaves the timer's own schedule alone.
     if (timer->interval() != intervalMs) timer->setInterval(intervalMs);
-    if (enabled && !timer->isActive()) timer->start();
+    if (enabled && !timer->isActive()) {
+        timer->start();
+        // The first step sounds one interval from now: time enough for a sleeping stream to
+        // open, which under load can take longer than its buffer would hide.
+        if (form_.game().SoundOn && form_.soundOutput()) form_.soundOutput()->Wake();
+    }
     if (!enabled) timer->stop();
 }
 

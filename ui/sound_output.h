@@ -28,6 +28,9 @@ public:
     // soon as it is.
     virtual void Start(int channel) = 0;
     virtual void Stop(int channel) = 0;
+    // Sounds are coming soon (a walk has begun): a stream closed after its silence opens now,
+    // so that the first of them keeps the same time as the rest.
+    virtual void Wake() {}
     // Whether the stream has a device to play on (false until one is found, and with none).
     virtual bool Audible() const = 0;
 };

@@ -63,8 +63,8 @@ public:
         audible_ = true;
     }
 
-    // A start came while the stream slept. One made before the stream was ready was posted
-    // after Open, so it plays as soon as the stream is.
+    // A start or a wake came while the stream slept. One made before the stream was ready was
+    // posted after Open, so it plays as soon as the stream is.
     void Run() {
         if (!sink_) return;  // no device: `awake_` stays set, so requests post nothing more
         if (!io_) {
@@ -171,7 +171,11 @@ public:
 
     void Start(int channel) override {
         mixer_.Start(channel);
-        // One posted event when the stream sleeps; nothing at all while it plays.
+        Wake();
+    }
+
+    // One posted event when the stream sleeps; nothing at all while it plays.
+    void Wake() override {
         if (!awake_.exchange(true)) {
             wokenAt_ = NowNs();
             QMetaObject::invokeMethod(pump_, [pump = pump_] { pump->Run(); }, Qt::QueuedConnection);
