@@ -89,6 +89,53 @@ TEST(Mixer, ChannelsSoundTogetherEachOnItsOwn) {
     EXPECT_FALSE(mixer.Pending());
 }
 
+// A timed start is placed by the time it was asked for, a fixed latency later, whatever the
+// buffer it is mixed in; one already due plays at the buffer's start. At 1000 frames a second
+// with a latency of 10 frames, a start asked for at 5 ms belongs at frame 15.
+TEST(Mixer, TimedStartsKeepTheirSpacingAcrossBuffers) {
+    constexpr int64_t Ms = 1000000;
+    auto timing = [](int64_t firstFrame) { return MixTiming{firstFrame, 0, 1000, 10}; };
+    // Mixes 8-frame buffers from frame `from` and gives the frames where the effect's first
+    // sample (9) sounds.
+    auto onsets = [&](Mixer& mixer, int64_t from, int buffers) {
+        std::vector<int64_t> found;
+        for (int b = 0; b < buffers; ++b) {
+            std::vector<int16_t> out(8);
+            mixer.Mix(out.data(), out.size(), timing(from + 8 * b));
+            for (int i = 0; i < 8; ++i)
+                if (out[i] == 9) found.push_back(from + 8 * b + i);
+        }
+        return found;
+    };
+    struct Case {
+        int64_t askedMs;
+        int64_t mixedFrom;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {5, 0, 15},   // two buffers ahead: silence first
+        {5, 12, 15},  // in the middle of the buffer it falls in
+        {5, 16, 16},  // already due when mixed: at the buffer's start
+        {27, 8, 37},  // the same spacing from any buffer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.askedMs);
+        Mixer mixer;
+        mixer.SetEffect(0, Samples({9, 1, 1}));
+        mixer.Start(0, c.askedMs * Ms);
+        EXPECT_EQ(onsets(mixer, c.mixedFrom, 6), std::vector<int64_t>{c.expected});
+    }
+    // Two starts asked for 20 ms apart, taken in one buffer and the next, sound 20 frames apart.
+    Mixer mixer;
+    mixer.SetEffect(0, Samples({9}));
+    mixer.SetEffect(1, Samples({9}));
+    mixer.Start(0, 3 * Ms);
+    std::vector<int16_t> out(8);
+    mixer.Mix(out.data(), out.size(), timing(0));
+    mixer.Start(1, 23 * Ms);
+    EXPECT_EQ(onsets(mixer, 8, 5), (std::vector<int64_t>{13, 33}));
+}
+
 // PCM of any width, channel count and rate becomes mono 16-bit at the output's rate.
 TEST(WaveDecoding, GivesMonoSixteenBitAtTheOutputRate) {
     auto wave = [](uint16_t channels, uint16_t bits, uint32_t rate, std::vector<uint8_t> data) {

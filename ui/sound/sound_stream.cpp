@@ -41,9 +41,8 @@ int64_t NowNs() {
 // its buffer full while anything plays and closes it after a second of silence.
 class Pump : public QObject {
 public:
-    Pump(Mixer& mixer, std::atomic<bool>& audible, std::atomic<bool>& awake,
-         std::atomic<int64_t>& wokenAt)
-        : mixer_(mixer), audible_(audible), awake_(awake), wokenAt_(wokenAt) {}
+    Pump(Mixer& mixer, std::atomic<bool>& audible, std::atomic<bool>& awake)
+        : mixer_(mixer), audible_(audible), awake_(awake) {}
 
     void Open() {
         // Asking for the device connects to the sound server, which takes milliseconds: this is
@@ -77,7 +76,9 @@ public:
                 return;
             }
             silentFrames_ = 0;
-            fresh_ = true;
+            // The stream is empty: its first frame goes out now.
+            written_ = 0;
+            frameZeroNs_ = NowNs();
             timer_->start();
         }
         Fill();
@@ -105,11 +106,10 @@ private:
         if (!io_) return;
         const std::size_t frames = std::size_t(std::max<qsizetype>(sink_->bytesFree(), 0)) / 2;
         if (frames > 0) {
-            buffer_.assign(frames, 0);
-            const std::size_t lead = fresh_ ? LeadFrames(frames) : 0;
-            fresh_ = false;
-            const bool sounded = mixer_.Mix(buffer_.data() + lead, frames - lead);
+            buffer_.resize(frames);
+            const bool sounded = mixer_.Mix(buffer_.data(), frames, Timing());
             io_->write(reinterpret_cast<const char*>(buffer_.data()), qint64(frames * 2));
+            written_ += int64_t(frames);
             silentFrames_ = sounded ? 0 : silentFrames_ + frames;
         }
         if (Failed() ||
@@ -117,14 +117,24 @@ private:
             Sleep();
     }
 
-    // A fresh stream is empty, and opening it took a while. Silence ahead of its first start
-    // puts that start as far behind its request as a start on a running stream is (a full
-    // buffer, less half a pump on average), so a walk that begins after a pause keeps its step.
-    std::size_t LeadFrames(std::size_t frames) const {
-        const int64_t waitedNs = std::max<int64_t>(NowNs() - wokenAt_.load(), 0);
-        const std::size_t waited = std::size_t(waitedNs * SoundOutputRate / 1000000000);
-        const std::size_t halfPump = std::size_t(SoundOutputRate) * PumpMs / 2000;
-        return frames > halfPump + waited ? frames - halfPump - waited : 0;
+    // Where the next buffer lies in the stream. The stream plays its frames at the output rate
+    // from frame 0 on, so a frame's time follows from its number; the sound server takes them
+    // a little ahead of that, by a few milliseconds that vary from one write to the next. When
+    // the frames written fall a whole buffer behind the time (the stream ran dry, or the first
+    // writes waited for a new stream) or run far ahead of it (the device's clock is slower than
+    // ours), frame 0's time moves so that they match again, and later starts keep their spacing.
+    MixTiming Timing() {
+        const int64_t now = NowNs();
+        const int64_t held = written_ - (now - frameZeroNs_) * SoundOutputRate / 1000000000;
+        const int64_t bufferFrames = int64_t(SoundOutputRate) * BufferMs / 1000;
+        const int64_t pumpFrames = int64_t(SoundOutputRate) * PumpMs / 1000;
+        if (held < -bufferFrames || held > bufferFrames + 2 * pumpFrames) {
+            const int64_t keep = held < 0 ? 0 : bufferFrames;
+            frameZeroNs_ = now - (written_ - keep) * 1000000000 / SoundOutputRate;
+        }
+        // A request is placed a full buffer and a pump after it was made: the buffer that time
+        // falls in has not been mixed yet, however the pump's wakeups fall.
+        return {written_, frameZeroNs_, SoundOutputRate, bufferFrames + pumpFrames};
     }
 
     void Sleep() {
@@ -139,18 +149,18 @@ private:
     Mixer& mixer_;
     std::atomic<bool>& audible_;
     std::atomic<bool>& awake_;
-    std::atomic<int64_t>& wokenAt_;
     QAudioSink* sink_ = nullptr;
     QIODevice* io_ = nullptr;
     QTimer* timer_ = nullptr;
     std::vector<int16_t> buffer_;
     std::size_t silentFrames_ = 0;
-    bool fresh_ = false;
+    int64_t written_ = 0;      // frames written since the stream opened
+    int64_t frameZeroNs_ = 0;  // when the first of them went out
 };
 
 class StreamOutput final : public SoundOutput {
 public:
-    StreamOutput() : pump_(new Pump(mixer_, audible_, awake_, wokenAt_)) {
+    StreamOutput() : pump_(new Pump(mixer_, audible_, awake_)) {
         thread_.setObjectName("tumbix-sound");
         pump_->moveToThread(&thread_);
         thread_.start();
@@ -170,14 +180,13 @@ public:
     }
 
     void Start(int channel) override {
-        mixer_.Start(channel);
+        mixer_.Start(channel, NowNs());
         Wake();
     }
 
     // One posted event when the stream sleeps; nothing at all while it plays.
     void Wake() override {
         if (!awake_.exchange(true)) {
-            wokenAt_ = NowNs();
             QMetaObject::invokeMethod(pump_, [pump = pump_] { pump->Run(); }, Qt::QueuedConnection);
         }
     }
@@ -191,7 +200,6 @@ private:
     Mixer mixer_;
     std::atomic<bool> audible_{false};
     std::atomic<bool> awake_{false};
-    std::atomic<int64_t> wokenAt_{0};  // when a request last woke the stream
     QThread thread_;
     Pump* pump_;
 };
