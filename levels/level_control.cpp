@@ -10,6 +10,7 @@
 #include "board/keyboard.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "text/words.h"
 
 namespace tumbix {
 
@@ -74,7 +75,7 @@ void mnuJump_Click(Game& g) {
 }
 
 std::string JumpDialogNowText(int16_t curLevel) {
-    return "You are currently on level " + NumText(curLevel);
+    return Fill(Tr("Levels", "You are currently on level %1"), {NumText(curLevel)});
 }
 
 void mnuRestartLevel_Click(Game& g) { StartLevel(g, g.CurLevel); }

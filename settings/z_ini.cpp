@@ -13,6 +13,7 @@
 
 #include "settings/ini_file.h"
 #include "settings/z_always.h"
+#include "text/words.h"
 
 namespace tumbix {
 
@@ -28,6 +29,10 @@ bool IsEmptyName(const std::string& name) {
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
     }
     return true;
+}
+
+std::string UpdateFailedText(const std::string& file) {
+    return Fill(Tr("Settings", "Error updating file %1"), {file});
 }
 
 std::string NameText(const std::string& section, const std::string& key) {
@@ -170,7 +175,7 @@ void Z_INI::Write(IniEdit edit, const std::string& file) {
         return;
     }
     if (!folderToCreate_.empty()) MakeFolders(folderToCreate_);
-    if (!WriteIniValue(storage_, file, edit)) notifier_.ShowMessage("Error updating file " + file);
+    if (!WriteIniValue(storage_, file, edit)) notifier_.ShowMessage(UpdateFailedText(file));
 }
 
 void Z_INI::ApplyPending() {
@@ -191,7 +196,7 @@ void Z_INI::ApplyPending() {
         }
         if (!WriteIniValues(storage_, file, edits) && !failed) failed = file;
     }
-    if (failed) notifier_.ShowMessage("Error updating file " + *failed);
+    if (failed) notifier_.ShowMessage(UpdateFailedText(*failed));
 }
 
 void Z_INI::PutIniInt(const std::string& section, const std::string& key, int16_t value,
