@@ -252,7 +252,7 @@ void ScriptedGameBench(benchmark::State& state) {
         int done = screen.levelsDone;
         for (int i = 0; i < 2000 && screen.levelsDone == done; ++i) {
             int16_t cell = static_cast<int16_t>(rng.Draw() * CellCount);
-            imgTile_MouseUp(g, cell, rng.Draw() < 0.6f ? LeftButton : RightButton);
+            ClickCell(g, cell, rng.Draw() < 0.6f ? LeftButton : RightButton);
             while (g.tmrMoveThing.Enabled) tmrMoveThing_Timer(g);
             ++clicks;
         }

@@ -41,7 +41,7 @@ void BoardKeyPress(Game& g, BoardKey key) {
             if (c.Col == g.ThingCol && c.Row == g.ThingRow) {
                 imgThing_MouseUp(g, button);
             } else {
-                imgTile_MouseUp(g, CellIndex(c.Col, c.Row), button);
+                ClickCell(g, CellIndex(c.Col, c.Row), button);
             }
             break;
         }
@@ -56,7 +56,7 @@ void BoardMouseClicked(Game& g) {
 
 void BoardCellMouseUp(Game& g, int16_t cellIndex, int16_t button) {
     BoardMouseClicked(g);
-    imgTile_MouseUp(g, cellIndex, button);
+    ClickCell(g, cellIndex, button);
 }
 
 void BoardThingMouseUp(Game& g, int16_t button) {

@@ -32,7 +32,7 @@ bool SlideStep(Game& g, Cell first, Cell second, bool& carried) {
 
 }  // namespace
 
-void imgTile_MouseUp(Game& g, int16_t index, int16_t button) {
+void ClickCell(Game& g, int16_t index, int16_t button) {
     if (g.tmrMoveThing.Enabled) return;  // no slide or new route in the middle of a walk
     if (button == LeftButton) {
         SlideTiles(g, index);

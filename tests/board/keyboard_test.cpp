@@ -78,7 +78,7 @@ TEST(Keyboard, SpaceAndReturnAreTheMouseButtonsOnTheCursorsCell) {
         if (c.cell == Cell{1, 1}) {
             imgThing_MouseUp(mouse.g, button);
         } else {
-            imgTile_MouseUp(mouse.g, CellIndex(c.cell.col, c.cell.row), button);
+            ClickCell(mouse.g, CellIndex(c.cell.col, c.cell.row), button);
         }
         const std::string what = std::to_string(c.cell.col) + "," + std::to_string(c.cell.row);
         EXPECT_EQ(keys.g.board.Text(), mouse.g.board.Text()) << what;

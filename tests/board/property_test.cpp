@@ -139,7 +139,7 @@ public:
         if (onThing) {
             imgThing_MouseUp(g(), button);
         } else {
-            imgTile_MouseUp(g(), index, button);
+            ClickCell(g(), index, button);
         }
         CheckInvariants();
         if (levelsEnded_ != ended) return;  // a fresh board is in play
@@ -295,7 +295,7 @@ private:
         if (Pick(2) == 0) {
             imgThing_MouseUp(g(), button);
         } else {
-            imgTile_MouseUp(g(), static_cast<int16_t>(Pick(CellCount)), button);
+            ClickCell(g(), static_cast<int16_t>(Pick(CellCount)), button);
         }
         EXPECT_EQ(g().board.Text(), before);
         EXPECT_EQ(g().ThingPath, path);

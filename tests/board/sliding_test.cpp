@@ -26,7 +26,7 @@ protected:
 TEST_F(SlideTest, WorkedExampleCarriesTheThingWithItsTile) {
     t.Load(Layout({"", "", "ARCXEFGK"}));
     t.PutThing(2, 3);
-    imgTile_MouseUp(t.g, CellIndex(1, 3), LeftButton);
+    ClickCell(t.g, CellIndex(1, 3), LeftButton);
     EXPECT_EQ(t.g.board.Text().substr(16, 8), "XARCEFGK");
     EXPECT_EQ(t.g.ThingCol, 3);
     EXPECT_EQ(t.g.ThingRow, 3);
@@ -83,7 +83,7 @@ TEST_F(SlideTest, NoGapInLineIsRefusedAndFree) {
     std::string before = t.g.board.Text();
     for (Cell c : {Cell{2, 2}, Cell{8, 6}}) {  // no gap in line; the gap itself
         t.screen.sounds.clear();
-        imgTile_MouseUp(t.g, CellIndex(c.col, c.row), LeftButton);
+        ClickCell(t.g, CellIndex(c.col, c.row), LeftButton);
         EXPECT_EQ(t.screen.sounds, (std::vector<int>{0}));
     }
     EXPECT_EQ(t.g.board.Text(), before);
@@ -109,7 +109,7 @@ TEST_F(SlideTest, CarryOntoTheGoalEndsTheLevelOnTheFirstStep) {
         if (onThing) {
             imgThing_MouseUp(s.g, LeftButton);
         } else {
-            imgTile_MouseUp(s.g, CellIndex(7, 6), LeftButton);
+            ClickCell(s.g, CellIndex(7, 6), LeftButton);
         }
         EXPECT_EQ(s.g.ThingCol, 8);
         EXPECT_EQ(s.g.ThingRow, 6);
@@ -156,7 +156,7 @@ TEST_F(SlideTest, MiddleButtonAndClicksDuringAWalkDoNothing) {
     t.Load(Layout({"[GX"}));
     t.PutThing(1, 1);
     std::string before = t.g.board.Text();
-    imgTile_MouseUp(t.g, 1, MiddleButton);
+    ClickCell(t.g, 1, MiddleButton);
     imgThing_MouseUp(t.g, MiddleButton);
     EXPECT_TRUE(t.screen.log.empty());
 
@@ -164,7 +164,7 @@ TEST_F(SlideTest, MiddleButtonAndClicksDuringAWalkDoNothing) {
     SetWalkTimer(t.g, 100, true);
     t.screen.log.clear();
     for (int16_t button : {LeftButton, RightButton}) {
-        imgTile_MouseUp(t.g, 1, button);
+        ClickCell(t.g, 1, button);
         imgThing_MouseUp(t.g, button);
     }
     EXPECT_TRUE(t.screen.log.empty());

@@ -64,14 +64,14 @@ TEST_F(WholeGameTest, RandomPlayKeepsTheGameSound) {
         const int16_t cell = static_cast<int16_t>(pick() % CellCount);
         const int action = static_cast<int>(pick() % 100);
         if (action < 40) {
-            imgTile_MouseUp(g, cell, LeftButton);
+            ClickCell(g, cell, LeftButton);
         } else if (action < 70) {
-            imgTile_MouseUp(g, cell, RightButton);
+            ClickCell(g, cell, RightButton);
             if (g.tmrMoveThing.Enabled) ++walks;
         } else if (action < 74) {
             imgThing_MouseUp(g, chance(50) ? LeftButton : RightButton);
         } else if (action < 76) {
-            imgTile_MouseUp(g, cell, MiddleButton);
+            ClickCell(g, cell, MiddleButton);
         } else if (action < 95) {
             // Usually walk to the end; now and then stop half way so a command lands mid-walk.
             for (int ticks = 0; g.tmrMoveThing.Enabled && ticks < 200 && !(ticks && chance(10));

@@ -498,7 +498,7 @@ TEST_F(MainWindow, StrangeThingsInPlaceOfTheDataFilesAreTakenAsMissing) {
         }
         for (auto& channel : form->sndFX) EXPECT_FALSE(channel->Audible()) << kind;
         LayBoard(*form, SmallBoard, 1, 1);
-        imgTile_MouseUp(form->game(), CellIndex(1, 1), LeftButton);
+        ClickCell(form->game(), CellIndex(1, 1), LeftButton);
         EXPECT_EQ(form->game().board(1, 2), 'Q') << kind;  // the Thing's tile slid down
         EXPECT_LT(clock.elapsed(), 3000) << kind;
         form->tutorial()->Discard();

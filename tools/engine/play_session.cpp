@@ -97,7 +97,7 @@ void PlaySession::AddBoardCommands() {
         AddCommand(b.name, {{"INDEX"}, [&g, b](const auto& a) -> std::string {
             auto index = ParseInteger(a[0], "cell index", 0, CellCount - 1);
             if (!index) return index.error;
-            imgTile_MouseUp(g, static_cast<int16_t>(*index), b.button);
+            ClickCell(g, static_cast<int16_t>(*index), b.button);
             return "";
         }});
     }
