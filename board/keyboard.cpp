@@ -39,7 +39,7 @@ void BoardKeyPress(Game& g, BoardKey key) {
             const int16_t button = key == BoardKey::Space ? LeftButton : RightButton;
             MoveCursor(g, c.Col, c.Row);  // a click from the keyboard shows where it went
             if (c.Col == g.ThingCol && c.Row == g.ThingRow) {
-                imgThing_MouseUp(g, button);
+                ClickThing(g, button);
             } else {
                 ClickCell(g, CellIndex(c.Col, c.Row), button);
             }
@@ -61,7 +61,7 @@ void BoardCellMouseUp(Game& g, int16_t cellIndex, int16_t button) {
 
 void BoardThingMouseUp(Game& g, int16_t button) {
     BoardMouseClicked(g);
-    imgThing_MouseUp(g, button);
+    ClickThing(g, button);
 }
 
 void PutCursorOnThing(Game& g) {

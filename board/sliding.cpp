@@ -41,7 +41,7 @@ void ClickCell(Game& g, int16_t index, int16_t button) {
     }
 }
 
-void imgThing_MouseUp(Game& g, int16_t button) {
+void ClickThing(Game& g, int16_t button) {
     if (g.tmrMoveThing.Enabled) return;
     if (button == LeftButton) {
         SlideTiles(g, CellIndex(g.ThingCol, g.ThingRow));

@@ -76,7 +76,7 @@ TEST(Keyboard, SpaceAndReturnAreTheMouseButtonsOnTheCursorsCell) {
 
         const int16_t button = c.key == BoardKey::Space ? LeftButton : RightButton;
         if (c.cell == Cell{1, 1}) {
-            imgThing_MouseUp(mouse.g, button);
+            ClickThing(mouse.g, button);
         } else {
             ClickCell(mouse.g, CellIndex(c.cell.col, c.cell.row), button);
         }

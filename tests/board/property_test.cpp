@@ -137,7 +137,7 @@ public:
         SCOPED_TRACE(what);
 
         if (onThing) {
-            imgThing_MouseUp(g(), button);
+            ClickThing(g(), button);
         } else {
             ClickCell(g(), index, button);
         }
@@ -293,7 +293,7 @@ private:
         screen_.sounds.clear();
         int16_t button = Pick(2) == 0 ? LeftButton : RightButton;
         if (Pick(2) == 0) {
-            imgThing_MouseUp(g(), button);
+            ClickThing(g(), button);
         } else {
             ClickCell(g(), static_cast<int16_t>(Pick(CellCount)), button);
         }

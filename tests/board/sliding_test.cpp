@@ -107,7 +107,7 @@ TEST_F(SlideTest, CarryOntoTheGoalEndsTheLevelOnTheFirstStep) {
         s.PutThing(7, 6);
         s.g.Score = 20;
         if (onThing) {
-            imgThing_MouseUp(s.g, LeftButton);
+            ClickThing(s.g, LeftButton);
         } else {
             ClickCell(s.g, CellIndex(7, 6), LeftButton);
         }
@@ -143,10 +143,10 @@ TEST_F(SlideTest, ThingOutsideTheRunStaysAndCarryNeverScores) {
 TEST_F(SlideTest, ThingButtons) {
     t.Load(Layout({"QX"}));
     t.PutThing(1, 1);
-    imgThing_MouseUp(t.g, RightButton);
+    ClickThing(t.g, RightButton);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{0}));
     EXPECT_EQ(t.g.Score, 50);
-    imgThing_MouseUp(t.g, LeftButton);
+    ClickThing(t.g, LeftButton);
     EXPECT_EQ(t.g.ThingCol, 2);
     EXPECT_EQ(t.g.Score, 49);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{0, 1}));
@@ -157,7 +157,7 @@ TEST_F(SlideTest, MiddleButtonAndClicksDuringAWalkDoNothing) {
     t.PutThing(1, 1);
     std::string before = t.g.board.Text();
     ClickCell(t.g, 1, MiddleButton);
-    imgThing_MouseUp(t.g, MiddleButton);
+    ClickThing(t.g, MiddleButton);
     EXPECT_TRUE(t.screen.log.empty());
 
     t.g.ThingPath = "r";
@@ -165,7 +165,7 @@ TEST_F(SlideTest, MiddleButtonAndClicksDuringAWalkDoNothing) {
     t.screen.log.clear();
     for (int16_t button : {LeftButton, RightButton}) {
         ClickCell(t.g, 1, button);
-        imgThing_MouseUp(t.g, button);
+        ClickThing(t.g, button);
     }
     EXPECT_TRUE(t.screen.log.empty());
     EXPECT_EQ(t.g.board.Text(), before);

@@ -69,7 +69,7 @@ TEST_F(WholeGameTest, RandomPlayKeepsTheGameSound) {
             ClickCell(g, cell, RightButton);
             if (g.tmrMoveThing.Enabled) ++walks;
         } else if (action < 74) {
-            imgThing_MouseUp(g, chance(50) ? LeftButton : RightButton);
+            ClickThing(g, chance(50) ? LeftButton : RightButton);
         } else if (action < 76) {
             ClickCell(g, cell, MiddleButton);
         } else if (action < 95) {

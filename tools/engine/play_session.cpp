@@ -102,11 +102,11 @@ void PlaySession::AddBoardCommands() {
         }});
     }
     AddCommand("left-thing", {{}, [&g](const auto&) -> std::string {
-        imgThing_MouseUp(g, LeftButton);
+        ClickThing(g, LeftButton);
         return "";
     }});
     AddCommand("right-thing", {{}, [&g](const auto&) -> std::string {
-        imgThing_MouseUp(g, RightButton);
+        ClickThing(g, RightButton);
         return "";
     }});
 
