@@ -45,7 +45,7 @@ bool CheckLevelDone(Game& g) {
 
 void StartThingWalk(Game& g) { SetWalkTimer(g, 10, true); }
 
-void tmrMoveThing_Timer(Game& g) {
+void WalkStep(Game& g) {
     SetWalkTimer(g, 100, g.tmrMoveThing.Enabled);
     char move = g.ThingPath.empty() ? '\0' : g.ThingPath[0];
     g.ThingPath = DeleteChars(g.ThingPath, 1, 1);

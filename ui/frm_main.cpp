@@ -161,7 +161,7 @@ void frmMain::BuildWindow() {
     tmrMoveThing = new QTimer(this);
     // A coarse timer may move each step by up to 5 ms; the walk's steps are 100 ms apart.
     tmrMoveThing->setTimerType(Qt::PreciseTimer);
-    connect(tmrMoveThing, &QTimer::timeout, this, [this] { tmrMoveThing_Timer(); });
+    connect(tmrMoveThing, &QTimer::timeout, this, [this] { WalkStep(); });
 
     for (int i = 0; i < 6; ++i)
         sndFX[i] = std::make_unique<WaveChannel>(
@@ -278,12 +278,12 @@ void frmMain::sndFX_Done(int16_t index, int16_t notifyCode) {
     }
 }
 
-void frmMain::tmrMoveThing_Timer() {
+void frmMain::WalkStep() {
     // A modal window opened inside a tick (the end of a level) runs its own event loop, which
     // goes on delivering ticks; none of them may step the Thing until that window has closed.
     if (inTick_ || ModalDepth() > 0) return;
     inTick_ = true;
-    tumbix::tmrMoveThing_Timer(game_);
+    tumbix::WalkStep(game_);
     inTick_ = false;
 }
 

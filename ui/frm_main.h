@@ -97,7 +97,7 @@ private:
     void ScaleMainControls();
     void StartSound();
     void SetUpSoundChannels();
-    void tmrMoveThing_Timer();
+    void WalkStep();
 
     std::optional<CommonPaths> givenPaths_;
     QtScreen screen_;

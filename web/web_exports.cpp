@@ -137,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_board_key(int key) {
 // A tick of tmrMoveThing; the page's timer may still have one queued as the game stops it.
 EMSCRIPTEN_KEEPALIVE void tumbix_tick() {
     Game* g = Playing();
-    if (g && g->tmrMoveThing.Enabled) tmrMoveThing_Timer(*g);
+    if (g && g->tmrMoveThing.Enabled) WalkStep(*g);
 }
 
 // The Game menu: 1 Restart This Level, 2 Jump to Level, 3 Sound Effects, 4 Reset All Scores,

@@ -262,7 +262,7 @@ private:
             const int16_t score = g().Score;
             Cell next = Step({g().ThingCol, g().ThingRow}, route[taken]);
             screen_.sounds.clear();
-            tmrMoveThing_Timer(g());
+            WalkStep(g());
             ++taken;
             ++ticks;
             CheckInvariants();

@@ -91,7 +91,7 @@ TEST_F(WalkTest, OneMovePerTickAndTheLastTickDisablesBeforeItsMove) {
     for (int tick = 1; tick <= 4; ++tick) {
         ASSERT_TRUE(t.g.tmrMoveThing.Enabled) << tick;
         t.screen.log.clear();
-        tmrMoveThing_Timer(t.g);
+        WalkStep(t.g);
         EXPECT_EQ(t.g.tmrMoveThing.Interval, 100);
         EXPECT_EQ(t.g.tmrMoveThing.Enabled, tick < 4);
     }
@@ -114,9 +114,9 @@ TEST_F(WalkTest, BonusPlaysFourAndClearsTheFlag) {
     t.PutThing(1, 1);
     t.g.Score = 100;
     Walk("rr");
-    tmrMoveThing_Timer(t.g);
+    WalkStep(t.g);
     EXPECT_FALSE(t.g.BonusHit);
-    tmrMoveThing_Timer(t.g);
+    WalkStep(t.g);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{4, 2}));
     EXPECT_EQ(t.g.Score, 120);
     EXPECT_EQ(t.g.board(2, 1), 'W');
@@ -126,7 +126,7 @@ TEST_F(WalkTest, GoalStopsTheWalkWithTheEndSoundOnly) {
     t.Load(Layout({"X", "", "", "", "       F", "      GJ"}));
     t.PutThing(8, 5);
     Walk("ddl");  // more moves than the goal needs
-    tmrMoveThing_Timer(t.g);
+    WalkStep(t.g);
     EXPECT_FALSE(t.g.tmrMoveThing.Enabled);
     EXPECT_EQ(t.g.ThingCol, 8);
     EXPECT_EQ(t.g.ThingRow, 6);
@@ -138,7 +138,7 @@ TEST_F(WalkTest, EmptyPathTickStaysPutAndEnds) {
     t.Load(Layout({"[G"}));
     t.PutThing(1, 1);
     Walk("");
-    tmrMoveThing_Timer(t.g);
+    WalkStep(t.g);
     EXPECT_FALSE(t.g.tmrMoveThing.Enabled);
     EXPECT_EQ(t.g.ThingCol, 1);
     EXPECT_EQ(t.g.ThingRow, 1);

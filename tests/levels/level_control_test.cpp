@@ -85,7 +85,7 @@ TEST_F(LevelControlTest, LevelStartEndsWalkInProgress) {
     // Seven steps down from row 1 would leave the board; only the first is walked here.
     g.ThingPath = "ddddddd";
     StartThingWalk(g);
-    tmrMoveThing_Timer(g);
+    WalkStep(g);
     ASSERT_EQ(g.ThingRow, 2);
     ASSERT_TRUE(g.tmrMoveThing.Enabled);
     g.BonusHit = true;
@@ -98,7 +98,7 @@ TEST_F(LevelControlTest, LevelStartEndsWalkInProgress) {
     EXPECT_TRUE(g.ThingPath.empty());
     EXPECT_FALSE(g.BonusHit);
     const std::string board = g.board.Text();
-    for (int tick = 0; tick < 7; ++tick) ASSERT_NO_THROW(tmrMoveThing_Timer(g));
+    for (int tick = 0; tick < 7; ++tick) ASSERT_NO_THROW(WalkStep(g));
     EXPECT_EQ(g.ThingCol, 1);
     EXPECT_EQ(g.ThingRow, 1);
     EXPECT_EQ(g.Score, 100);

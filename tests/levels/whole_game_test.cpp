@@ -76,7 +76,7 @@ TEST_F(WholeGameTest, RandomPlayKeepsTheGameSound) {
             // Usually walk to the end; now and then stop half way so a command lands mid-walk.
             for (int ticks = 0; g.tmrMoveThing.Enabled && ticks < 200 && !(ticks && chance(10));
                  ++ticks) {
-                tmrMoveThing_Timer(g);
+                WalkStep(g);
             }
         } else if (action < 97) {
             mnuRestartLevel_Click(g);

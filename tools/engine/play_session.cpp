@@ -111,7 +111,7 @@ void PlaySession::AddBoardCommands() {
     }});
 
     AddCommand("tick", {{}, [&g](const auto&) -> std::string {
-        if (g.tmrMoveThing.Enabled) tmrMoveThing_Timer(g);
+        if (g.tmrMoveThing.Enabled) WalkStep(g);
         return "";
     }});
     AddCommand("walk", {{}, [&g](const auto&) -> std::string {
@@ -119,7 +119,7 @@ void PlaySession::AddBoardCommands() {
         // more moves than the board has links, so the bound only guards against a broken rule.
         for (int ticks = 0; g.tmrMoveThing.Enabled; ++ticks) {
             if (ticks == 10000) throw std::logic_error("the walk did not end after 10000 ticks");
-            tmrMoveThing_Timer(g);
+            WalkStep(g);
         }
         return "";
     }});
