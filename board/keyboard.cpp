@@ -54,7 +54,7 @@ void BoardMouseClicked(Game& g) {
     g.screen.ShowBoardCursor(CellIndex(g.cursor.Col, g.cursor.Row), false);
 }
 
-void BoardCellMouseUp(Game& g, int16_t cellIndex, int16_t button) {
+void ClickCellWithMouse(Game& g, int16_t cellIndex, int16_t button) {
     BoardMouseClicked(g);
     ClickCell(g, cellIndex, button);
 }

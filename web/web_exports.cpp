@@ -118,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_load() {
 EMSCRIPTEN_KEEPALIVE void tumbix_tile_mouse_up(int index, int button) {
     Game* g = Playing();
     if (!g || index < 0 || index >= CellCount) return;
-    BoardCellMouseUp(*g, static_cast<int16_t>(index), static_cast<int16_t>(button));
+    ClickCellWithMouse(*g, static_cast<int16_t>(index), static_cast<int16_t>(button));
 }
 
 EMSCRIPTEN_KEEPALIVE void tumbix_thing_mouse_up(int button) {
