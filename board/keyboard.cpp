@@ -59,7 +59,7 @@ void ClickCellWithMouse(Game& g, int16_t cellIndex, int16_t button) {
     ClickCell(g, cellIndex, button);
 }
 
-void BoardThingMouseUp(Game& g, int16_t button) {
+void ClickThingWithMouse(Game& g, int16_t button) {
     BoardMouseClicked(g);
     ClickThing(g, button);
 }

@@ -21,7 +21,7 @@ void BoardMouseClicked(Game& g);
 // A mouse-up on a cell or on the Thing, as every front end routes it: the cursor goes, then the
 // click does what it does.
 void ClickCellWithMouse(Game& g, int16_t cellIndex, int16_t button);
-void BoardThingMouseUp(Game& g, int16_t button);
+void ClickThingWithMouse(Game& g, int16_t button);
 
 // A level start puts the cursor on the Thing's cell, shown or hidden as it was.
 void PutCursorOnThing(Game& g);

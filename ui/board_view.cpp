@@ -137,7 +137,7 @@ void BoardView::CellMouseUp(int16_t cellIndex, int16_t button) {
     ClickCellWithMouse(game_, cellIndex, button);
 }
 
-void BoardView::ThingMouseUp(int16_t button) { BoardThingMouseUp(game_, button); }
+void BoardView::ThingMouseUp(int16_t button) { ClickThingWithMouse(game_, button); }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
     BoardKey key;

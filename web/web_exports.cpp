@@ -124,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_tile_mouse_up(int index, int button) {
 EMSCRIPTEN_KEEPALIVE void tumbix_thing_mouse_up(int button) {
     Game* g = Playing();
     if (!g) return;
-    BoardThingMouseUp(*g, static_cast<int16_t>(button));
+    ClickThingWithMouse(*g, static_cast<int16_t>(button));
 }
 
 // A key for the board, in the order of BoardKey: left, right, up, down, Home, End, Space, Return.
