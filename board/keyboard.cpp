@@ -48,19 +48,19 @@ void BoardKeyPress(Game& g, BoardKey key) {
     }
 }
 
-void BoardMouseClicked(Game& g) {
+void HideCursorForMouse(Game& g) {
     if (!g.cursor.Shown) return;
     g.cursor.Shown = false;
     g.screen.ShowBoardCursor(CellIndex(g.cursor.Col, g.cursor.Row), false);
 }
 
 void ClickCellWithMouse(Game& g, int16_t cellIndex, int16_t button) {
-    BoardMouseClicked(g);
+    HideCursorForMouse(g);
     ClickCell(g, cellIndex, button);
 }
 
 void ClickThingWithMouse(Game& g, int16_t button) {
-    BoardMouseClicked(g);
+    HideCursorForMouse(g);
     ClickThing(g, button);
 }
 

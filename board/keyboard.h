@@ -16,7 +16,7 @@ enum class BoardKey { Left, Right, Up, Down, Home, End, Space, Return };
 void BoardKeyPress(Game& g, BoardKey key);
 
 // A mouse click on the board hides the cursor, so a mouse player sees the board as designed.
-void BoardMouseClicked(Game& g);
+void HideCursorForMouse(Game& g);
 
 // A mouse-up on a cell or on the Thing, as every front end routes it: the cursor goes, then the
 // click does what it does.

@@ -112,11 +112,11 @@ TEST(Keyboard, AMouseClickHidesTheCursorAndALevelStartPutsItOnTheThing) {
     TestGame t;
     t.Load(Ring);
     t.PutThing(2, 2);
-    BoardMouseClicked(t.g);
+    HideCursorForMouse(t.g);
     EXPECT_TRUE(t.screen.log.empty());  // nothing to hide yet
 
     t.g.cursor = {5, 5, true};
-    BoardMouseClicked(t.g);
+    HideCursorForMouse(t.g);
     EXPECT_FALSE(t.g.cursor.Shown);
     EXPECT_EQ(t.screen.log.back(), "cursor " + std::to_string(CellIndex(5, 5)) + " 0");
 
