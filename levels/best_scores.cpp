@@ -107,7 +107,7 @@ void StoreBestScores(const Game& g, Z_INI& ini) {
     }
 }
 
-EndOfLevelReport frmEOGame_Load(Game& g) {
+EndOfLevelReport RecordLevelEnd(Game& g) {
     EndOfLevelReport report;
     report.caption = "End of Level " + NumText(g.CurLevel);
     report.scoreThisLevel = NumText(g.Score);

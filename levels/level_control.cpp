@@ -47,7 +47,7 @@ void StartLevel(Game& g, int16_t level) {
 
 void EndOfLevelSequence(Game& g) {
     PlaySound(g, 3);
-    const EndOfLevelReport report = frmEOGame_Load(g);
+    const EndOfLevelReport report = RecordLevelEnd(g);
     const std::optional<std::string> answer = g.screen.ShowEndOfLevelDialog(report);
     // Closed by its frame: the player chose nothing, so the finished board stays in play rather
     // than repeating whatever was chosen at the end of an earlier level.

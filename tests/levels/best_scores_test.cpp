@@ -137,7 +137,7 @@ TEST_F(BestScoresTest, LoadReadsStoredScoresAndTreatsNegativeAsZero) {
 void Finish(Game& game, int16_t level, int16_t score) {
     game.CurLevel = level;
     game.Score = score;
-    frmEOGame_Load(game);
+    RecordLevelEnd(game);
 }
 
 TEST_F(BestScoresTest, StoreWritesOnlyTheScoresThisRunChangedInLevelOrder) {
@@ -267,7 +267,7 @@ TEST_F(BestScoresTest, EndOfLevelReport) {
         g.CurLevel = 7;
         g.Score = c.score;
 
-        const EndOfLevelReport report = frmEOGame_Load(g);
+        const EndOfLevelReport report = RecordLevelEnd(g);
 
         EXPECT_EQ(report.caption, "End of Level 7") << c.name;
         EXPECT_EQ(report.scoreThisLevel, std::to_string(c.score)) << c.name;
@@ -289,7 +289,7 @@ TEST_F(BestScoresTest, EndOfLevelReport) {
 TEST_F(BestScoresTest, ReportRatesTheLevelScore) {
     g.CurLevel = 25;
     g.Score = 370;
-    const EndOfLevelReport report = frmEOGame_Load(g);
+    const EndOfLevelReport report = RecordLevelEnd(g);
     EXPECT_EQ(report.caption, "End of Level 25");
     EXPECT_EQ(report.scoreThisLevel, "370");
     EXPECT_EQ(report.ratingForLevel, "Universal Overlord!");

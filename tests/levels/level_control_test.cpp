@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LevelControlTest, NextLevelDisabledOnlyOnLastLevel) {
     for (int16_t level = 1; level <= LevelCount; ++level) {
         g.CurLevel = level;
-        EXPECT_EQ(frmEOGame_Load(g).nextLevelEnabled, level != 25) << level;
+        EXPECT_EQ(RecordLevelEnd(g).nextLevelEnabled, level != 25) << level;
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(SessionTest, UnloadWritesLastLevelThenTheChangedScoresInOrder) {
     for (int16_t level : {25, 1}) {
         g.CurLevel = level;
         g.Score = static_cast<int16_t>(100 + level);
-        frmEOGame_Load(g);
+        RecordLevelEnd(g);
     }
     g.CurLevel = 13;
     StoreGameSettings(g, ini);

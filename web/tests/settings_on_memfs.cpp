@@ -85,7 +85,7 @@ void UnloadWritesReadBackAtTheNextLoad() {
         for (auto [level, score] : {std::pair<int16_t, int16_t>{4, 131}, {25, 250}}) {
             s.game.CurLevel = level;
             s.game.Score = score;
-            tumbix::frmEOGame_Load(s.game);
+            tumbix::RecordLevelEnd(s.game);
         }
         s.game.CurLevel = 4;
         {
