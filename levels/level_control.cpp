@@ -62,11 +62,11 @@ void EndOfLevelSequence(Game& g) {
     } else if (g.EndChoice == "AGAIN") {
         StartLevel(g, g.CurLevel);
     } else if (g.EndChoice == "JUMP") {
-        mnuJump_Click(g);
+        JumpToLevel(g);
     }
 }
 
-void mnuJump_Click(Game& g) {
+void JumpToLevel(Game& g) {
     const std::optional<int16_t> answer = g.screen.ShowJumpDialog(g.CurLevel);
     // A close by the frame is taken as Cancel, not as a repeat of the previous jump.
     g.JumpLevel = answer.value_or(0);

@@ -188,7 +188,7 @@ void frmMain::BuildMenus() {
     connect(mnuRestartLevel, &QAction::triggered, this, [this] { mnuRestartLevel_Click(game_); });
     mnuJump = mnuGame->addAction("&Jump to Level");
     mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    connect(mnuJump, &QAction::triggered, this, [this] { mnuJump_Click(game_); });
+    connect(mnuJump, &QAction::triggered, this, [this] { JumpToLevel(game_); });
     mnuSndFX = mnuGame->addAction("&Sound Effects");
     mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSndFX->setCheckable(true);

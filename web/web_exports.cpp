@@ -147,7 +147,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
     if (!g) return;
     switch (command) {
         case 1: mnuRestartLevel_Click(*g); break;
-        case 2: mnuJump_Click(*g); break;
+        case 2: JumpToLevel(*g); break;
         case 3: mnuSndFX_Click(*g, form->ini()); break;
         case 4: mnuResetScores_Click(*g); break;
         case 5: mnuColourSafe_Click(*g, form->ini()); break;

@@ -211,7 +211,7 @@ TEST_F(LevelControlTest, JumpCommand) {
         screen.jumpAnswers.push_back(c.answer);
         screen.log.clear();
 
-        mnuJump_Click(g);
+        JumpToLevel(g);
 
         const std::string name = c.answer ? std::to_string(*c.answer) : "frame";
         ASSERT_FALSE(screen.log.empty()) << name;

@@ -82,7 +82,7 @@ TEST_F(WholeGameTest, RandomPlayKeepsTheGameSound) {
             mnuRestartLevel_Click(g);
         } else if (action < 98) {
             screen.jumpAnswers.push_back(static_cast<int16_t>(pick() % 26));
-            mnuJump_Click(g);
+            JumpToLevel(g);
         } else {
             lstScores_DblClick(g, static_cast<int16_t>(pick() % 27) - 1);
         }

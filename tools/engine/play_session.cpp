@@ -183,7 +183,7 @@ void PlaySession::AddLevelCommands() {
         return "";
     }});
     AddCommand("jump-menu", {{}, [&g](const auto&) -> std::string {
-        mnuJump_Click(g);
+        JumpToLevel(g);
         return "";
     }});
     AddCommand("restart", {{}, [&g](const auto&) -> std::string {
