@@ -77,7 +77,7 @@ std::string JumpDialogNowText(int16_t curLevel) {
     return "You are currently on level " + NumText(curLevel);
 }
 
-void mnuRestartLevel_Click(Game& g) { StartLevel(g, g.CurLevel); }
+void RestartLevel(Game& g) { StartLevel(g, g.CurLevel); }
 
 void lstScores_DblClick(Game& g, int16_t selectedRow) {
     // A double-click below the last row leaves no row selected (-1 in most list boxes).

@@ -17,7 +17,7 @@ void EndOfLevelSequence(Game& g);
 void JumpToLevel(Game& g);
 // What the jump dialog's lblNow says when it opens on the given level.
 std::string JumpDialogNowText(int16_t curLevel);
-void mnuRestartLevel_Click(Game& g);
+void RestartLevel(Game& g);
 void lstScores_DblClick(Game& g, int16_t selectedRow);
 void mnuExit_Click(Game& g);
 

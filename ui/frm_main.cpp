@@ -185,7 +185,7 @@ void frmMain::BuildMenus() {
     mnuGame = menuBar()->addMenu("&Game");
     mnuRestartLevel = mnuGame->addAction("&Restart This Level");
     mnuRestartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(mnuRestartLevel, &QAction::triggered, this, [this] { mnuRestartLevel_Click(game_); });
+    connect(mnuRestartLevel, &QAction::triggered, this, [this] { RestartLevel(game_); });
     mnuJump = mnuGame->addAction("&Jump to Level");
     mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(mnuJump, &QAction::triggered, this, [this] { JumpToLevel(game_); });

@@ -146,7 +146,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
     Game* g = Playing();
     if (!g) return;
     switch (command) {
-        case 1: mnuRestartLevel_Click(*g); break;
+        case 1: RestartLevel(*g); break;
         case 2: JumpToLevel(*g); break;
         case 3: mnuSndFX_Click(*g, form->ini()); break;
         case 4: mnuResetScores_Click(*g); break;

@@ -65,7 +65,7 @@ TEST_F(LevelControlTest, StartLevelSetsLabelsSelectsRowAndPutsThingOnNewBoard) {
 TEST_F(LevelControlTest, RestartKeepsLevelAndDrawsNewBoard) {
     StartLevel(g, 12);
     const std::string before = g.board.Text();
-    mnuRestartLevel_Click(g);
+    RestartLevel(g);
     EXPECT_EQ(g.CurLevel, 12);
     EXPECT_NE(g.board.Text(), before);
 }

@@ -79,7 +79,7 @@ TEST_F(WholeGameTest, RandomPlayKeepsTheGameSound) {
                 WalkStep(g);
             }
         } else if (action < 97) {
-            mnuRestartLevel_Click(g);
+            RestartLevel(g);
         } else if (action < 98) {
             screen.jumpAnswers.push_back(static_cast<int16_t>(pick() % 26));
             JumpToLevel(g);

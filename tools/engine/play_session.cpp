@@ -187,7 +187,7 @@ void PlaySession::AddLevelCommands() {
         return "";
     }});
     AddCommand("restart", {{}, [&g](const auto&) -> std::string {
-        mnuRestartLevel_Click(g);
+        RestartLevel(g);
         return "";
     }});
     AddCommand("dblclick", {{"ROW"}, [&g](const auto& a) -> std::string {
