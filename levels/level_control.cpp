@@ -79,7 +79,7 @@ std::string JumpDialogNowText(int16_t curLevel) {
 
 void RestartLevel(Game& g) { StartLevel(g, g.CurLevel); }
 
-void lstScores_DblClick(Game& g, int16_t selectedRow) {
+void PlayListedLevel(Game& g, int16_t selectedRow) {
     // A double-click below the last row leaves no row selected (-1 in most list boxes).
     if (selectedRow >= 0 && selectedRow < LevelCount) {
         StartLevel(g, static_cast<int16_t>(selectedRow + 1));

@@ -18,7 +18,7 @@ void JumpToLevel(Game& g);
 // What the jump dialog's lblNow says when it opens on the given level.
 std::string JumpDialogNowText(int16_t curLevel);
 void RestartLevel(Game& g);
-void lstScores_DblClick(Game& g, int16_t selectedRow);
+void PlayListedLevel(Game& g, int16_t selectedRow);
 void mnuExit_Click(Game& g);
 
 }  // namespace tumbix

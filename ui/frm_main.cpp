@@ -149,10 +149,10 @@ void frmMain::BuildWindow() {
     lstScores->setAccessibleDescription(
         "One line for each level; Return or a double-click plays the highlighted level.");
     connect(lstScores, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        lstScores_DblClick(game_, static_cast<int16_t>(lstScores->row(item)));
+        PlayListedLevel(game_, static_cast<int16_t>(lstScores->row(item)));
     });
     static_cast<ScoreListBox*>(lstScores)->onReturn = [this] {
-        lstScores_DblClick(game_, static_cast<int16_t>(lstScores->currentRow()));
+        PlayListedLevel(game_, static_cast<int16_t>(lstScores->currentRow()));
     };
     ctlScores = &Add(lstScores, 385, 150, 155, 145);
     // Tab and Shift+Tab go between the board and the list.

@@ -156,7 +156,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
 }
 
 EMSCRIPTEN_KEEPALIVE void tumbix_list_dblclick(int row) {
-    if (Game* g = Playing()) lstScores_DblClick(*g, static_cast<int16_t>(row));
+    if (Game* g = Playing()) PlayListedLevel(*g, static_cast<int16_t>(row));
 }
 
 // The main window's unload writes: the page is being hidden or closed, or the file downloaded.

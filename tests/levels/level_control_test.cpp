@@ -90,7 +90,7 @@ TEST_F(LevelControlTest, LevelStartEndsWalkInProgress) {
     ASSERT_TRUE(g.tmrMoveThing.Enabled);
     g.BonusHit = true;
 
-    lstScores_DblClick(g, 4);
+    PlayListedLevel(g, 4);
 
     EXPECT_EQ(g.CurLevel, 5);
     EXPECT_FALSE(g.tmrMoveThing.Enabled);
@@ -234,7 +234,7 @@ TEST_F(LevelControlTest, ListDoubleClickStartsLevelOfRow) {
     } cases[] = {{0, 1}, {6, 7}, {24, 25}, {-1, 10}, {25, 10}};
     for (const auto& c : cases) {
         StartLevel(g, 10);
-        lstScores_DblClick(g, c.row);
+        PlayListedLevel(g, c.row);
         EXPECT_EQ(g.CurLevel, c.expectedLevel) << c.row;
     }
 }

@@ -84,7 +84,7 @@ TEST_F(WholeGameTest, RandomPlayKeepsTheGameSound) {
             screen.jumpAnswers.push_back(static_cast<int16_t>(pick() % 26));
             JumpToLevel(g);
         } else {
-            lstScores_DblClick(g, static_cast<int16_t>(pick() % 27) - 1);
+            PlayListedLevel(g, static_cast<int16_t>(pick() % 27) - 1);
         }
         for (const std::string& line : screen.log) {
             if (line.rfind("end-of-level", 0) == 0) ++ends;

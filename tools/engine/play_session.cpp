@@ -193,7 +193,7 @@ void PlaySession::AddLevelCommands() {
     AddCommand("dblclick", {{"ROW"}, [&g](const auto& a) -> std::string {
         auto row = ParseInteger(a[0], "list row", 0, LevelCount - 1);
         if (!row) return row.error;
-        lstScores_DblClick(g, static_cast<int16_t>(*row));
+        PlayListedLevel(g, static_cast<int16_t>(*row));
         return "";
     }});
     AddCommand("reset", {{"yes|no"}, [&g, &screen](const auto& a) -> std::string {
