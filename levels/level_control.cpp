@@ -86,6 +86,6 @@ void PlayListedLevel(Game& g, int16_t selectedRow) {
     }
 }
 
-void mnuExit_Click(Game& g) { g.screen.CloseMainWindow(); }
+void ExitGame(Game& g) { g.screen.CloseMainWindow(); }
 
 }  // namespace tumbix

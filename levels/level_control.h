@@ -19,6 +19,6 @@ void JumpToLevel(Game& g);
 std::string JumpDialogNowText(int16_t curLevel);
 void RestartLevel(Game& g);
 void PlayListedLevel(Game& g, int16_t selectedRow);
-void mnuExit_Click(Game& g);
+void ExitGame(Game& g);
 
 }  // namespace tumbix

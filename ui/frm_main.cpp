@@ -180,7 +180,7 @@ void frmMain::BuildMenus() {
     mnuFile = menuBar()->addMenu("&File");
     mnuExit = mnuFile->addAction("E&xit");
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { ExitGame(); });
 
     mnuGame = menuBar()->addMenu("&Game");
     mnuRestartLevel = mnuGame->addAction("&Restart This Level");
@@ -313,7 +313,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     UnloadAndEnd();
 }
 
-void frmMain::mnuExit_Click() { tumbix::mnuExit_Click(game_); }
+void frmMain::ExitGame() { tumbix::ExitGame(game_); }
 
 void frmMain::mnuTutorial_Click() {
     if (!tutorial_) tutorial_ = new frmTutorial(ini_, game_.IniFile, game_.DataDir);

@@ -48,7 +48,7 @@ public:
     void UnloadAndEnd();
 
     // Menu commands.
-    void mnuExit_Click();
+    void ExitGame();
     void mnuTutorial_Click();
     void mnuAbout_Click();
     // The players' completion report.

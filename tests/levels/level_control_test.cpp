@@ -242,7 +242,7 @@ TEST_F(LevelControlTest, ListDoubleClickStartsLevelOfRow) {
 TEST_F(LevelControlTest, ExitClosesMainWindowWhichStoresSettings) {
     screen.onClose = [&] { StoreGameSettings(g, ini); };
     StartLevel(g, 5);
-    mnuExit_Click(g);
+    ExitGame(g);
     EXPECT_TRUE(screen.closed);
     EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, g.IniFile, false), 5);
 }
