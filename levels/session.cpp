@@ -43,7 +43,7 @@ void StoreGameSettings(const Game& g, Z_INI& ini) {
     StoreBestScores(g, ini);
 }
 
-void mnuSndFX_Click(Game& g, Z_INI& ini) {
+void ToggleSoundEffects(Game& g, Z_INI& ini) {
     g.SoundOn = !g.SoundOn;
     g.screen.SetSoundCheck(g.SoundOn);
     // Written at once, so the next run keeps the switch even if this one never reaches its unload.

@@ -30,7 +30,7 @@ void LoadGameSettings(Game& g, Z_INI& ini);
 // Unload steps 3 and 4: "LastLevel", then the scores of L1..L25 this run changed.
 void StoreGameSettings(const Game& g, Z_INI& ini);
 
-void mnuSndFX_Click(Game& g, Z_INI& ini);
+void ToggleSoundEffects(Game& g, Z_INI& ini);
 
 // "&Colour-Safe Tiles": toggles the tile pictures, redraws the board and stores the flag at once.
 void mnuColourSafe_Click(Game& g, Z_INI& ini);

@@ -192,7 +192,7 @@ void frmMain::BuildMenus() {
     mnuSndFX = mnuGame->addAction("&Sound Effects");
     mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSndFX->setCheckable(true);
-    connect(mnuSndFX, &QAction::triggered, this, [this] { mnuSndFX_Click(game_, ini_); });
+    connect(mnuSndFX, &QAction::triggered, this, [this] { ToggleSoundEffects(game_, ini_); });
     mnuColourSafe = mnuGame->addAction("&Colour-Safe Tiles");
     mnuColourSafe->setCheckable(true);
     connect(mnuColourSafe, &QAction::triggered, this,

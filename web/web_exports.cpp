@@ -148,7 +148,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
     switch (command) {
         case 1: RestartLevel(*g); break;
         case 2: JumpToLevel(*g); break;
-        case 3: mnuSndFX_Click(*g, form->ini()); break;
+        case 3: ToggleSoundEffects(*g, form->ini()); break;
         case 4: mnuResetScores_Click(*g); break;
         case 5: mnuColourSafe_Click(*g, form->ini()); break;
         default: break;

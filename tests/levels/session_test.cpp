@@ -78,14 +78,14 @@ TEST_F(SessionTest, SoundCommandTwiceRestoresAndWritesEachTime) {
     LoadSoundSetting(g, ini);
     ASSERT_TRUE(g.SoundOn);
 
-    mnuSndFX_Click(g, ini);
+    ToggleSoundEffects(g, ini);
     EXPECT_FALSE(g.SoundOn);
     EXPECT_FALSE(screen.soundCheck);
     EXPECT_EQ(ini.GetIniStr("General", "Sounds", "missing", g.IniFile, false), "N");
     PlaySound(g, 1);
     EXPECT_TRUE(screen.sounds.empty());
 
-    mnuSndFX_Click(g, ini);
+    ToggleSoundEffects(g, ini);
     EXPECT_TRUE(g.SoundOn);
     EXPECT_TRUE(screen.soundCheck);
     EXPECT_EQ(ini.GetIniStr("General", "Sounds", "missing", g.IniFile, false), "Y");

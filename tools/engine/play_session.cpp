@@ -204,7 +204,7 @@ void PlaySession::AddLevelCommands() {
     }});
     AddCommand("sound-menu", {{}, [this](const auto&) -> std::string {
         if (iniFile_) {
-            mnuSndFX_Click(game_, ini_);
+            ToggleSoundEffects(game_, ini_);
         } else {
             // No settings file to write the switch to: only the switch and its check mark.
             game_.SoundOn = !game_.SoundOn;
