@@ -50,7 +50,7 @@ void ToggleSoundEffects(Game& g, Z_INI& ini) {
     ini.PutIniFlag("General", "Sounds", g.SoundOn, g.IniFile);
 }
 
-void mnuColourSafe_Click(Game& g, Z_INI& ini) {
+void ToggleColourSafe(Game& g, Z_INI& ini) {
     g.ColourSafe = !g.ColourSafe;
     g.screen.SetColourSafe(g.ColourSafe);
     RedrawBoard(g);

@@ -33,6 +33,6 @@ void StoreGameSettings(const Game& g, Z_INI& ini);
 void ToggleSoundEffects(Game& g, Z_INI& ini);
 
 // "&Colour-Safe Tiles": toggles the tile pictures, redraws the board and stores the flag at once.
-void mnuColourSafe_Click(Game& g, Z_INI& ini);
+void ToggleColourSafe(Game& g, Z_INI& ini);
 
 }  // namespace tumbix

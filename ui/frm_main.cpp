@@ -196,7 +196,7 @@ void frmMain::BuildMenus() {
     mnuColourSafe = mnuGame->addAction("&Colour-Safe Tiles");
     mnuColourSafe->setCheckable(true);
     connect(mnuColourSafe, &QAction::triggered, this,
-            [this] { mnuColourSafe_Click(game_, ini_); });
+            [this] { ToggleColourSafe(game_, ini_); });
     HideUncheckedMarks(mnuGame);
     mnuResetScores = mnuGame->addAction("Reset All Scores");
     connect(mnuResetScores, &QAction::triggered, this, [this] { mnuResetScores_Click(game_); });

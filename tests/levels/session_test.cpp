@@ -106,7 +106,7 @@ TEST_F(SessionTest, ColourSafeTilesAreReadAtStartAndStoredAtEachToggle) {
     const std::string board = g.board.Text();
     for (bool on : {false, true}) {
         screen.log.clear();
-        mnuColourSafe_Click(g, ini);
+        ToggleColourSafe(g, ini);
         EXPECT_EQ(g.ColourSafe, on);
         EXPECT_EQ(ini.GetIniStr("General", "ColourSafe", "missing", g.IniFile, false),
                   on ? "Y" : "N");
