@@ -135,7 +135,7 @@ EndOfLevelReport RecordLevelEnd(Game& g) {
     return report;
 }
 
-void mnuResetScores_Click(Game& g) {
+void ResetAllScores(Game& g) {
     const std::string question = std::string("Are you sure you want to reset all of the") + "\r" +
                                  "scores, for all 25 levels, back to zero?";
     if (!g.screen.AskYesNo(question)) return;

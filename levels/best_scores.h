@@ -24,6 +24,6 @@ void StoreBestScores(const Game& g, Z_INI& ini);
 // The load of frmEOGame: records a new best score and returns what the dialog shows.
 EndOfLevelReport RecordLevelEnd(Game& g);
 
-void mnuResetScores_Click(Game& g);
+void ResetAllScores(Game& g);
 
 }  // namespace tumbix

@@ -199,7 +199,7 @@ void frmMain::BuildMenus() {
             [this] { ToggleColourSafe(game_, ini_); });
     HideUncheckedMarks(mnuGame);
     mnuResetScores = mnuGame->addAction("Reset All Scores");
-    connect(mnuResetScores, &QAction::triggered, this, [this] { mnuResetScores_Click(game_); });
+    connect(mnuResetScores, &QAction::triggered, this, [this] { ResetAllScores(game_); });
 
     mnuHelp = menuBar()->addMenu("&Help");
     mnuTutorial = mnuHelp->addAction("&Tutorial");

@@ -149,7 +149,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
         case 1: RestartLevel(*g); break;
         case 2: JumpToLevel(*g); break;
         case 3: ToggleSoundEffects(*g, form->ini()); break;
-        case 4: mnuResetScores_Click(*g); break;
+        case 4: ResetAllScores(*g); break;
         case 5: ToggleColourSafe(*g, form->ini()); break;
         default: break;
     }

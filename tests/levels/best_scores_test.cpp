@@ -214,7 +214,7 @@ TEST_F(BestScoresTest, TwoCopiesKeepEachOthersChanges) {
                 case Op::Finish: Finish(copy, step.level, step.score); break;
                 case Op::Reset:
                     screens[step.copy].yesNoAnswers.push_back(true);
-                    mnuResetScores_Click(copy);
+                    ResetAllScores(copy);
                     break;
                 case Op::Unload: {
                     Z_INI::SaveSequence save(inis[step.copy]);
@@ -305,7 +305,7 @@ TEST_F(BestScoresTest, ResetAnsweredNoChangesNothing) {
     screen.yesNoAnswers.push_back(false);
     screen.log.clear();
 
-    mnuResetScores_Click(g);
+    ResetAllScores(g);
 
     ASSERT_EQ(screen.log.size(), 1u);
     EXPECT_EQ(screen.log[0],
@@ -322,7 +322,7 @@ TEST_F(BestScoresTest, ResetAnsweredYesZeroesEveryLevelAndTheFileAtExit) {
     ASSERT_EQ(LastLabel(Label::Rating), "Beginner Level 2");
     screen.yesNoAnswers.push_back(true);
 
-    mnuResetScores_Click(g);
+    ResetAllScores(g);
 
     ASSERT_EQ(screen.listLines.size(), 25u);
     for (int level = 1; level <= LevelCount; ++level) {

@@ -199,7 +199,7 @@ void PlaySession::AddLevelCommands() {
     AddCommand("reset", {{"yes|no"}, [&g, &screen](const auto& a) -> std::string {
         if (a[0] != "yes" && a[0] != "no") return "reset answer " + Quoted(a[0]) + " is not yes or no";
         screen.SetNextAnswer(a[0] == "yes");
-        mnuResetScores_Click(g);
+        ResetAllScores(g);
         return "";
     }});
     AddCommand("sound-menu", {{}, [this](const auto&) -> std::string {
