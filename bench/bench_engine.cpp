@@ -253,7 +253,7 @@ void ScriptedGameBench(benchmark::State& state) {
         for (int i = 0; i < 2000 && screen.levelsDone == done; ++i) {
             int16_t cell = static_cast<int16_t>(rng.Draw() * CellCount);
             ClickCell(g, cell, rng.Draw() < 0.6f ? LeftButton : RightButton);
-            while (g.tmrMoveThing.Enabled) WalkStep(g);
+            while (g.walkTimer.Enabled) WalkStep(g);
             ++clicks;
         }
     }

@@ -30,8 +30,8 @@ void PlaySound(Game& g, int16_t n) {
 }
 
 void SetWalkTimer(Game& g, int16_t intervalMs, bool enabled) {
-    g.tmrMoveThing.Interval = intervalMs;
-    g.tmrMoveThing.Enabled = enabled;
+    g.walkTimer.Interval = intervalMs;
+    g.walkTimer.Enabled = enabled;
     g.screen.SetWalkTimer(intervalMs, enabled);
 }
 

@@ -15,7 +15,7 @@ namespace tumbix {
 
 inline constexpr int16_t LevelCount = 25;
 
-// What the game knows of the walk timer tmrMoveThing; the screen mirrors it with a real timer.
+// What the game knows of the walk timer; the screen mirrors it with a real one (tmrMoveThing).
 struct WalkTimer {
     int16_t Interval = 0;
     bool Enabled = false;
@@ -59,7 +59,7 @@ struct Game {
     int16_t ThingRow = 1;
     bool BonusHit = false;
     std::string ThingPath;
-    WalkTimer tmrMoveThing;
+    WalkTimer walkTimer;
     BoardCursor cursor;
 
     // Route request in progress.

@@ -52,7 +52,7 @@ public:
     virtual void PlaySound(int16_t n) = 0;
     virtual void SetSoundCheck(bool on) = 0;
 
-    // The walk timer tmrMoveThing.
+    // The walk timer (the main window's tmrMoveThing).
     virtual void SetWalkTimer(int16_t intervalMs, bool enabled) = 0;
 
     // Run the end-of-level sequence (the level flow owns it; CheckLevelDone asks for it here).

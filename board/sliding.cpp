@@ -33,7 +33,7 @@ bool SlideStep(Game& g, Cell first, Cell second, bool& carried) {
 }  // namespace
 
 void ClickCell(Game& g, int16_t index, int16_t button) {
-    if (g.tmrMoveThing.Enabled) return;  // no slide or new route in the middle of a walk
+    if (g.walkTimer.Enabled) return;  // no slide or new route in the middle of a walk
     if (button == LeftButton) {
         SlideTiles(g, index);
     } else if (button == RightButton) {
@@ -42,7 +42,7 @@ void ClickCell(Game& g, int16_t index, int16_t button) {
 }
 
 void ClickThing(Game& g, int16_t button) {
-    if (g.tmrMoveThing.Enabled) return;
+    if (g.walkTimer.Enabled) return;
     if (button == LeftButton) {
         SlideTiles(g, CellIndex(g.ThingCol, g.ThingRow));
     } else if (button == RightButton) {

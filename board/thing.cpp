@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Thing: placing it on a cell (which marks and scores the cell), the score, the goal test,
-// and the walk that takes one move of ThingPath per tick of tmrMoveThing.
+// and the walk that takes one move of ThingPath per tick of the walk timer.
 #include "thing.h"
 
 #include <algorithm>
@@ -46,10 +46,10 @@ bool CheckLevelDone(Game& g) {
 void StartThingWalk(Game& g) { SetWalkTimer(g, 10, true); }
 
 void WalkStep(Game& g) {
-    SetWalkTimer(g, 100, g.tmrMoveThing.Enabled);
+    SetWalkTimer(g, 100, g.walkTimer.Enabled);
     char move = g.ThingPath.empty() ? '\0' : g.ThingPath[0];
     g.ThingPath = DeleteChars(g.ThingPath, 1, 1);
-    if (g.ThingPath.empty()) SetWalkTimer(g, g.tmrMoveThing.Interval, false);
+    if (g.ThingPath.empty()) SetWalkTimer(g, g.walkTimer.Interval, false);
 
     int16_t col = g.ThingCol;
     int16_t row = g.ThingRow;
@@ -64,7 +64,7 @@ void WalkStep(Game& g) {
 
     if (CheckLevelDone(g)) {
         // The end-of-level sound has been played; the rest of the route is dropped.
-        SetWalkTimer(g, g.tmrMoveThing.Interval, false);
+        SetWalkTimer(g, g.walkTimer.Interval, false);
     } else if (g.BonusHit) {
         PlaySound(g, 4);
         g.BonusHit = false;

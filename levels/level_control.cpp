@@ -20,7 +20,7 @@ bool IsLevel(int16_t level) { return level >= 1 && level <= LevelCount; }
 // A level start may come from a menu or the list while the Thing walks; the rest of that route
 // belongs to the old board and would lead anywhere (even off the board) from (1,1) of the new one.
 void EndWalk(Game& g) {
-    if (g.tmrMoveThing.Enabled) SetWalkTimer(g, g.tmrMoveThing.Interval, false);
+    if (g.walkTimer.Enabled) SetWalkTimer(g, g.walkTimer.Interval, false);
     g.ThingPath.clear();
 }
 

@@ -137,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_board_key(int key) {
 // A tick of tmrMoveThing; the page's timer may still have one queued as the game stops it.
 EMSCRIPTEN_KEEPALIVE void tumbix_tick() {
     Game* g = Playing();
-    if (g && g->tmrMoveThing.Enabled) WalkStep(*g);
+    if (g && g->walkTimer.Enabled) WalkStep(*g);
 }
 
 // The Game menu: 1 Restart This Level, 2 Jump to Level, 3 Sound Effects, 4 Reset All Scores,
@@ -205,7 +205,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_state() {
     json = "{\"board\":" + JsonText(g.board.Text()) + ",\"thing\":[" + std::to_string(g.ThingCol) + "," +
            std::to_string(g.ThingRow) + "],\"score\":" + std::to_string(g.Score) +
            ",\"level\":" + std::to_string(g.CurLevel) + ",\"walking\":" +
-           Bool(g.tmrMoveThing.Enabled) + ",\"sound\":" + Bool(g.SoundOn) + ",\"cursor\":{\"col\":" +
+           Bool(g.walkTimer.Enabled) + ",\"sound\":" + Bool(g.SoundOn) + ",\"cursor\":{\"col\":" +
            std::to_string(g.cursor.Col) + ",\"row\":" + std::to_string(g.cursor.Row) +
            ",\"shown\":" + Bool(g.cursor.Shown) + "},\"ended\":" + Bool(form->ended()) + "}";
     return json.c_str();

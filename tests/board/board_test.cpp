@@ -108,8 +108,8 @@ TEST(GameTest, SoundOnlyWhenSoundIsOnAndTimerMirrored) {
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{2}));
 
     SetWalkTimer(t.g, 10, true);
-    EXPECT_EQ(t.g.tmrMoveThing.Interval, 10);
-    EXPECT_TRUE(t.g.tmrMoveThing.Enabled);
+    EXPECT_EQ(t.g.walkTimer.Interval, 10);
+    EXPECT_TRUE(t.g.walkTimer.Enabled);
     EXPECT_EQ(t.screen.walkInterval, 10);
     EXPECT_TRUE(t.screen.walkEnabled);
 }

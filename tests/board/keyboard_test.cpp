@@ -84,7 +84,7 @@ TEST(Keyboard, SpaceAndReturnAreTheMouseButtonsOnTheCursorsCell) {
         EXPECT_EQ(keys.g.board.Text(), mouse.g.board.Text()) << what;
         EXPECT_EQ(keys.g.Score, mouse.g.Score) << what;
         EXPECT_EQ(keys.g.ThingPath, mouse.g.ThingPath) << what;
-        EXPECT_EQ(keys.g.tmrMoveThing.Enabled, mouse.g.tmrMoveThing.Enabled) << what;
+        EXPECT_EQ(keys.g.walkTimer.Enabled, mouse.g.walkTimer.Enabled) << what;
         EXPECT_EQ(keys.screen.sounds, mouse.screen.sounds) << what;
         EXPECT_EQ(CursorCell(keys), c.cell) << what;
     }
@@ -97,7 +97,7 @@ TEST(Keyboard, ReturnStartsAWalkAndClickKeysWaitUntilItEnds) {
     t.g.cursor = {3, 2, true};
     BoardKeyPress(t.g, BoardKey::Return);
     EXPECT_EQ(t.g.ThingPath, "rrd");
-    EXPECT_TRUE(t.g.tmrMoveThing.Enabled);
+    EXPECT_TRUE(t.g.walkTimer.Enabled);
 
     // Nothing happens to the board during a walk, and nothing sounds.
     BoardKeyPress(t.g, BoardKey::Up);

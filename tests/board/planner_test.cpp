@@ -91,11 +91,11 @@ TEST_P(RouteTest, SendThingTo) {
     EXPECT_EQ(t.g.TargetCol, c.target.col);
     EXPECT_EQ(t.g.TargetRow, c.target.row);
     if (*c.route) {
-        EXPECT_TRUE(t.g.tmrMoveThing.Enabled);
-        EXPECT_EQ(t.g.tmrMoveThing.Interval, 10);
+        EXPECT_TRUE(t.g.walkTimer.Enabled);
+        EXPECT_EQ(t.g.walkTimer.Interval, 10);
         EXPECT_TRUE(t.screen.sounds.empty());
     } else {
-        EXPECT_FALSE(t.g.tmrMoveThing.Enabled);
+        EXPECT_FALSE(t.g.walkTimer.Enabled);
         EXPECT_EQ(t.screen.sounds, (std::vector<int>{0}));
     }
     // Planning moves nothing: the walk does.
@@ -180,7 +180,7 @@ TEST(RouteTest, EveryRouteOnRandomBoardsFollowsPrunedLinks) {
                 SendThingTo(g, target);
                 SCOPED_TRACE(g.board.Text() + " thing " + std::to_string(thingIndex) +
                              " target " + std::to_string(target) + " route " + g.ThingPath);
-                if (!g.tmrMoveThing.Enabled) {
+                if (!g.walkTimer.Enabled) {
                     ++refused;
                     // The gap is refused before any planning, so nothing is rewritten.
                     bool gap = g.board.AtIndex(target) == GapCode;

@@ -150,14 +150,14 @@ public:
             EXPECT_EQ(g().Score, score);
             EXPECT_EQ(g().ThingCol, thing.col);
             EXPECT_EQ(g().ThingRow, thing.row);
-            EXPECT_FALSE(g().tmrMoveThing.Enabled);
+            EXPECT_FALSE(g().walkTimer.Enabled);
             EXPECT_EQ(screen_.sounds, (button == MiddleButton ? std::vector<int>{}
                                                                 : std::vector<int>{0}));
         } else if (button == LeftButton) {
             CheckSlide(before, after, thing, clicked, score);
         } else {
             CheckRoute(before, thing, clicked, score);
-            if (g().tmrMoveThing.Enabled) RunWalk(clicked);
+            if (g().walkTimer.Enabled) RunWalk(clicked);
         }
     }
 
@@ -225,7 +225,7 @@ private:
         EXPECT_EQ(g().Score, score);
         EXPECT_EQ(g().ThingCol, thing.col);
         EXPECT_EQ(g().ThingRow, thing.row);
-        if (!g().tmrMoveThing.Enabled) {
+        if (!g().walkTimer.Enabled) {
             ++refusedRoutes;
             EXPECT_EQ(screen_.sounds, std::vector<int>{0});
             if (g().board(target.col, target.row) != GapCode) {
@@ -254,7 +254,7 @@ private:
         const std::string route = g().ThingPath;
         const int ended = levelsEnded_;
         size_t taken = 0;
-        while (g().tmrMoveThing.Enabled) {
+        while (g().walkTimer.Enabled) {
             ASSERT_LT(taken, route.size()) << "walk outlives its route " << route;
             if (Pick(20) == 0) ClickDuringWalk();
 
@@ -267,7 +267,7 @@ private:
             ++ticks;
             CheckInvariants();
             if (levelsEnded_ != ended) {
-                EXPECT_FALSE(g().tmrMoveThing.Enabled);
+                EXPECT_FALSE(g().walkTimer.Enabled);
                 return;
             }
             ASSERT_EQ(g().ThingCol, next.col) << "route " << route << " tick " << taken;

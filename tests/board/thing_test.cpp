@@ -85,15 +85,15 @@ TEST_F(WalkTest, OneMovePerTickAndTheLastTickDisablesBeforeItsMove) {
     t.PutThing(1, 1);
     t.g.Score = 100;
     Walk("rrrd");
-    EXPECT_EQ(t.g.tmrMoveThing.Interval, 10);
-    EXPECT_TRUE(t.g.tmrMoveThing.Enabled);
+    EXPECT_EQ(t.g.walkTimer.Interval, 10);
+    EXPECT_TRUE(t.g.walkTimer.Enabled);
 
     for (int tick = 1; tick <= 4; ++tick) {
-        ASSERT_TRUE(t.g.tmrMoveThing.Enabled) << tick;
+        ASSERT_TRUE(t.g.walkTimer.Enabled) << tick;
         t.screen.log.clear();
         WalkStep(t.g);
-        EXPECT_EQ(t.g.tmrMoveThing.Interval, 100);
-        EXPECT_EQ(t.g.tmrMoveThing.Enabled, tick < 4);
+        EXPECT_EQ(t.g.walkTimer.Interval, 100);
+        EXPECT_EQ(t.g.walkTimer.Enabled, tick < 4);
     }
     // On the last tick the timer goes off before the Thing moves.
     auto off = std::find(t.screen.log.begin(), t.screen.log.end(), "timer 100 0");
@@ -127,7 +127,7 @@ TEST_F(WalkTest, GoalStopsTheWalkWithTheEndSoundOnly) {
     t.PutThing(8, 5);
     Walk("ddl");  // more moves than the goal needs
     WalkStep(t.g);
-    EXPECT_FALSE(t.g.tmrMoveThing.Enabled);
+    EXPECT_FALSE(t.g.walkTimer.Enabled);
     EXPECT_EQ(t.g.ThingCol, 8);
     EXPECT_EQ(t.g.ThingRow, 6);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{3}));
@@ -139,7 +139,7 @@ TEST_F(WalkTest, EmptyPathTickStaysPutAndEnds) {
     t.PutThing(1, 1);
     Walk("");
     WalkStep(t.g);
-    EXPECT_FALSE(t.g.tmrMoveThing.Enabled);
+    EXPECT_FALSE(t.g.walkTimer.Enabled);
     EXPECT_EQ(t.g.ThingCol, 1);
     EXPECT_EQ(t.g.ThingRow, 1);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{2}));

@@ -87,13 +87,13 @@ TEST_F(LevelControlTest, LevelStartEndsWalkInProgress) {
     StartThingWalk(g);
     WalkStep(g);
     ASSERT_EQ(g.ThingRow, 2);
-    ASSERT_TRUE(g.tmrMoveThing.Enabled);
+    ASSERT_TRUE(g.walkTimer.Enabled);
     g.BonusHit = true;
 
     PlayListedLevel(g, 4);
 
     EXPECT_EQ(g.CurLevel, 5);
-    EXPECT_FALSE(g.tmrMoveThing.Enabled);
+    EXPECT_FALSE(g.walkTimer.Enabled);
     EXPECT_FALSE(screen.walkEnabled);
     EXPECT_TRUE(g.ThingPath.empty());
     EXPECT_FALSE(g.BonusHit);

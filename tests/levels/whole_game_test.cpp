@@ -34,7 +34,7 @@ protected:
         ASSERT_GE(g.CurLevel, 1);
         ASSERT_LE(g.CurLevel, LevelCount);
         ASSERT_EQ(g.ThingPath.find_first_not_of("udlr"), std::string::npos);
-        ASSERT_EQ(screen.walkEnabled, g.tmrMoveThing.Enabled);
+        ASSERT_EQ(screen.walkEnabled, g.walkTimer.Enabled);
         ASSERT_EQ(screen.listLines.size(), static_cast<size_t>(LevelCount));
         for (int16_t level = 1; level <= LevelCount; ++level) {
             ASSERT_EQ(screen.listLines[level - 1], LevelListLine(level, g.BestScore[level - 1]));
@@ -67,14 +67,14 @@ TEST_F(WholeGameTest, RandomPlayKeepsTheGameSound) {
             ClickCell(g, cell, LeftButton);
         } else if (action < 70) {
             ClickCell(g, cell, RightButton);
-            if (g.tmrMoveThing.Enabled) ++walks;
+            if (g.walkTimer.Enabled) ++walks;
         } else if (action < 74) {
             ClickThing(g, chance(50) ? LeftButton : RightButton);
         } else if (action < 76) {
             ClickCell(g, cell, MiddleButton);
         } else if (action < 95) {
             // Usually walk to the end; now and then stop half way so a command lands mid-walk.
-            for (int ticks = 0; g.tmrMoveThing.Enabled && ticks < 200 && !(ticks && chance(10));
+            for (int ticks = 0; g.walkTimer.Enabled && ticks < 200 && !(ticks && chance(10));
                  ++ticks) {
                 WalkStep(g);
             }

@@ -70,7 +70,7 @@ int RunPlan(const std::vector<std::string>& args, Streams& io) {
     g.ThingCol = (*thing).col;
     g.ThingRow = (*thing).row;
     SendThingTo(g, CellIndex((*target).col, (*target).row));
-    io.out << (g.tmrMoveThing.Enabled ? g.ThingPath : std::string("refused")) << '\n';
+    io.out << (g.walkTimer.Enabled ? g.ThingPath : std::string("refused")) << '\n';
     return ExitOk;
 }
 

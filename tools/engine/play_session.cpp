@@ -78,7 +78,7 @@ void PlaySession::AddBoardCommands() {
                    (under == GapCode ? "the gap" : "a blocker") + ", not a tile the Thing can stand on";
         }
         // A new board ends any walk: its moves were planned on the old one.
-        if (g.tmrMoveThing.Enabled) SetWalkTimer(g, g.tmrMoveThing.Interval, false);
+        if (g.walkTimer.Enabled) SetWalkTimer(g, g.walkTimer.Interval, false);
         g.ThingPath.clear();
         g.BonusHit = false;
         PutBoard(g, *board);
@@ -111,13 +111,13 @@ void PlaySession::AddBoardCommands() {
     }});
 
     AddCommand("tick", {{}, [&g](const auto&) -> std::string {
-        if (g.tmrMoveThing.Enabled) WalkStep(g);
+        if (g.walkTimer.Enabled) WalkStep(g);
         return "";
     }});
     AddCommand("walk", {{}, [&g](const auto&) -> std::string {
         // Each tick takes one move and the last one disables the timer; a route never holds
         // more moves than the board has links, so the bound only guards against a broken rule.
-        for (int ticks = 0; g.tmrMoveThing.Enabled; ++ticks) {
+        for (int ticks = 0; g.walkTimer.Enabled; ++ticks) {
             if (ticks == 10000) throw std::logic_error("the walk did not end after 10000 ticks");
             WalkStep(g);
         }
@@ -132,7 +132,7 @@ void PlaySession::AddBoardCommands() {
 std::string PlaySession::ShowLine() const {
     return "board " + game_.board.Text() + " thing " + std::to_string(game_.ThingCol) + " " +
            std::to_string(game_.ThingRow) + " score " + std::to_string(game_.Score) +
-           " walking " + (game_.tmrMoveThing.Enabled ? "1" : "0");
+           " walking " + (game_.walkTimer.Enabled ? "1" : "0");
 }
 
 std::string PlaySession::RunLine(const std::vector<std::string>& words) {
