@@ -78,7 +78,7 @@ void frmEOGame::Form_Load(const EndOfLevelReport& report) {
 }
 
 void frmEOGame::Choose(const char* word) {
-    EndChoice = word;
+    endChoice = word;
     accept();
 }
 
@@ -86,7 +86,7 @@ std::optional<std::string> frmEOGame::Show(QWidget* owner, const EndOfLevelRepor
     ModalScope modal;
     frmEOGame dialog(owner, report);
     dialog.exec();
-    return dialog.EndChoice;
+    return dialog.endChoice;
 }
 
 }  // namespace tumbix::ui

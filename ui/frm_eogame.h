@@ -35,7 +35,7 @@ public:
     QPushButton* cmdJump;
     QPushButton* cmdQuit;
 
-    std::optional<std::string> EndChoice;
+    std::optional<std::string> endChoice;
 
 private:
     void Form_Load(const EndOfLevelReport& report);

@@ -37,14 +37,14 @@ frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240)
         btnNewLevel[k]->setAccessibleName(QStringLiteral("Level %1").arg(k + 1));
         PlaceAtDesign(btnNewLevel[k], 21 + 63 * (k % 5), 35 + 28 * (k / 5), 50, 22);
         connect(btnNewLevel[k], &QPushButton::clicked, this, [this, k] {
-            JumpLevel = static_cast<int16_t>(k + 1);
+            jumpLevel = static_cast<int16_t>(k + 1);
             accept();
         });
         if (k > 0) setTabOrder(btnNewLevel[k - 1], btnNewLevel[k]);
     }
     setTabOrder(btnNewLevel[24], Command1);
     connect(Command1, &QPushButton::clicked, this, [this] {
-        JumpLevel = 0;
+        jumpLevel = 0;
         accept();
     });
 
@@ -63,7 +63,7 @@ std::optional<int16_t> frmJump::Show(QWidget* owner, int16_t curLevel) {
     ModalScope modal;
     frmJump dialog(owner, curLevel);
     dialog.exec();
-    return dialog.JumpLevel;
+    return dialog.jumpLevel;
 }
 
 }  // namespace tumbix::ui

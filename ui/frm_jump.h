@@ -26,7 +26,7 @@ public:
     QLabel* Label2;
     QPushButton* btnNewLevel[25];
 
-    std::optional<int16_t> JumpLevel;
+    std::optional<int16_t> jumpLevel;
 
 private:
     void Form_Load(int16_t curLevel);

@@ -212,19 +212,19 @@ void frmMain::BuildMenus() {
 
 void frmMain::Form_Load() {
     const CommonPaths paths = givenPaths_ ? *givenPaths_ : InitCommon();
-    game_.AppDir = paths.AppDir;
-    game_.IniFile = paths.IniFile;
-    game_.DataDir = paths.DataDir;
-    ini_.SetFolderToCreate(paths.IniFolder);
+    game_.appDir = paths.appDir;
+    game_.iniFile = paths.iniFile;
+    game_.dataDir = paths.dataDir;
+    ini_.SetFolderToCreate(paths.iniFolder);
 
-    const std::optional<FormPosition> posn = RestoreFormPosn(ini_, game_.IniFile, FormName);
+    const std::optional<FormPosition> posn = RestoreFormPosn(ini_, game_.iniFile, FormName);
     ScaleFactor = ScreenScaleFactor();
     ScaleMainControls();
     // Placed on its real, scaled size, and never partly off the screen.
     PlaceForm(frame_, posn);
 
     // Without it the window shows its plain face.
-    const QImage picture = LoadPicture(game_.DataDir + BackgroundFileName);
+    const QImage picture = LoadPicture(game_.dataDir + BackgroundFileName);
     if (!picture.isNull()) {
         background->SetPicture(picture);
         background->resize(picture.size());
@@ -261,7 +261,7 @@ void frmMain::SetUpSoundChannels() {
         channel.Wait = false;
         channel.Shareable = false;
         channel.DeviceType = "WaveAudio";
-        channel.FileName = game_.DataDir + WaveFileNames[i];
+        channel.FileName = game_.dataDir + WaveFileNames[i];
         channel.SetCommand("Open");
         channel.UpdateInterval = 0;
     }
@@ -291,7 +291,7 @@ void frmMain::Form_Unload() {
     for (int i = 0; i < 5; ++i) sndFX[i]->SetCommand("Close");
     // The placement, the last level and the scores in one rewrite of the settings file.
     Z_INI::SaveSequence save(ini_);
-    SaveFormPosn(ini_, game_.IniFile, FormName, frame_.NormalState(), frame_.Get("Left"),
+    SaveFormPosn(ini_, game_.iniFile, FormName, frame_.NormalState(), frame_.Get("Left"),
                  frame_.Get("Top"), frame_.Get("Width"), frame_.Get("Height"));
     StoreGameSettings(game_, ini_);
 }
@@ -316,7 +316,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::ExitGame() { tumbix::ExitGame(game_); }
 
 void frmMain::mnuTutorial_Click() {
-    if (!tutorial_) tutorial_ = new frmTutorial(ini_, game_.IniFile, game_.DataDir);
+    if (!tutorial_) tutorial_ = new frmTutorial(ini_, game_.iniFile, game_.dataDir);
     tutorial_->show();
     tutorial_->raise();
     tutorial_->activateWindow();

@@ -137,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_board_key(int key) {
 // A tick of tmrMoveThing; the page's timer may still have one queued as the game stops it.
 EMSCRIPTEN_KEEPALIVE void tumbix_tick() {
     Game* g = Playing();
-    if (g && g->walkTimer.Enabled) WalkStep(*g);
+    if (g && g->walkTimer.enabled) WalkStep(*g);
 }
 
 // The Game menu: 1 Restart This Level, 2 Jump to Level, 3 Sound Effects, 4 Reset All Scores,
@@ -202,12 +202,12 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_state() {
     static std::string json;
     if (!form) return "null";
     const Game& g = form->game();
-    json = "{\"board\":" + JsonText(g.board.Text()) + ",\"thing\":[" + std::to_string(g.ThingCol) + "," +
-           std::to_string(g.ThingRow) + "],\"score\":" + std::to_string(g.Score) +
-           ",\"level\":" + std::to_string(g.CurLevel) + ",\"walking\":" +
-           Bool(g.walkTimer.Enabled) + ",\"sound\":" + Bool(g.SoundOn) + ",\"cursor\":{\"col\":" +
-           std::to_string(g.cursor.Col) + ",\"row\":" + std::to_string(g.cursor.Row) +
-           ",\"shown\":" + Bool(g.cursor.Shown) + "},\"ended\":" + Bool(form->ended()) + "}";
+    json = "{\"board\":" + JsonText(g.board.Text()) + ",\"thing\":[" + std::to_string(g.thingCol) + "," +
+           std::to_string(g.thingRow) + "],\"score\":" + std::to_string(g.score) +
+           ",\"level\":" + std::to_string(g.curLevel) + ",\"walking\":" +
+           Bool(g.walkTimer.enabled) + ",\"sound\":" + Bool(g.soundOn) + ",\"cursor\":{\"col\":" +
+           std::to_string(g.cursor.col) + ",\"row\":" + std::to_string(g.cursor.row) +
+           ",\"shown\":" + Bool(g.cursor.shown) + "},\"ended\":" + Bool(form->ended()) + "}";
     return json.c_str();
 }
 

@@ -65,7 +65,7 @@ TEST_F(DoubleScale, TheBoardIsTheTileSheetWithEveryPixelDoubled) {
         const Cell cell = CellFromIndex(i);
         const QPoint clip = form->imgTile[i]->clip();
         QImage expected = sheet.copy(clip.x(), clip.y(), 45, 45);
-        if (cell.col == g.ThingCol && cell.row == g.ThingRow) {
+        if (cell.col == g.thingCol && cell.row == g.thingRow) {
             for (int y = 0; y < 29; ++y)
                 for (int x = 0; x < 29; ++x) expected.setPixel(8 + x, 8 + y, thing.pixel(x, y));
         }
