@@ -231,7 +231,8 @@ void frmMain::Form_Load() {
     }
     background->lower();
 
-    // Step 10, the sound channels, waits for the first paint (StartSound).
+    // The sound channels are opened after the first paint instead (StartSound): the sound
+    // module's libraries would otherwise hold the window back.
     LoadGameSettings(game_, ini_);
 }
 
