@@ -21,9 +21,9 @@ public:
     static std::optional<int16_t> Show(QWidget* owner, int16_t curLevel);
 
     QLabel* lblNow;
-    QPushButton* Command1;
-    QFrame* Frame1;
-    QLabel* Label2;
+    QPushButton* cmdCancel;
+    QFrame* fraLevels;
+    QLabel* lblPickLevel;
     QPushButton* btnNewLevel[25];
 
     std::optional<int16_t> jumpLevel;
