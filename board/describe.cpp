@@ -75,7 +75,7 @@ std::string DescribeCell(const Game& g, int16_t col, int16_t row) {
                     {kind, TrackWords(links)});
     }
     std::string text = Fill(Tr("Board", "%1: %2"), {CellPlaceText(col, row), what});
-    if (col == g.ThingCol && row == g.ThingRow)
+    if (col == g.thingCol && row == g.thingRow)
         text = Fill(Tr("Board", "%1, the Thing is here"), {text});
     return text;
 }

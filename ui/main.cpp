@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     // The player's language first, so that --help speaks it too.
-    tumbix::ui::LoadTranslations(tumbix::InitCommon().DataDir);
+    tumbix::ui::LoadTranslations(tumbix::InitCommon().dataDir);
     // --help and --version answer before Qt starts, so they need no display.
     if (const auto status = tumbix::ui::AnswerCommandLine(argc, argv)) return *status;
     // Whole device pixel ratios keep the pixel-art pictures crisp.
