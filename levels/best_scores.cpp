@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "levels/shared_boards.h"
+
 namespace tumbix {
 
 namespace {
@@ -108,6 +110,8 @@ void StoreBestScores(const Game& g, Z_INI& ini) {
 }
 
 EndOfLevelReport frmEOGame_Load(Game& g) {
+    // Today's board keeps its own best, by date, apart from the level's.
+    if (g.StartOrigin == BoardOrigin::Daily) return DailyEndOfLevelReport(g);
     EndOfLevelReport report;
     report.caption = "End of Level " + NumText(g.CurLevel);
     report.scoreThisLevel = NumText(g.Score);

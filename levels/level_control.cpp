@@ -24,9 +24,8 @@ void EndWalk(Game& g) {
     g.ThingPath.clear();
 }
 
-}  // namespace
-
-void StartLevel(Game& g, int16_t level) {
+// A level start on a board drawn afresh, or on one given (a board code's, today's).
+void StartLevelOn(Game& g, int16_t level, const Board* given, BoardOrigin origin) {
     // Every caller keeps to 1..25; a level that does not exist has no mix of tiles to draw.
     if (!IsLevel(level)) return;
 
@@ -39,10 +38,34 @@ void StartLevel(Game& g, int16_t level) {
     g.screen.SetLabel(Label::Difficulty, NumText(g.CurLevel));
     g.screen.SetLabel(Label::Score, NumText(g.Score));
     g.screen.SelectListLine(static_cast<int16_t>(g.CurLevel - 1));
-    GenerateLevel(g, g.CurLevel);
+    if (given) {
+        PutBoardInPlay(g, *given);
+    } else {
+        GenerateLevel(g, g.CurLevel);
+    }
+    g.StartBoard = g.board;
+    g.StartOrigin = origin;
     MoveThingTo(g, 1, 1);
     PutCursorOnThing(g);
     g.screen.LevelStarted();
+}
+
+}  // namespace
+
+void StartLevel(Game& g, int16_t level) { StartLevelOn(g, level, nullptr, BoardOrigin::Random); }
+
+void StartLevelOnBoard(Game& g, int16_t level, const Board& board, BoardOrigin origin) {
+    StartLevelOn(g, level, &board, origin);
+}
+
+void ReplayOrRestartLevel(Game& g) {
+    if (g.StartOrigin == BoardOrigin::Random) {
+        StartLevel(g, g.CurLevel);
+    } else {
+        // A copy: the start rewrites the board the saved one is read from.
+        const Board board = g.StartBoard;
+        StartLevelOnBoard(g, g.CurLevel, board, g.StartOrigin);
+    }
 }
 
 void EndOfLevelSequence(Game& g) {
@@ -60,7 +83,7 @@ void EndOfLevelSequence(Game& g) {
         // The button is disabled on the last level; the guard keeps a stray word from going on.
         if (g.CurLevel < LevelCount) StartLevel(g, static_cast<int16_t>(g.CurLevel + 1));
     } else if (g.EndChoice == "AGAIN") {
-        StartLevel(g, g.CurLevel);
+        ReplayOrRestartLevel(g);
     } else if (g.EndChoice == "JUMP") {
         mnuJump_Click(g);
     }
@@ -77,7 +100,7 @@ std::string JumpDialogNowText(int16_t curLevel) {
     return "You are currently on level " + NumText(curLevel);
 }
 
-void mnuRestartLevel_Click(Game& g) { StartLevel(g, g.CurLevel); }
+void mnuRestartLevel_Click(Game& g) { ReplayOrRestartLevel(g); }
 
 void lstScores_DblClick(Game& g, int16_t selectedRow) {
     // A double-click below the last row leaves no row selected (-1 in most list boxes).

@@ -5,6 +5,7 @@
 
 #include "board/tiles.h"
 #include "levels/best_scores.h"
+#include "levels/daily_scores.h"
 #include "levels/level_control.h"
 
 namespace tumbix {
@@ -41,6 +42,7 @@ void LoadGameSettings(Game& g, Z_INI& ini) {
 void StoreGameSettings(const Game& g, Z_INI& ini) {
     ini.PutIniInt("General", "LastLevel", g.CurLevel, g.IniFile);
     StoreBestScores(g, ini);
+    if (g.DailyBestToSave) SaveDailyBest(ini, g.IniFile, g.DailyDate, g.DailyBest);
 }
 
 void mnuSndFX_Click(Game& g, Z_INI& ini) {
