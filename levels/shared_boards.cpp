@@ -10,10 +10,10 @@
 namespace tumbix {
 
 std::string CurrentBoardCode(const Game& g) {
-    return BoardCode(g.CurLevel, g.StartBoard).value_or("");
+    return BoardCode(g.curLevel, g.startBoard).value_or("");
 }
 
-void mnuCopyBoardCode_Click(Game& g) {
+void CopyBoardCode(Game& g) {
     const std::string code = CurrentBoardCode(g);
     if (!code.empty()) g.screen.CopyText(code);
 }
@@ -25,7 +25,7 @@ std::optional<std::string> PlayBoardCode(Game& g, std::string_view code) {
     return std::nullopt;
 }
 
-void mnuPlayBoardCode_Click(Game& g) {
+void AskForBoardCode(Game& g) {
     const std::string clipboard = g.screen.ClipboardText();
     const std::optional<std::string> answer =
         g.screen.AskBoardCode(LooksLikeBoardCode(clipboard) ? clipboard : "");
@@ -35,29 +35,29 @@ void mnuPlayBoardCode_Click(Game& g) {
     }
 }
 
-void PlayTodaysBoard(Game& g, Z_INI& ini, CalendarDate date) {
+void PlayDailyBoard(Game& g, Z_INI& ini, CalendarDate date) {
     const DailyBoard daily = DrawDailyBoard(date);
-    g.DailyDate = date;
-    g.DailyBest = StoredDailyBest(ini, g.IniFile, date);
+    g.dailyDate = date;
+    g.dailyBest = StoredDailyBest(ini, g.iniFile, date);
     StartLevelOnBoard(g, daily.level, daily.board, BoardOrigin::Daily);
 }
 
-void mnuTodaysBoard_Click(Game& g, Z_INI& ini) { PlayTodaysBoard(g, ini, LocalDateToday()); }
+void PlayTodaysBoard(Game& g, Z_INI& ini) { PlayDailyBoard(g, ini, LocalDateToday()); }
 
-EndOfLevelReport DailyEndOfLevelReport(Game& g) {
+EndOfLevelReport RecordDailyLevelEnd(Game& g) {
     EndOfLevelReport report;
-    const std::string date = DateText(g.DailyDate);
-    report.caption = "End of Level " + NumText(g.CurLevel) + ", Today's Board " + date;
-    report.scoreThisLevel = NumText(g.Score);
-    report.ratingForLevel = RatingName(g.Score);
-    report.nextLevelEnabled = g.CurLevel != LevelCount;
-    if (g.Score > g.DailyBest) {
-        report.comment = "You beat your previous score for today's board (" + NumText(g.DailyBest) + ")!";
-        g.DailyBest = g.Score;
-        g.DailyBestToSave = true;
+    const std::string date = DateText(g.dailyDate);
+    report.caption = "End of Level " + NumText(g.curLevel) + ", Today's Board " + date;
+    report.scoreThisLevel = NumText(g.score);
+    report.ratingForLevel = RatingName(g.score);
+    report.nextLevelEnabled = g.curLevel != LevelCount;
+    if (g.score > g.dailyBest) {
+        report.comment = "You beat your previous score for today's board (" + NumText(g.dailyBest) + ")!";
+        g.dailyBest = g.score;
+        g.dailyBestToSave = true;
     } else {
         report.comment =
-            "You did not beat your previous score for today's board (" + NumText(g.DailyBest) + ")";
+            "You did not beat your previous score for today's board (" + NumText(g.dailyBest) + ")";
     }
     report.ratingForAll = OverallRating(g);
     g.screen.SetLabel(Label::Rating, report.ratingForAll);

@@ -16,7 +16,7 @@ namespace tumbix {
 std::string CurrentBoardCode(const Game& g);
 
 // "&Copy Board Code": that code on the clipboard.
-void mnuCopyBoardCode_Click(Game& g);
+void CopyBoardCode(Game& g);
 
 // Starts the board a code stands for at its level, as a level start does. When the code stands
 // for none, its message and nothing changed.
@@ -24,14 +24,14 @@ std::optional<std::string> PlayBoardCode(Game& g, std::string_view code);
 
 // "&Play Board Code...": asks for a code, the clipboard's text proposed when it has the form of
 // one, and plays it; a refused code is shown in a message box and changes nothing.
-void mnuPlayBoardCode_Click(Game& g);
+void AskForBoardCode(Game& g);
 
 // "&Today's Board": the board of the date, with the best stored for that date.
-void PlayTodaysBoard(Game& g, Z_INI& ini, CalendarDate date);
-void mnuTodaysBoard_Click(Game& g, Z_INI& ini);
+void PlayDailyBoard(Game& g, Z_INI& ini, CalendarDate date);
+void PlayTodaysBoard(Game& g, Z_INI& ini);
 
 // The end-of-level report of today's board: its date in the caption, its comment against the
 // date's best, which it raises; the 25 levels' bests and the overall rating stay as they are.
-EndOfLevelReport DailyEndOfLevelReport(Game& g);
+EndOfLevelReport RecordDailyLevelEnd(Game& g);
 
 }  // namespace tumbix

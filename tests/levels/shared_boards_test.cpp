@@ -35,7 +35,7 @@ void SlideOnce(Game& g) {
 // Brings the Thing to the goal with the given score and runs the end of the level.
 void FinishLevel(Game& g, RecordingScreen& screen, int16_t score, std::optional<std::string> choice) {
     MoveThingTo(g, 8, 6);
-    g.Score = score;
+    g.score = score;
     screen.endChoices.push_back(std::move(choice));
     EndOfLevelSequence(g);
 }
@@ -46,21 +46,21 @@ TEST_F(shared_boards, copied_code_plays_the_board_as_it_started) {
     const std::string start = g.board.Text();
     SlideOnce(g);
     ASSERT_NE(g.board.Text(), start);
-    mnuCopyBoardCode_Click(g);
+    CopyBoardCode(g);
     ASSERT_TRUE(LooksLikeBoardCode(screen.clipboard)) << screen.clipboard;
 
     StartLevel(g, 3);  // another board in play in between
     screen.codeAnswers.push_back(screen.clipboard);
-    mnuPlayBoardCode_Click(g);
+    AskForBoardCode(g);
 
     // The clipboard's code was proposed, and its board started as a level start does.
     ASSERT_EQ(screen.codesProposed.size(), 1u);
     EXPECT_EQ(screen.codesProposed[0], screen.clipboard);
-    EXPECT_EQ(g.CurLevel, 7);
+    EXPECT_EQ(g.curLevel, 7);
     EXPECT_EQ(g.board.Text(), start);
-    EXPECT_EQ(g.Score, 100);
-    EXPECT_EQ(g.ThingCol, 1);
-    EXPECT_EQ(g.ThingRow, 1);
+    EXPECT_EQ(g.score, 100);
+    EXPECT_EQ(g.thingCol, 1);
+    EXPECT_EQ(g.thingRow, 1);
     EXPECT_EQ(screen.selectedLine, 6);
     EXPECT_EQ(LastLabel(Label::Difficulty), "7");
     EXPECT_EQ(screen.log.back(), "level-started");
@@ -70,10 +70,10 @@ TEST_F(shared_boards, copied_code_plays_the_board_as_it_started) {
 TEST_F(shared_boards, clipboard_text_that_is_no_code_is_not_proposed) {
     StartLevel(g, 2);
     screen.clipboard = "a shopping list";
-    mnuPlayBoardCode_Click(g);  // cancelled
+    AskForBoardCode(g);  // cancelled
     ASSERT_EQ(screen.codesProposed.size(), 1u);
     EXPECT_EQ(screen.codesProposed[0], "");
-    EXPECT_EQ(g.CurLevel, 2);
+    EXPECT_EQ(g.curLevel, 2);
 }
 
 TEST_F(shared_boards, try_again_and_restart_keep_the_codes_board_and_next_draws_anew) {
@@ -86,20 +86,20 @@ TEST_F(shared_boards, try_again_and_restart_keep_the_codes_board_and_next_draws_
 
     FinishLevel(g, screen, 140, "AGAIN");
     EXPECT_EQ(g.board.Text(), board);
-    EXPECT_EQ(g.Score, 100);
+    EXPECT_EQ(g.score, 100);
     // A board played from a code records its best as any board of its level does.
-    EXPECT_EQ(g.BestScore[8], 140);
+    EXPECT_EQ(g.bestScore[8], 140);
     EXPECT_EQ(screen.reports.back().caption, "End of Level 9");
 
     SlideOnce(g);
-    mnuRestartLevel_Click(g);
+    RestartLevel(g);
     EXPECT_EQ(g.board.Text(), board);
 
     FinishLevel(g, screen, 120, "NEXT");
-    EXPECT_EQ(g.CurLevel, 10);
-    EXPECT_EQ(g.StartOrigin, BoardOrigin::Random);
+    EXPECT_EQ(g.curLevel, 10);
+    EXPECT_EQ(g.startOrigin, BoardOrigin::Random);
     const std::string next = g.board.Text();
-    mnuRestartLevel_Click(g);
+    RestartLevel(g);
     EXPECT_NE(g.board.Text(), next);
 }
 
@@ -115,14 +115,14 @@ TEST_F(shared_boards, a_bad_code_shows_its_message_and_changes_nothing) {
     screen.codeAnswers.push_back("4-ABC");
     screen.codeAnswers.push_back(std::nullopt);  // Cancel
     const size_t logBefore = screen.log.size();
-    for (int i = 0; i < 3; ++i) mnuPlayBoardCode_Click(g);
+    for (int i = 0; i < 3; ++i) AskForBoardCode(g);
 
     ASSERT_EQ(screen.messages.size(), 2u);
     EXPECT_EQ(screen.messages[0], DecodeBoardCode(slipped).error);
     EXPECT_EQ(screen.messages[1],
               "A board code has 40 letters and digits after the dash; this one has 3.");
     EXPECT_EQ(g.board.Text(), board);
-    EXPECT_EQ(g.CurLevel, 4);
+    EXPECT_EQ(g.curLevel, 4);
     EXPECT_EQ(CurrentBoardCode(g), good);
     // Nothing reached the screen but the dialogs and the messages.
     for (size_t i = logBefore; i < screen.log.size(); ++i) {
@@ -135,15 +135,15 @@ TEST_F(shared_boards, todays_board_is_the_dates_and_keeps_its_own_best) {
     screen.onEndOfLevel = [&] { EndOfLevelSequence(g); };
     WriteIni("[Scores]\r\nL3=50\r\n[Daily]\r\n2026-12-21=120\r\n");
     LoadBestScores(g, ini);
-    const std::array<int16_t, LevelCount> bests = g.BestScore;
+    const std::array<int16_t, LevelCount> bests = g.bestScore;
     const std::string rating = OverallRating(g);
     const CalendarDate day{2026, 12, 21};
     const DailyBoard daily = DrawDailyBoard(day);
 
-    PlayTodaysBoard(g, ini, day);
-    EXPECT_EQ(g.CurLevel, daily.level);
+    PlayDailyBoard(g, ini, day);
+    EXPECT_EQ(g.curLevel, daily.level);
     EXPECT_EQ(g.board.Text(), daily.board.Text());
-    EXPECT_EQ(g.Score, 100);
+    EXPECT_EQ(g.score, 100);
 
     FinishLevel(g, screen, 110, "AGAIN");
     ASSERT_EQ(screen.reports.size(), 1u);
@@ -157,12 +157,12 @@ TEST_F(shared_boards, todays_board_is_the_dates_and_keeps_its_own_best) {
     FinishLevel(g, screen, 287, std::nullopt);
     EXPECT_EQ(screen.reports[1].comment, "You beat your previous score for today's board (120)!");
     EXPECT_EQ(screen.reports[1].ratingForAll, rating);
-    EXPECT_EQ(g.BestScore, bests);
+    EXPECT_EQ(g.bestScore, bests);
 
     StoreGameSettings(g, ini);
-    EXPECT_EQ(ini.GetIniInt("Daily", "2026-12-21", 0, g.IniFile, false), 287);
-    EXPECT_EQ(ini.GetIniInt("Scores", "L3", 0, g.IniFile, false), 50);
-    EXPECT_EQ(ini.GetIniInt("Scores", "L" + NumText(daily.level), -1, g.IniFile, false),
+    EXPECT_EQ(ini.GetIniInt("Daily", "2026-12-21", 0, g.iniFile, false), 287);
+    EXPECT_EQ(ini.GetIniInt("Scores", "L3", 0, g.iniFile, false), 50);
+    EXPECT_EQ(ini.GetIniInt("Scores", "L" + NumText(daily.level), -1, g.iniFile, false),
               daily.level == 3 ? 50 : -1);
 }
 
@@ -182,7 +182,7 @@ TEST_F(shared_boards, daily_keeps_31_days_and_every_other_line) {
         "\r\n[Scores]\r\nL1=12\r\n"
         "[Tail]\r\nlast=1";
     WriteIni(before);
-    SaveDailyBest(ini, g.IniFile, {2026, 12, 21}, 287);
+    SaveDailyBest(ini, g.iniFile, {2026, 12, 21}, 287);
     const std::string expected =
         "; kept as it is\r\n"
         "[General]\r\nLastLevel=4\r\n\r\n"
@@ -197,12 +197,12 @@ TEST_F(shared_boards, daily_keeps_31_days_and_every_other_line) {
     EXPECT_TRUE(screen.messages.empty());
 
     // A new date's entry joins the section; 31 days on, the older ones go, and 30 days on stays.
-    SaveDailyBest(ini, g.IniFile, {2026, 12, 22}, 77);
-    EXPECT_EQ(StoredDailyBest(ini, g.IniFile, {2026, 12, 22}), 77);
-    SaveDailyBest(ini, g.IniFile, {2027, 1, 21}, 5);
-    const std::string names = ini.GetIniStr("Daily", "(NULL)", "", g.IniFile, false);
+    SaveDailyBest(ini, g.iniFile, {2026, 12, 22}, 77);
+    EXPECT_EQ(StoredDailyBest(ini, g.iniFile, {2026, 12, 22}), 77);
+    SaveDailyBest(ini, g.iniFile, {2027, 1, 21}, 5);
+    const std::string names = ini.GetIniStr("Daily", "(NULL)", "", g.iniFile, false);
     EXPECT_EQ(names, std::string("note\0" "2027-01-05\0" "2026-12-22\0" "2027-01-21\0", 38));
-    EXPECT_EQ(ini.GetIniInt("Scores", "L1", 0, g.IniFile, false), 12);
+    EXPECT_EQ(ini.GetIniInt("Scores", "L1", 0, g.iniFile, false), 12);
 }
 
 TEST_F(shared_boards, day_numbers_count_days) {
