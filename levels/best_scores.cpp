@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "levels/shared_boards.h"
 #include "text/words.h"
 
 namespace tumbix {
@@ -123,6 +124,8 @@ void StoreBestScores(const Game& g, Z_INI& ini) {
 }
 
 EndOfLevelReport RecordLevelEnd(Game& g) {
+    // Today's board keeps its own best, by date, apart from the level's.
+    if (g.startOrigin == BoardOrigin::Daily) return RecordDailyLevelEnd(g);
     EndOfLevelReport report;
     report.caption = Fill(Tr("Levels", "End of Level %1"), {NumText(g.curLevel)});
     report.scoreThisLevel = NumText(g.score);
