@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "levels/saving.h"
+
 namespace tumbix {
 
 namespace {
@@ -116,14 +118,19 @@ EndOfLevelReport frmEOGame_Load(Game& g) {
 
     if (IsLevel(g.CurLevel)) {
         int16_t& best = g.BestScore[g.CurLevel - 1];
+        const auto row = static_cast<int16_t>(g.CurLevel - 1);
+        // Another copy of the game may have stored a higher score, or reset them all, since.
+        const int16_t toBeat = BestScoreToBeat(g, g.CurLevel);
+        if (toBeat != best) {
+            best = toBeat;
+            g.screen.ReplaceListLine(row, LevelListLine(g.CurLevel, best));
+        }
         if (g.Score > best) {
             report.comment =
                 "You beat your previous score for this level (" + NumText(best) + ")!";
             best = g.Score;
-            BestScoreChange& change = g.BestScoreChanged[g.CurLevel - 1];
-            if (change == BestScoreChange::None) change = BestScoreChange::Raised;
-            g.screen.ReplaceListLine(static_cast<int16_t>(g.CurLevel - 1),
-                                     LevelListLine(g.CurLevel, best));
+            g.screen.ReplaceListLine(row, LevelListLine(g.CurLevel, best));
+            SaveBestScore(g, g.CurLevel);
         } else {
             report.comment =
                 "You did not beat your previous score for this level (" + NumText(best) + ")";
@@ -141,10 +148,11 @@ void mnuResetScores_Click(Game& g) {
     if (!g.screen.AskYesNo(question)) return;
     for (int16_t level = 1; level <= LevelCount; ++level) {
         g.BestScore[level - 1] = 0;
-        g.BestScoreChanged[level - 1] = BestScoreChange::Reset;
         g.screen.ReplaceListLine(static_cast<int16_t>(level - 1), LevelListLine(level, 0));
     }
     g.screen.SetLabel(Label::Rating, OverallRating(g));
+    // Written at once: held until the exit, it would erase the bests another copy stores meanwhile.
+    SaveResetScores(g);
 }
 
 }  // namespace tumbix

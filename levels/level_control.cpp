@@ -10,6 +10,7 @@
 #include "board/keyboard.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "levels/saving.h"
 
 namespace tumbix {
 
@@ -42,6 +43,8 @@ void StartLevel(Game& g, int16_t level) {
     GenerateLevel(g, g.CurLevel);
     MoveThingTo(g, 1, 1);
     PutCursorOnThing(g);
+    // Saved now, so the next start returns here whatever ends this run.
+    SaveLastLevel(g);
     g.screen.LevelStarted();
 }
 

@@ -6,6 +6,7 @@
 #include "board/tiles.h"
 #include "levels/best_scores.h"
 #include "levels/level_control.h"
+#include "levels/saving.h"
 
 namespace tumbix {
 
@@ -28,6 +29,10 @@ int16_t StoredLastLevel(Game& g, Z_INI& ini) {
 void StartStoredLevel(Game& g, Z_INI& ini) {
     g.BonusHit = false;
     g.CurLevel = StoredLastLevel(g, ini);
+    // What the file holds, when it holds that level: a missing or edited entry is written once a
+    // level is saved, even the level it gave.
+    g.SavedLastLevel =
+        ini.GetIniInt("General", "LastLevel", 0, g.IniFile, false) == g.CurLevel ? g.CurLevel : 0;
     StartLevel(g, g.CurLevel);
 }
 
@@ -36,10 +41,14 @@ void LoadGameSettings(Game& g, Z_INI& ini) {
     LoadSoundSetting(g, ini);
     LoadColourSafeSetting(g, ini);
     StartStoredLevel(g, ini);
+    AttachSettings(g, ini);
 }
 
 void StoreGameSettings(const Game& g, Z_INI& ini) {
-    ini.PutIniInt("General", "LastLevel", g.CurLevel, g.IniFile);
+    // Level starts and bests were saved as they happened; only what a failed save left remains.
+    if (g.ini != &ini || g.CurLevel != g.SavedLastLevel) {
+        ini.PutIniInt("General", "LastLevel", g.CurLevel, g.IniFile);
+    }
     StoreBestScores(g, ini);
 }
 
