@@ -24,9 +24,9 @@ void StoreBestScores(const Game& g, Z_INI& ini);
 
 // The load of frmEOGame: records a new best score, compared with the best stored at this moment,
 // saves it at once, and returns what the dialog shows.
-EndOfLevelReport frmEOGame_Load(Game& g);
+EndOfLevelReport RecordLevelEnd(Game& g);
 
 // Reset All Scores; the zeros are saved at once.
-void mnuResetScores_Click(Game& g);
+void ResetAllScores(Game& g);
 
 }  // namespace tumbix

@@ -11,7 +11,7 @@
 
 namespace tumbix {
 
-// From now on the level flow saves through `ini` to g.IniFile.
+// From now on the level flow saves through `ini` to g.iniFile.
 void AttachSettings(Game& g, Z_INI& ini);
 
 // "LastLevel" when it differs from what the file holds.
@@ -23,7 +23,7 @@ void SaveLastLevel(Game& g);
 // file holds none or cannot be read, or when this run's reset has not been saved.
 int16_t BestScoreToBeat(const Game& g, int16_t level);
 
-// The level's new best score (g.BestScore), raise-only, so a higher score another copy stored
+// The level's new best score (g.bestScore), raise-only, so a higher score another copy stored
 // meanwhile stays; a save that fails leaves it for the next save.
 void SaveBestScore(Game& g, int16_t level);
 

@@ -11,29 +11,29 @@
 namespace tumbix {
 
 void LoadSoundSetting(Game& g, Z_INI& ini) {
-    g.SoundOn = ini.GetIniFlag("General", "Sounds", true, g.IniFile, false);
-    g.screen.SetSoundCheck(g.SoundOn);
+    g.soundOn = ini.GetIniFlag("General", "Sounds", true, g.iniFile, false);
+    g.screen.SetSoundCheck(g.soundOn);
 }
 
 void LoadColourSafeSetting(Game& g, Z_INI& ini) {
-    g.ColourSafe = ini.GetIniFlag("General", "ColourSafe", false, g.IniFile, false);
-    g.screen.SetColourSafe(g.ColourSafe);
+    g.colourSafe = ini.GetIniFlag("General", "ColourSafe", false, g.iniFile, false);
+    g.screen.SetColourSafe(g.colourSafe);
 }
 
 int16_t StoredLastLevel(Game& g, Z_INI& ini) {
-    const int16_t level = ini.GetIniInt("General", "LastLevel", 1, g.IniFile, false);
+    const int16_t level = ini.GetIniInt("General", "LastLevel", 1, g.iniFile, false);
     // Only an edited file holds a level that does not exist; start from the beginning then.
     return (level >= 1 && level <= LevelCount) ? level : int16_t{1};
 }
 
 void StartStoredLevel(Game& g, Z_INI& ini) {
-    g.BonusHit = false;
-    g.CurLevel = StoredLastLevel(g, ini);
+    g.bonusHit = false;
+    g.curLevel = StoredLastLevel(g, ini);
     // What the file holds, when it holds that level: a missing or edited entry is written once a
     // level is saved, even the level it gave.
-    g.SavedLastLevel =
-        ini.GetIniInt("General", "LastLevel", 0, g.IniFile, false) == g.CurLevel ? g.CurLevel : 0;
-    StartLevel(g, g.CurLevel);
+    g.savedLastLevel =
+        ini.GetIniInt("General", "LastLevel", 0, g.iniFile, false) == g.curLevel ? g.curLevel : 0;
+    StartLevel(g, g.curLevel);
 }
 
 void LoadGameSettings(Game& g, Z_INI& ini) {
@@ -46,24 +46,24 @@ void LoadGameSettings(Game& g, Z_INI& ini) {
 
 void StoreGameSettings(const Game& g, Z_INI& ini) {
     // Level starts and bests were saved as they happened; only what a failed save left remains.
-    if (g.ini != &ini || g.CurLevel != g.SavedLastLevel) {
-        ini.PutIniInt("General", "LastLevel", g.CurLevel, g.IniFile);
+    if (g.ini != &ini || g.curLevel != g.savedLastLevel) {
+        ini.PutIniInt("General", "LastLevel", g.curLevel, g.iniFile);
     }
     StoreBestScores(g, ini);
 }
 
-void mnuSndFX_Click(Game& g, Z_INI& ini) {
-    g.SoundOn = !g.SoundOn;
-    g.screen.SetSoundCheck(g.SoundOn);
+void ToggleSoundEffects(Game& g, Z_INI& ini) {
+    g.soundOn = !g.soundOn;
+    g.screen.SetSoundCheck(g.soundOn);
     // Written at once, so the next run keeps the switch even if this one never reaches its unload.
-    ini.PutIniFlag("General", "Sounds", g.SoundOn, g.IniFile);
+    ini.PutIniFlag("General", "Sounds", g.soundOn, g.iniFile);
 }
 
-void mnuColourSafe_Click(Game& g, Z_INI& ini) {
-    g.ColourSafe = !g.ColourSafe;
-    g.screen.SetColourSafe(g.ColourSafe);
+void ToggleColourSafe(Game& g, Z_INI& ini) {
+    g.colourSafe = !g.colourSafe;
+    g.screen.SetColourSafe(g.colourSafe);
     RedrawBoard(g);
-    ini.PutIniFlag("General", "ColourSafe", g.ColourSafe, g.IniFile);
+    ini.PutIniFlag("General", "ColourSafe", g.colourSafe, g.iniFile);
 }
 
 }  // namespace tumbix

@@ -87,19 +87,19 @@ TEST(TwoCopies, NoOrderOfResetsBestsAndExitsLosesABestMadeAfterAReset) {
                     Copy& c = copies[s.copy];
                     switch (s.event) {
                         case Event::Start:
-                            c.game.IniFile = file;
+                            c.game.iniFile = file;
                             LoadGameSettings(c.game, c.ini);
                             break;
                         case Event::Reset:
                             c.screen.yesNoAnswers.push_back(true);
-                            mnuResetScores_Click(c.game);
+                            ResetAllScores(c.game);
                             expectedL1 = 0;
                             reset = true;
                             break;
                         case Event::Best: {
-                            c.game.CurLevel = 1;
-                            c.game.Score = bestOf[s.copy];
-                            const EndOfLevelReport report = frmEOGame_Load(c.game);
+                            c.game.curLevel = 1;
+                            c.game.score = bestOf[s.copy];
+                            const EndOfLevelReport report = RecordLevelEnd(c.game);
                             // Compared with the file as it stands, not as this copy read it.
                             const bool beaten = bestOf[s.copy] > expectedL1;
                             EXPECT_EQ(report.comment,
@@ -107,7 +107,7 @@ TEST(TwoCopies, NoOrderOfResetsBestsAndExitsLosesABestMadeAfterAReset) {
                                           " your previous score for this level (" +
                                           NumText(expectedL1) + ")" + (beaten ? "!" : ""));
                             expectedL1 = std::max(expectedL1, bestOf[s.copy]);
-                            EXPECT_EQ(c.game.BestScore[0], expectedL1);
+                            EXPECT_EQ(c.game.bestScore[0], expectedL1);
                             break;
                         }
                         case Event::Exit: {

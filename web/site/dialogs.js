@@ -218,7 +218,7 @@ const Dialogs = (() => {
     }
     // Last in the tab order, though it stands first on the window.
     const cancel = button(c, 'Cancel', 301, 7, 57, 29);
-    cancel.id = 'Command1';
+    cancel.id = 'cmdCancel';
     const initial = levels[curLevel - 1] || levels[0];
     markDefault(initial);
     const promise = showModal(f, { escape: (finish) => finish(0), frame: (finish) => finish(-1) },
@@ -260,7 +260,7 @@ const Dialogs = (() => {
     label(frame1, 'TUMBIX!', 14, 14, 365, 29, 'blue centre big');
     label(frame1, 'Version 1.01A', 14, 49, 365, 15, 'bold centre version');
     const ok = button(c, 'OK', 175, 280, 78, 43);
-    ok.id = 'Command1';
+    ok.id = 'cmdOK';
     markDefault(ok);
     const promise = showModal(f, { escape: (finish) => finish() }, ok);
     ok.addEventListener('click', () => f.finish());
