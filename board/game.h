@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board.h"
+#include "daily_board.h"
 #include "random.h"
 #include "screen.h"
 
@@ -52,6 +53,10 @@ enum class BestScoreChange : uint8_t {
     Reset,   // Reset All Scores, and any best reached after it: written as it is
 };
 
+// Where the board of the level in play came from. Try Again and Restart replay a board code's
+// board and today's board; a random board makes way for a new one.
+enum class BoardOrigin : uint8_t { Random, Code, Daily };
+
 struct Game {
     Game(Screen& screen, RandomSource& rng) : screen(screen), rng(rng) {}
 
@@ -80,6 +85,14 @@ struct Game {
     int16_t savedLastLevel = 0;  // the "LastLevel" the settings file holds, as far as this run knows
     std::string endChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
     int16_t jumpLevel = 0;  // 0 for cancel, else 1..25
+
+    // The board as the level in play started (its code is copied from this), where it came
+    // from, and for today's board its date and the best score stored for that date.
+    Board startBoard;
+    BoardOrigin startOrigin = BoardOrigin::Random;
+    CalendarDate dailyDate;
+    int16_t dailyBest = 0;
+    bool dailyBestToSave = false;  // a new best of dailyDate's board the file has not taken yet
 
     // Sound switch, tile pictures and program paths.
     bool soundOn = true;

@@ -5,6 +5,7 @@
 
 #include "board/tiles.h"
 #include "levels/best_scores.h"
+#include "levels/daily_scores.h"
 #include "levels/level_control.h"
 #include "levels/saving.h"
 
@@ -50,6 +51,7 @@ void StoreGameSettings(const Game& g, Z_INI& ini) {
         ini.PutIniInt("General", "LastLevel", g.curLevel, g.iniFile);
     }
     StoreBestScores(g, ini);
+    if (g.dailyBestToSave) SaveDailyBest(ini, g.iniFile, g.dailyDate, g.dailyBest);
 }
 
 void ToggleSoundEffects(Game& g, Z_INI& ini) {

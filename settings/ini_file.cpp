@@ -381,6 +381,17 @@ public:
         Section& s = sections_[NameId(edit.section)];
         const std::string keyId = NameId(edit.key);
         auto found = s.entries.find(keyId);
+        if (edit.edit->remove) {
+            if (found == s.entries.end()) return;
+            // The line gives way to nothing; lines hung after it still follow the line before.
+            if (found->second.piece == NoPiece) {
+                replaced_[found->second.start] = Replacement{found->second.end, ""};
+            } else {
+                pieces_[found->second.piece].line.clear();
+            }
+            s.entries.erase(found);
+            return;
+        }
         if (found != s.entries.end()) {
             Entry& entry = found->second;
             std::string line = edit.Line(entry.value);

@@ -46,6 +46,9 @@ struct IniEdit {
     // it at that moment (nothing when missing), instead of `value`. It runs under the write's
     // lock, so another copy of the game cannot write in between.
     std::function<std::string(const std::optional<std::string>& current)> valueFrom;
+    // When set, the entry a write would replace is removed instead (and nothing is added when
+    // there is none). Made only by WriteIniValues.
+    bool remove = false;
 };
 
 // Whether an entry of these names is written as a line that reads back as that very entry: names

@@ -179,6 +179,13 @@ void Z_INI::Announce(const std::string& file, IniRefusal refusal) {
     notifier_.ShowMessage(refusal == IniRefusal::TooLarge ? TooLargeText(file) : ForeignLinkText(file));
 }
 
+void Z_INI::DeleteIniEntry(const std::string& section, const std::string& key,
+                           const std::string& file) {
+    IniEdit edit{section, key, "", nullptr};
+    edit.remove = true;
+    Write(std::move(edit), file);
+}
+
 bool Z_INI::Write(IniEdit edit, const std::string& file) {
     if (IsEmptyName(edit.section) || IsEmptyName(edit.key) ||
         !IsWritableEntryName(edit.section, edit.key)) {
