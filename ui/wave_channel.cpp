@@ -5,16 +5,16 @@
 #include "ui/wave_channel.h"
 
 #include <QObject>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <mutex>
+#include <thread>
 
 #include "settings/data_file.h"
 
 namespace tumbix::ui {
 
-// Carries a decoded effect from the pool's thread back to its channel on the window thread.
+// Carries a decoded effect from its decoding thread back to the channel on the window thread.
 // The channel clears `context` (under the lock) before it closes or opens again, so a decoding
 // that ends later posts nothing; one posted before is dropped with the channel's context.
 struct DecodeHandoff {
@@ -64,10 +64,12 @@ void WaveChannel::Open() {
 
 void WaveChannel::Decode(std::string bytes) {
     // Decoding is bounded but may take a long file tens of milliseconds: never on the window
-    // thread. A play before it ends keeps its time silently.
+    // thread. A play before it ends keeps its time silently. The thread ends with the decoding
+    // (a pool's would linger and wake the idle game later) and reaches the channel only
+    // through the handoff, as an event on the window thread.
     decoding_ = std::make_shared<DecodeHandoff>();
     decoding_->context = context_.get();
-    QThreadPool::globalInstance()->start([handoff = decoding_, bytes = std::move(bytes), this] {
+    std::thread([handoff = decoding_, bytes = std::move(bytes), this] {
         const std::optional<WaveData> wave = ParseWave(bytes);
         std::vector<int16_t> samples;
         if (wave) samples = DecodeWave(*wave, SoundOutputRate);
@@ -81,7 +83,7 @@ void WaveChannel::Decode(std::string bytes) {
             effect_ = effect;
             if (output_) output_->SetEffect(index_, effect_);
         }, Qt::QueuedConnection);
-    });
+    }).detach();
 }
 
 void WaveChannel::CancelDecoding() {
