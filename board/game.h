@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board.h"
+#include "daily_board.h"
 #include "random.h"
 #include "screen.h"
 
@@ -15,18 +16,18 @@ namespace tumbix {
 
 inline constexpr int16_t LevelCount = 25;
 
-// What the game knows of the walk timer tmrMoveThing; the screen mirrors it with a real timer.
+// What the game knows of the walk timer; the screen mirrors it with a real one (tmrMoveThing).
 struct WalkTimer {
-    int16_t Interval = 0;
-    bool Enabled = false;
+    int16_t interval = 0;
+    bool enabled = false;
 };
 
 // The keyboard cursor over the board: one cell, shown from the first arrow key until the next
 // mouse click on the board.
 struct BoardCursor {
-    int16_t Col = 1;
-    int16_t Row = 1;
-    bool Shown = false;
+    int16_t col = 1;
+    int16_t row = 1;
+    bool shown = false;
 };
 
 // The working copy of the board's connectivity for one route request, addressed like Board.
@@ -47,6 +48,10 @@ enum class BestScoreChange : uint8_t {
     Reset,   // Reset All Scores, and any best reached after it: written as it is
 };
 
+// Where the board of the level in play came from. Try Again and Restart replay a board code's
+// board and today's board; a random board makes way for a new one.
+enum class BoardOrigin : uint8_t { Random, Code, Daily };
+
 struct Game {
     Game(Screen& screen, RandomSource& rng) : screen(screen), rng(rng) {}
 
@@ -55,32 +60,40 @@ struct Game {
 
     // Board and Thing.
     Board board;
-    int16_t ThingCol = 1;
-    int16_t ThingRow = 1;
-    bool BonusHit = false;
-    std::string ThingPath;
-    WalkTimer tmrMoveThing;
+    int16_t thingCol = 1;
+    int16_t thingRow = 1;
+    bool bonusHit = false;
+    std::string thingPath;
+    WalkTimer walkTimer;
     BoardCursor cursor;
 
     // Route request in progress.
     LinkGrid linkGrid;
-    int16_t TargetCol = 0;
-    int16_t TargetRow = 0;
+    int16_t targetCol = 0;
+    int16_t targetRow = 0;
 
     // Level and score.
-    int16_t CurLevel = 1;
-    int16_t Score = 0;
-    std::array<int16_t, LevelCount> BestScore{};
-    std::array<BestScoreChange, LevelCount> BestScoreChanged{};
-    std::string EndChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
-    int16_t JumpLevel = 0;  // 0 for cancel, else 1..25
+    int16_t curLevel = 1;
+    int16_t score = 0;
+    std::array<int16_t, LevelCount> bestScore{};
+    std::array<BestScoreChange, LevelCount> bestScoreChanged{};
+    std::string endChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
+    int16_t jumpLevel = 0;  // 0 for cancel, else 1..25
+
+    // The board as the level in play started (its code is copied from this), where it came
+    // from, and for today's board its date and the best score stored for that date.
+    Board startBoard;
+    BoardOrigin startOrigin = BoardOrigin::Random;
+    CalendarDate dailyDate;
+    int16_t dailyBest = 0;
+    bool dailyBestToSave = false;  // a new best of dailyDate's board the file has not taken yet
 
     // Sound switch, tile pictures and program paths.
-    bool SoundOn = true;
-    bool ColourSafe = false;  // visited tiles drawn to stand apart without telling red from green
-    std::string AppDir;   // ends in "/"
-    std::string IniFile;  // the settings file
-    std::string DataDir;  // where the pictures and wave files are read from, ends in "/"
+    bool soundOn = true;
+    bool colourSafe = false;  // visited tiles drawn to stand apart without telling red from green
+    std::string appDir;   // ends in "/"
+    std::string iniFile;  // the settings file
+    std::string dataDir;  // where the pictures and wave files are read from, ends in "/"
 };
 
 // Ask the screen for sound n when sound is on.
