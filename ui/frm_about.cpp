@@ -2,6 +2,8 @@
 // The About box: the game's name and version, and OK.
 #include "ui/frm_about.h"
 
+#include <QCoreApplication>
+
 #include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
@@ -9,7 +11,7 @@
 namespace tumbix::ui {
 
 frmAbout::frmAbout(QWidget* owner) : FormDialog(owner, 421, 334) {
-    setWindowTitle("About Tumbix!");
+    setWindowTitle(QCoreApplication::translate("frmAbout", "About Tumbix!"));
     setWindowIcon(WindowIcon());
     fraTitle = MakeFrame(this);
     PlaceAtDesign(fraTitle, 14, 7, 393, 106);
@@ -18,12 +20,12 @@ frmAbout::frmAbout(QWidget* owner) : FormDialog(owner, 421, 334) {
     lblTitle->setFont(DesignFont("MS Sans Serif", 18, false));
     lblTitle->setAlignment(Qt::AlignCenter);
     SetBlueText(lblTitle);
-    lblVersion = new QLabel("Version 1.01A", fraTitle);
+    lblVersion = new QLabel(QCoreApplication::translate("frmAbout", "Version 1.01A"), fraTitle);
     PlaceAtDesign(lblVersion, 14, 49, 365, 15);
     lblVersion->setFont(DesignFont("MS Sans Serif", 9.75, true));
     lblVersion->setAlignment(Qt::AlignCenter);
 
-    cmdOK = MakeCommandButton(this, "OK");
+    cmdOK = MakeCommandButton(this, QCoreApplication::translate("frmAbout", "OK"));
     PlaceAtDesign(cmdOK, 175, 280, 78, 43);
     SetCancelButton(cmdOK);
     SetDefaultButton(cmdOK);

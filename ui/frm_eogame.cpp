@@ -2,6 +2,8 @@
 // The end-of-level dialog's layout and buttons; the report it shows comes from the level flow.
 #include "ui/frm_eogame.h"
 
+#include <QCoreApplication>
+
 #include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
@@ -22,34 +24,34 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int l, int t, int w, 
 
 frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
     : FormDialog(owner, 443, 260) {
-    setWindowTitle("End of Game");
+    setWindowTitle(QCoreApplication::translate("frmEOGame", "End of Game"));
     setWindowIcon(WindowIcon());
 
     fraThisLevel = MakeFrame(this);
-    fraThisLevel->setAccessibleName("This level");
+    fraThisLevel->setAccessibleName(QCoreApplication::translate("frmEOGame", "This level"));
     PlaceAtDesign(fraThisLevel, 14, 7, 414, 99);
-    lblThisLevelCaption[0] = MakeLabel(fraThisLevel, "Score for This Level:", 91, 28, 134, 15, Qt::AlignRight, true);
-    lblThisLevelCaption[1] = MakeLabel(fraThisLevel, "Rating for This Level:", 91, 49, 134, 15, Qt::AlignRight, true);
+    lblThisLevelCaption[0] = MakeLabel(fraThisLevel, QCoreApplication::translate("frmEOGame", "Score for This Level:"), 91, 28, 134, 15, Qt::AlignRight, true);
+    lblThisLevelCaption[1] = MakeLabel(fraThisLevel, QCoreApplication::translate("frmEOGame", "Rating for This Level:"), 91, 49, 134, 15, Qt::AlignRight, true);
     lblScoreThisLevel = MakeLabel(fraThisLevel, "Test", 238, 28, 99, 15, Qt::AlignLeft, false);
     lblRatingForLevel = MakeLabel(fraThisLevel, "Test", 238, 49, 148, 15, Qt::AlignLeft, false);
     lblComment = MakeLabel(fraThisLevel, "Test", 14, 70, 379, 22, Qt::AlignHCenter, true);
     SetBlueText(lblComment);
 
     fraAllLevels = MakeFrame(this);
-    fraAllLevels->setAccessibleName("All levels");
+    fraAllLevels->setAccessibleName(QCoreApplication::translate("frmEOGame", "All levels"));
     PlaceAtDesign(fraAllLevels, 14, 119, 414, 71);
-    lblAllLevelsCaption = MakeLabel(fraAllLevels, "Overall Rating for All 25 Levels", 14, 21, 386, 15,
+    lblAllLevelsCaption = MakeLabel(fraAllLevels, QCoreApplication::translate("frmEOGame", "Overall Rating for All 25 Levels"), 14, 21, 386, 15,
                        Qt::AlignHCenter, true);
     lblRatingForAll = MakeLabel(fraAllLevels, "Test", 14, 42, 386, 15, Qt::AlignHCenter, true);
     SetBlueText(lblRatingForAll);
 
-    cmdTryAgain = MakeCommandButton(this, "Try &Again");
+    cmdTryAgain = MakeCommandButton(this, QCoreApplication::translate("frmEOGame", "Try &Again"));
     PlaceAtDesign(cmdTryAgain, 14, 210, 99, 36);
-    cmdNextLevel = MakeCommandButton(this, "&Next Level");
+    cmdNextLevel = MakeCommandButton(this, QCoreApplication::translate("frmEOGame", "&Next Level"));
     PlaceAtDesign(cmdNextLevel, 119, 210, 99, 36);
-    cmdJump = MakeCommandButton(this, "&Jump to Level");
+    cmdJump = MakeCommandButton(this, QCoreApplication::translate("frmEOGame", "&Jump to Level"));
     PlaceAtDesign(cmdJump, 224, 210, 99, 36);
-    cmdQuit = MakeCommandButton(this, "&Quit Game");
+    cmdQuit = MakeCommandButton(this, QCoreApplication::translate("frmEOGame", "&Quit Game"));
     PlaceAtDesign(cmdQuit, 329, 210, 99, 36);
     setTabOrder(cmdTryAgain, cmdNextLevel);
     setTabOrder(cmdNextLevel, cmdJump);

@@ -2,6 +2,8 @@
 // The jump dialog's layout and buttons.
 #include "ui/frm_jump.h"
 
+#include <QCoreApplication>
+
 #include "levels/level_control.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
@@ -10,7 +12,7 @@
 namespace tumbix::ui {
 
 frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240) {
-    setWindowTitle("Jump to New Level");
+    setWindowTitle(QCoreApplication::translate("frmJump", "Jump to New Level"));
     setWindowIcon(WindowIcon());
     const QFont bold = DesignFont("MS Sans Serif", 8.25, true);
 
@@ -20,13 +22,13 @@ frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240)
     lblNow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetBlueText(lblNow);
 
-    cmdCancel = MakeCommandButton(this, "Cancel");
+    cmdCancel = MakeCommandButton(this, QCoreApplication::translate("frmJump", "Cancel"));
     PlaceAtDesign(cmdCancel, 301, 7, 57, 29);
     SetCancelButton(cmdCancel);
 
     fraLevels = MakeFrame(this);
     PlaceAtDesign(fraLevels, 14, 42, 344, 183);
-    lblPickLevel = new QLabel("Pick a Level", fraLevels);
+    lblPickLevel = new QLabel(QCoreApplication::translate("frmJump", "Pick a Level"), fraLevels);
     PlaceAtDesign(lblPickLevel, 14, 14, 316, 22);
     lblPickLevel->setFont(bold);
     lblPickLevel->setAlignment(Qt::AlignCenter);
@@ -34,7 +36,7 @@ frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240)
     for (int k = 0; k < 25; ++k) {
         btnNewLevel[k] = MakeCommandButton(fraLevels, QString::number(k + 1));
         // A lone number says little to a screen reader.
-        btnNewLevel[k]->setAccessibleName(QStringLiteral("Level %1").arg(k + 1));
+        btnNewLevel[k]->setAccessibleName(QCoreApplication::translate("frmJump", "Level %1").arg(k + 1));
         PlaceAtDesign(btnNewLevel[k], 21 + 63 * (k % 5), 35 + 28 * (k / 5), 50, 22);
         connect(btnNewLevel[k], &QPushButton::clicked, this, [this, k] {
             jumpLevel = static_cast<int16_t>(k + 1);

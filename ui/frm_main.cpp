@@ -29,6 +29,7 @@
 #include "ui/sound_module.h"
 #include "ui/after_first_paint.h"
 #include "ui/startup_probe.h"
+#include "ui/translation.h"
 
 namespace tumbix::ui {
 namespace {
@@ -145,9 +146,9 @@ void frmMain::BuildWindow() {
     lstScores->setUniformItemSizes(true);
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PaintScrollBarsInBands(lstScores);
-    lstScores->setAccessibleName("Best scores");
-    lstScores->setAccessibleDescription(
-        "One line for each level; Return or a double-click plays the highlighted level.");
+    lstScores->setAccessibleName(QCoreApplication::translate("frmMain", "Best scores"));
+    lstScores->setAccessibleDescription(QCoreApplication::translate(
+        "frmMain", "One line for each level; Return or a double-click plays the highlighted level."));
     connect(lstScores, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         PlayListedLevel(game_, static_cast<int16_t>(lstScores->row(item)));
     });
@@ -177,36 +178,36 @@ void frmMain::BuildWindow() {
 }
 
 void frmMain::BuildMenus() {
-    mnuFile = menuBar()->addMenu("&File");
-    mnuExit = mnuFile->addAction("E&xit");
+    mnuFile = menuBar()->addMenu(QCoreApplication::translate("MenuBar", "&File"));
+    mnuExit = mnuFile->addAction(QCoreApplication::translate("FileMenu", "E&xit"));
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(mnuExit, &QAction::triggered, this, [this] { ExitGame(); });
 
-    mnuGame = menuBar()->addMenu("&Game");
-    mnuRestartLevel = mnuGame->addAction("&Restart This Level");
+    mnuGame = menuBar()->addMenu(QCoreApplication::translate("MenuBar", "&Game"));
+    mnuRestartLevel = mnuGame->addAction(QCoreApplication::translate("GameMenu", "&Restart This Level"));
     mnuRestartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(mnuRestartLevel, &QAction::triggered, this, [this] { RestartLevel(game_); });
-    mnuJump = mnuGame->addAction("&Jump to Level");
+    mnuJump = mnuGame->addAction(QCoreApplication::translate("GameMenu", "&Jump to Level"));
     mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(mnuJump, &QAction::triggered, this, [this] { JumpToLevel(game_); });
-    mnuSndFX = mnuGame->addAction("&Sound Effects");
+    mnuSndFX = mnuGame->addAction(QCoreApplication::translate("GameMenu", "&Sound Effects"));
     mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSndFX->setCheckable(true);
     connect(mnuSndFX, &QAction::triggered, this, [this] { ToggleSoundEffects(game_, ini_); });
-    mnuColourSafe = mnuGame->addAction("&Colour-Safe Tiles");
+    mnuColourSafe = mnuGame->addAction(QCoreApplication::translate("GameMenu", "&Colour-Safe Tiles"));
     mnuColourSafe->setCheckable(true);
     connect(mnuColourSafe, &QAction::triggered, this,
             [this] { ToggleColourSafe(game_, ini_); });
     HideUncheckedMarks(mnuGame);
-    mnuResetScores = mnuGame->addAction("Reset All Scores");
+    mnuResetScores = mnuGame->addAction(QCoreApplication::translate("GameMenu", "Reset All Scores"));
     connect(mnuResetScores, &QAction::triggered, this, [this] { ResetAllScores(game_); });
 
-    mnuHelp = menuBar()->addMenu("&Help");
-    mnuTutorial = mnuHelp->addAction("&Tutorial");
+    mnuHelp = menuBar()->addMenu(QCoreApplication::translate("MenuBar", "&Help"));
+    mnuTutorial = mnuHelp->addAction(QCoreApplication::translate("HelpMenu", "&Tutorial"));
     mnuTutorial->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuTutorial, &QAction::triggered, this, [this] { mnuTutorial_Click(); });
     mnuLine1 = mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction("&About");
+    mnuAbout = mnuHelp->addAction(QCoreApplication::translate("HelpMenu", "&About"));
     connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
 }
 
@@ -224,7 +225,8 @@ void frmMain::Form_Load() {
     PlaceForm(frame_, posn);
 
     // Without it the window shows its plain face.
-    const QImage picture = LoadPicture(game_.dataDir + BackgroundFileName);
+    // The player's language has its own, with the headings in its words.
+    const QImage picture = LoadPicture(LocalizedDataFile(game_.dataDir, BackgroundFileName));
     if (!picture.isNull()) {
         background->SetPicture(picture);
         background->resize(picture.size());

@@ -2,10 +2,12 @@
 // The tutorial window: its layout, scaling, paging and stored placement.
 #include "ui/frm_tutorial.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 
 #include "settings/data_file.h"
 #include "ui/scaling.h"
+#include "ui/translation.h"
 
 namespace tumbix::ui {
 namespace {
@@ -21,7 +23,7 @@ frmTutorial::frmTutorial(Z_INI& ini, std::string iniFile, std::string dataDir)
       ini_(ini),
       iniFile_(std::move(iniFile)),
       dataDir_(std::move(dataDir)) {
-    setWindowTitle("Tumbix Tutorial");
+    setWindowTitle(QCoreApplication::translate("frmTutorial", "Tumbix Tutorial"));
     setWindowIcon(WindowIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -30,14 +32,14 @@ frmTutorial::frmTutorial(Z_INI& ini, std::string iniFile, std::string dataDir)
     imgHlp->setLineWidth(1);
     imgHlp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgHlp->resize(431, 355);
-    btnPrev = MakeCommandButton(this, "&Previous");
-    btnNext = MakeCommandButton(this, "&Next");
-    btnCancel = MakeCommandButton(this, "OK");
-    lblPage = new QLabel("Page", this);
+    btnPrev = MakeCommandButton(this, QCoreApplication::translate("frmTutorial", "&Previous"));
+    btnNext = MakeCommandButton(this, QCoreApplication::translate("frmTutorial", "&Next"));
+    btnCancel = MakeCommandButton(this, QCoreApplication::translate("frmTutorial", "OK"));
+    lblPage = new QLabel(QCoreApplication::translate("frmTutorial", "Page"), this);
     lblPage->setAlignment(Qt::AlignCenter);
     for (int k = 0; k < 6; ++k) {
         btnJump[k] = MakeCommandButton(this, QString::number(k + 1));
-        btnJump[k]->setAccessibleName(QStringLiteral("Page %1").arg(k + 1));
+        btnJump[k]->setAccessibleName(QCoreApplication::translate("frmTutorial", "Page %1").arg(k + 1));
     }
 
     setTabOrder(btnPrev, btnNext);
@@ -92,10 +94,11 @@ void frmTutorial::ShowPage(int16_t n) {
     CurPage = n;
     for (QPushButton* button : btnJump) button->setEnabled(true);
     if (n >= 1 && n <= 6) btnJump[n - 1]->setEnabled(false);
-    const QImage picture = LoadPicture(dataDir_ + TutorialPageFileName(n));
+    // The player's language has pages of its own, drawn with its words.
+    const QImage picture = LoadPicture(LocalizedDataFile(dataDir_, TutorialPageFileName(n)));
     // A missing page leaves the plain window face in the image's place.
     imgHlp->SetPicture(picture);
-    imgHlp->setAccessibleName(QStringLiteral("Tutorial page %1 of 6").arg(n));
+    imgHlp->setAccessibleName(QCoreApplication::translate("frmTutorial", "Tutorial page %1 of 6").arg(n));
     btnPrev->setEnabled(n != 1);
     btnNext->setEnabled(n != 6);
 }

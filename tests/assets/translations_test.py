@@ -124,6 +124,13 @@ def check_po(work):
 
 
 with tempfile.TemporaryDirectory() as work:
+    # The page's texts, as update_translations reads them.
+    page_texts = os.path.join(work, 'page_texts.cpp')
+    site = os.path.join(source_dir, 'web', 'site')
+    scripts = sorted(os.path.join(site, f) for f in os.listdir(site) if f.endswith('.js'))
+    subprocess.run([sys.executable, os.path.join(source_dir, 'translations', 'page_texts.py'),
+                    page_texts, *scripts], check=True)
+    folders.append(page_texts)
     english = None
     for language in languages:
         fresh = os.path.join(work, f'tumbix_{language}.ts')

@@ -149,6 +149,12 @@ e2e_copy_game() {
   mkdir -p "$1"
   cp "$bin/tumbix" "$bin"/*.WAV "$bin"/*.BMP "$bin"/*.bmp "$1/" ||
     { echo "cannot copy the game out of $bin"; exit 1; }
+  # The languages' catalogues and tutorial pages, as the build lays them out.
+  local language
+  [ -d "$bin/translations" ] && cp -r "$bin/translations" "$1/"
+  for language in de fr es pt_BR; do
+    [ -d "$bin/$language" ] && cp -r "$bin/$language" "$1/"
+  done
   if [ "${2:-}" = sound ] && [ -f "$bin/libtumbix_sound.so" ]; then
     cp "$bin/libtumbix_sound.so" "$1/"
   fi
