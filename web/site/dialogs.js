@@ -94,7 +94,7 @@ const Dialogs = (() => {
     const close = make('button', 'close', bar, '\u00d7');
     close.type = 'button';
     close.tabIndex = -1;
-    close.setAttribute('aria-label', 'Close');
+    close.setAttribute('aria-label', tr('Dialogs', 'Close'));
     const client = make('div', 'client', dialog);
     if (width) {
       client.style.setProperty('--w', width);
@@ -180,12 +180,12 @@ const Dialogs = (() => {
 
   // frmEOGame. Resolves 1 AGAIN, 2 NEXT, 3 JUMP, 4 QUIT, or 0 for the close box.
   function endOfLevel(report) {
-    const f = form('frmEOGame', 'End of Game', 443, 260);
+    const f = form('frmEOGame', tr('frmEOGame', 'End of Game'), 443, 260);
     f.setTitle(report.caption);
     const c = f.client;
     const frame1 = frame(c, 14, 7, 414, 99);
-    label(frame1, 'Score for This Level:', 91, 28, 134, 15, 'bold right');
-    label(frame1, 'Rating for This Level:', 91, 49, 134, 15, 'bold right');
+    label(frame1, tr('frmEOGame', 'Score for This Level:'), 91, 28, 134, 15, 'bold right');
+    label(frame1, tr('frmEOGame', 'Rating for This Level:'), 91, 49, 134, 15, 'bold right');
     const score = label(frame1, report.scoreThisLevel, 238, 28, 99, 15, 'left');
     score.id = 'lblScoreThisLevel';
     const rating = label(frame1, report.ratingForLevel, 238, 49, 148, 15, 'left');
@@ -193,14 +193,14 @@ const Dialogs = (() => {
     const comment = label(frame1, report.comment, 14, 70, 379, 22, 'bold blue centre');
     comment.id = 'lblComment';
     const frame2 = frame(c, 14, 119, 414, 71);
-    label(frame2, 'Overall Rating for All 25 Levels', 14, 21, 386, 15, 'bold centre');
+    label(frame2, tr('frmEOGame', 'Overall Rating for All 25 Levels'), 14, 21, 386, 15, 'bold centre');
     const all = label(frame2, report.ratingForAll, 14, 42, 386, 15, 'bold blue centre');
     all.id = 'lblRatingForAll';
     const buttons = [
-      button(c, 'Try &Again', 14, 210, 99, 36),
-      button(c, '&Next Level', 119, 210, 99, 36),
-      button(c, '&Jump to Level', 224, 210, 99, 36),
-      button(c, '&Quit Game', 329, 210, 99, 36),
+      button(c, tr('frmEOGame', 'Try &Again'), 14, 210, 99, 36),
+      button(c, tr('frmEOGame', '&Next Level'), 119, 210, 99, 36),
+      button(c, tr('frmEOGame', '&Jump to Level'), 224, 210, 99, 36),
+      button(c, tr('frmEOGame', '&Quit Game'), 329, 210, 99, 36),
     ];
     ['cmdTryAgain', 'cmdNextLevel', 'cmdJump', 'cmdQuit'].forEach((id, i) => { buttons[i].id = id; });
     markDefault(buttons[1]);
@@ -213,12 +213,12 @@ const Dialogs = (() => {
 
   // frmJump. Resolves the level picked, 0 for Cancel or Escape, -1 for the close box.
   function jump(nowText, curLevel) {
-    const f = form('frmJump', 'Jump to New Level', 373, 240);
+    const f = form('frmJump', tr('frmJump', 'Jump to New Level'), 373, 240);
     const c = f.client;
     const now = label(c, nowText, 14, 14, 274, 15, 'bold blue left');
     now.id = 'lblNow';
     const frame1 = frame(c, 14, 42, 344, 183);
-    label(frame1, 'Pick a Level', 14, 14, 316, 22, 'bold centre');
+    label(frame1, tr('frmJump', 'Pick a Level'), 14, 14, 316, 22, 'bold centre');
     const levels = [];
     for (let k = 0; k < 25; ++k) {
       const b = button(frame1, String(k + 1), 21 + 63 * (k % 5), 35 + 28 * Math.floor(k / 5), 50, 22);
@@ -226,7 +226,7 @@ const Dialogs = (() => {
       levels.push(b);
     }
     // Last in the tab order, though it stands first on the window.
-    const cancel = button(c, 'Cancel', 301, 7, 57, 29);
+    const cancel = button(c, tr('frmJump', 'Cancel'), 301, 7, 57, 29);
     cancel.id = 'cmdCancel';
     const initial = levels[curLevel - 1] || levels[0];
     markDefault(initial);
@@ -248,7 +248,8 @@ const Dialogs = (() => {
     for (const line of text.split('\r')) make('div', '', lines, line || '\u00a0');
     const row = make('div', 'message-buttons', f.client);
     // Each button with its answer; the last is the default, and Escape gives its answer too.
-    const answers = yesNo ? [['&Yes', true], ['&No', false]] : [['OK', false]];
+    const answers = yesNo ? [[tr('MessageBox', '&Yes'), true], [tr('MessageBox', '&No'), false]]
+                           : [[tr('MessageBox', 'OK'), false]];
     const buttons = answers.map(([caption]) => {
       const b = make('button', 'command', row);
       b.type = 'button';
@@ -263,12 +264,12 @@ const Dialogs = (() => {
   }
 
   function about() {
-    const f = form('frmAbout', 'About Tumbix!', 421, 334);
+    const f = form('frmAbout', tr('frmAbout', 'About Tumbix!'), 421, 334);
     const c = f.client;
     const frame1 = frame(c, 14, 7, 393, 106);
     label(frame1, 'TUMBIX!', 14, 14, 365, 29, 'blue centre big');
-    label(frame1, 'Version 1.01A', 14, 49, 365, 15, 'bold centre version');
-    const ok = button(c, 'OK', 175, 280, 78, 43);
+    label(frame1, tr('frmAbout', 'Version 1.01A'), 14, 49, 365, 15, 'bold centre version');
+    const ok = button(c, tr('frmAbout', 'OK'), 175, 280, 78, 43);
     ok.id = 'cmdOK';
     markDefault(ok);
     const promise = showModal(f, { escape: (finish) => finish() }, ok);
@@ -278,16 +279,16 @@ const Dialogs = (() => {
 
   // frmTutorial: six pages, loaded from their files each time one is shown.
   function tutorial() {
-    const f = form('frmTutorial', 'Tumbix Tutorial', 523, 372);
+    const f = form('frmTutorial', tr('frmTutorial', 'Tumbix Tutorial'), 523, 372);
     const c = f.client;
     const hlp = place(make('div', 'picture-box', c), 7, 7, 431, 355);
     const picture = make('img', 'page', hlp);
     picture.alt = '';
     picture.id = 'imgHlp';
-    const prev = button(c, '&Previous', 448, 7, 71, 57);
-    const next = button(c, '&Next', 448, 70, 71, 57);
-    const ok = button(c, 'OK', 448, 133, 71, 57);
-    label(c, 'Page', 455, 262, 57, 22, 'centre');
+    const prev = button(c, tr('frmTutorial', '&Previous'), 448, 7, 71, 57);
+    const next = button(c, tr('frmTutorial', '&Next'), 448, 70, 71, 57);
+    const ok = button(c, tr('frmTutorial', 'OK'), 448, 133, 71, 57);
+    label(c, tr('frmTutorial', 'Page'), 455, 262, 57, 22, 'centre');
     const jumps = [];
     for (let k = 0; k < 6; ++k) {
       jumps.push(button(c, String(k + 1), 448 + 39 * (k % 2), 284 + 28 * Math.floor(k / 2), 32, 22));
@@ -302,8 +303,8 @@ const Dialogs = (() => {
       curPage = n;
       jumps.forEach((b) => { b.disabled = false; });
       if (jumps[n - 1]) jumps[n - 1].disabled = true;
-      picture.src = 'Hlp' + n + '_256.png';
-      picture.setAttribute('aria-label', 'Tutorial page ' + n);
+      picture.src = Words.folder() + 'Hlp' + n + '_256.png';
+      picture.setAttribute('aria-label', tr('frmTutorial', 'Tutorial page %1').replace('%1', n));
       prev.disabled = n === 1;
       next.disabled = n === 6;
       // A button that has just been disabled cannot keep the focus.

@@ -25,12 +25,12 @@ const LongPressMs = 500;
 const sound = new SoundChannels();
 
 // emscripten's runtime (tumbix.js, loaded after this file) takes its settings from here.
+// The game starts once the page's parts are built, which waits for the player's catalogue.
+let pageBuilt;
+const pageReady = new Promise((resolve) => { pageBuilt = resolve; });
 var Module = {
-  preRun: [() => mountSettingsFolder()],
-  onRuntimeInitialized: () => {
-    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
-    else start();
-  },
+  preRun: [() => mountSettingsFolder(), () => waitForWords()],
+  onRuntimeInitialized: () => { pageReady.then(start); },
 };
 
 const view = {
@@ -61,7 +61,8 @@ let walkInterval = 0;
 
 const background = new Image();
 background.addEventListener('load', () => requestDraw());
-background.src = 'KWBG_256.png';
+// In the player's language: its headings are words.
+Words.ready.finally(() => { background.src = Words.folder() + 'KWBG_256.png'; });
 
 const $ = (id) => document.getElementById(id);
 
@@ -617,24 +618,33 @@ function setUpList() {
 
 // ---- Menus ----
 
-const Menus = [
-  { caption: '&File', items: [
-    { caption: '&Download Settings File', command: 'download', action: downloadSettings },
-    { caption: '&Load Settings File...', command: 'load', action: () => $('settingsFile').click() },
-  ] },
-  { caption: '&Game', items: [
-    { caption: '&Restart This Level', shortcut: 'Ctrl+R', key: 'r', command: 'restart', action: () => game('tumbix_menu', 1) },
-    { caption: '&Jump to Level', shortcut: 'Ctrl+J', key: 'j', command: 'jump', action: () => game('tumbix_menu', 2) },
-    { caption: '&Sound Effects', shortcut: 'Ctrl+S', key: 's', command: 'sound', check: true, action: () => game('tumbix_menu', 3) },
-    { caption: '&Colour-Safe Tiles', command: 'colourSafe', check: true, action: () => game('tumbix_menu', 5) },
-    { caption: 'Reset All Scores', command: 'reset', action: () => game('tumbix_menu', 4) },
-  ] },
-  { caption: '&Help', items: [
-    { caption: '&Tutorial', shortcut: 'F1', command: 'tutorial', action: () => modalOfPage(Dialogs.tutorial()) },
-    { separator: true },
-    { caption: '&About', command: 'about', action: () => modalOfPage(Dialogs.about()) },
-  ] },
-];
+// Made when the menu bar is built, once the player's catalogue is in (words.js).
+let Menus = [];
+function menuTable() {
+  return [
+    { caption: tr('MenuBar', '&File'), items: [
+      { caption: tr('FileMenu', '&Download Settings File'), command: 'download', action: downloadSettings },
+      { caption: tr('FileMenu', '&Load Settings File...'), command: 'load', action: () => $('settingsFile').click() },
+    ] },
+    { caption: tr('MenuBar', '&Game'), items: [
+      { caption: tr('GameMenu', '&Restart This Level'), shortcut: 'Ctrl+R', key: 'r', command: 'restart', action: () => game('tumbix_menu', 1) },
+      { caption: tr('GameMenu', '&Jump to Level'), shortcut: 'Ctrl+J', key: 'j', command: 'jump', action: () => game('tumbix_menu', 2) },
+      { caption: tr('GameMenu', '&Sound Effects'), shortcut: 'Ctrl+S', key: 's', command: 'sound', check: true, action: () => game('tumbix_menu', 3) },
+      { caption: tr('GameMenu', '&Colour-Safe Tiles'), command: 'colourSafe', check: true, action: () => game('tumbix_menu', 5) },
+      { caption: tr('GameMenu', 'Reset All Scores'), command: 'reset', action: () => game('tumbix_menu', 4) },
+    ] },
+    { caption: tr('MenuBar', '&Help'), items: [
+      { caption: tr('HelpMenu', '&Tutorial'), shortcut: 'F1', command: 'tutorial', action: () => modalOfPage(Dialogs.tutorial()) },
+      { separator: true },
+      { caption: tr('HelpMenu', '&About'), command: 'about', action: () => modalOfPage(Dialogs.about()) },
+    ] },
+  ];
+}
+
+// A shortcut as the desktop names it in the player's language ("Strg+R").
+function shortcutText(shortcut) {
+  return shortcut.replace(/^Ctrl\+/, tr('Keys', 'Ctrl') + '+');
+}
 
 let openMenu = -1;
 let activeItem = -1;
@@ -650,6 +660,7 @@ function modalOfPage(promise) {
 }
 
 function buildMenus() {
+  Menus = menuTable();
   const bar = $('menubar');
   Menus.forEach((menu, m) => {
     const title = document.createElement('button');
@@ -687,7 +698,7 @@ function buildMenus() {
         text.replaceChildren(...Dialogs.captionNodes(item.caption));
         const shortcut = document.createElement('span');
         shortcut.className = 'shortcut';
-        shortcut.textContent = item.shortcut || '';
+        shortcut.textContent = item.shortcut ? shortcutText(item.shortcut) : '';
         row.append(check, text, shortcut);
         row.addEventListener('mouseenter', () => highlightItem(i));
         row.addEventListener('mouseup', () => runItem(m, i));
@@ -803,6 +814,12 @@ function onPageKey(e) {
   }
 }
 
+// The game's texts are translated from its first line on, so it waits for the catalogue.
+function waitForWords() {
+  Module.addRunDependency('tumbix-words');
+  Words.ready.finally(() => Module.removeRunDependency('tumbix-words'));
+}
+
 // ---- The settings file in the browser's storage ----
 
 // The folder is an IndexedDB-backed file system; it is read into memory before the game's load
@@ -895,7 +912,7 @@ function downloadSettings() {
   try {
     bytes = Module.FS.readFile(SettingsFile);
   } catch (e) {
-    modalOfPage(Dialogs.message('There are no settings to download yet.'));
+    modalOfPage(Dialogs.message(tr('Page', 'There are no settings to download yet.')));
     return;
   }
   const link = document.createElement('a');
@@ -913,7 +930,7 @@ function downloadSettings() {
 async function loadSettingsFile(file) {
   if (!file || busy || ended) return;
   if (file.size > LargestSettingsFile) {
-    await modalOfPage(Dialogs.message('This file is too large to be a Tumbix settings file.'));
+    await modalOfPage(Dialogs.message(tr('Page', 'This file is too large to be a Tumbix settings file.')));
     return;
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
@@ -965,7 +982,10 @@ function start() {
   });
 }
 
-document.addEventListener('DOMContentLoaded', () => {
+document.addEventListener('DOMContentLoaded', () => Words.ready.finally(buildPage));
+
+function buildPage() {
+  translateDocument();
   view.frame = document.createElement('canvas');
   view.frame.width = Design.width;
   view.frame.height = Design.height;
@@ -992,7 +1012,16 @@ document.addEventListener('DOMContentLoaded', () => {
     e.target.value = '';
     loadSettingsFile(file);
   });
-});
+  pageBuilt();
+}
+
+// The words the page's HTML holds.
+function translateDocument() {
+  $('menubar').setAttribute('aria-label', tr('Page', 'Menu'));
+  $('board').setAttribute('aria-label', tr('Board', 'Board'));
+  $('lstScores').setAttribute('aria-label', tr('frmMain', 'Best scores'));
+  $('ended').querySelector('p').textContent = tr('Page', 'Tumbix has ended. Reload the page to play again.');
+}
 
 // ---- The test hook: reads the game, changes nothing ----
 
