@@ -39,6 +39,15 @@ private:
     std::array<std::string, CellCount> links_;
 };
 
+// The par of the board in play: the solver's best score on it as the level started, worked out
+// beside the game by the front end and reported back (levels/par.h).
+struct ParReport {
+    bool done = false;    // the front end has reported
+    bool inTime = false;  // the search did all its work within its time
+    bool goal = false;    // it found a line to the goal
+    int16_t score = 0;
+};
+
 // What a run did to a level's best score. The unload writes only these, so that a score another
 // copy of the game stored meanwhile is not put back to the one this copy read at start.
 enum class BestScoreChange : uint8_t {
@@ -74,6 +83,8 @@ struct Game {
     std::array<BestScoreChange, LevelCount> BestScoreChanged{};
     std::string EndChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
     int16_t JumpLevel = 0;  // 0 for cancel, else 1..25
+    uint32_t LevelStarts = 0;  // tells a par report for an earlier board from the board in play
+    ParReport Par;
 
     // Sound switch, tile pictures and program paths.
     bool SoundOn = true;

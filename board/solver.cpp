@@ -324,7 +324,7 @@ struct Solver::Search {
     }
 
     // The harvest: walk to every unvisited tile of the Thing's patch that the route search will
-    // take it to, nearest first, then try the goal. A walk whose route runs through the goal ends
+    // take it to, then try the goal. A walk whose route runs through the goal ends
     // the level there: that is a line of its own, not part of the harvest.
     void Harvest(int32_t parent, State& s, std::vector<Click>& clicks) {
         TryGoal(parent, s, clicks);  // first, so that a single walk wins over a harvest that ties
@@ -333,7 +333,9 @@ struct Solver::Search {
         while (progress) {
             progress = false;
             const Patch patch = PatchOf(s);
-            for (int16_t cell : patch.cells) {
+            // Farthest first: one walk there takes whatever lies on its way.
+            for (auto it = patch.cells.rbegin(); it != patch.cells.rend(); ++it) {
+                const int16_t cell = *it;
                 if (cell == GoalIndex || EntryValue(s.cells[static_cast<size_t>(cell)]) == 0) continue;
                 box.Load(s);
                 const Click walk{cell, RightButton};
@@ -409,12 +411,15 @@ struct Solver::Search {
         const int16_t gapCol = gap % BoardCols;
         const int16_t gapRow = gap / BoardCols;
 
+        // Nearest the gap first: among slides that do the same, the shortest is the one shown.
         std::vector<int16_t> slides;
-        for (int16_t col = 0; col < BoardCols; ++col) {
-            if (col != gapCol) slides.push_back(static_cast<int16_t>(gapRow * BoardCols + col));
-        }
-        for (int16_t row = 0; row < BoardRows; ++row) {
-            if (row != gapRow) slides.push_back(static_cast<int16_t>(row * BoardCols + gapCol));
+        for (int16_t d = 1; d < BoardCols; ++d) {
+            for (int16_t col : {static_cast<int16_t>(gapCol - d), static_cast<int16_t>(gapCol + d)}) {
+                if (col >= 0 && col < BoardCols) slides.push_back(static_cast<int16_t>(gapRow * BoardCols + col));
+            }
+            for (int16_t row : {static_cast<int16_t>(gapRow - d), static_cast<int16_t>(gapRow + d)}) {
+                if (row >= 0 && row < BoardRows) slides.push_back(static_cast<int16_t>(row * BoardCols + gapCol));
+            }
         }
 
         for (int16_t clicked : slides) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "levels/par.h"
+
 namespace tumbix {
 
 namespace {
@@ -132,6 +134,7 @@ EndOfLevelReport frmEOGame_Load(Game& g) {
 
     report.ratingForAll = OverallRating(g);
     g.screen.SetLabel(Label::Rating, report.ratingForAll);
+    report.par = ParLine(g.Par);
     return report;
 }
 

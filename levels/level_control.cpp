@@ -42,6 +42,9 @@ void StartLevel(Game& g, int16_t level) {
     GenerateLevel(g, g.CurLevel);
     MoveThingTo(g, 1, 1);
     PutCursorOnThing(g);
+    // A new board has no par yet; the front end starts working it out when it hears of the start.
+    ++g.LevelStarts;
+    g.Par = ParReport{};
     g.screen.LevelStarted();
 }
 

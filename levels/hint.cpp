@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The Hint command.
+#include "levels/hint.h"
+
+#include "board/sliding.h"
+#include "board/thing.h"
+
+namespace tumbix {
+
+std::string HintText(const Click& click) {
+    const Cell cell = CellFromIndex(click.cell);
+    return std::string(click.button == LeftButton ? "Left" : "Right") + " click column " +
+           NumText(cell.col) + ", row " + NumText(cell.row);
+}
+
+std::optional<Click> mnuHint_Click(Game& g) {
+    // Clicks are ignored during a walk, so a hint could not be carried out.
+    if (g.tmrMoveThing.Enabled) return std::nullopt;
+    const SolveResult found = Solve(PositionOf(g), HintBudget);
+    if (found.line.clicks.empty()) {
+        g.screen.ShowHint(NoHintText);
+        return std::nullopt;
+    }
+    const Click click = found.line.clicks.front();
+    const Cell cell = CellFromIndex(click.cell);
+    g.cursor.Col = cell.col;
+    g.cursor.Row = cell.row;
+    g.cursor.Shown = true;
+    g.screen.ShowBoardCursor(click.cell, true);
+    g.screen.ShowHint(HintText(click));
+    AddToScore(g, -HintCost);
+    return click;
+}
+
+}  // namespace tumbix

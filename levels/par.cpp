@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The par search and its line in the end-of-level box.
+#include "levels/par.h"
+
+namespace tumbix {
+
+ParSearch::ParSearch(const Game& g)
+    : levelStart_(g.LevelStarts), solver_(PositionOf(g), WorkForBudget(ParBudget), ParBudget) {}
+
+bool ParSearch::Work(int64_t units) { return solver_.Run(units); }
+
+ParReport ParSearch::Result() const {
+    ParReport par;
+    par.done = solver_.Finished();
+    par.inTime = par.done && !solver_.CutShort();
+    par.goal = solver_.Best().goal;
+    par.score = solver_.Best().score;
+    return par;
+}
+
+void ReportPar(Game& g, uint32_t levelStart, const ParReport& par) {
+    if (levelStart == g.LevelStarts) g.Par = par;
+}
+
+std::string ParLine(const ParReport& par) {
+    if (!par.done || !par.inTime) return "Par for this board: not worked out in time";
+    if (!par.goal) return "Par for this board: no line to the goal found";
+    return "Par for this board: " + NumText(par.score);
+}
+
+}  // namespace tumbix
