@@ -18,8 +18,8 @@ struct EndOfLevelReport {
     std::string ratingForLevel;  // lblRatingForLevel
     std::string comment;         // lblComment
     std::string ratingForAll;    // lblRatingForAll (and the main window's lblRating)
-    std::string par;             // lblPar, the line below them: the par of the board, or why not
     bool nextLevelEnabled = true;  // cmdNextLevel
+    std::string par;  // lblPar, the line below the texts above: the board's par, or why there is none
 };
 
 class Screen {
