@@ -73,13 +73,13 @@ void SendThingToBench(benchmark::State& state) {
             Cell c = CellFromIndex(i);
             g.board(c.col, c.row) = text[static_cast<size_t>(i)];
         }
-        g.ThingCol = 1;
-        g.ThingRow = 1;
+        g.thingCol = 1;
+        g.thingRow = 1;
         state.ResumeTiming();
         for (int16_t target = 0; target < CellCount; ++target) {
             SetWalkTimer(g, 0, false);
             SendThingTo(g, target);
-            benchmark::DoNotOptimize(g.ThingPath);
+            benchmark::DoNotOptimize(g.thingPath);
         }
     }
     state.SetItemsProcessed(state.iterations() * CellCount);
@@ -115,9 +115,9 @@ void SlideSevenTilesBench(benchmark::State& state) {
     std::string text = RandomBoards(4, 1).front();
     std::swap(text[text.find(GapCode)], text[static_cast<size_t>(CellIndex(8, 3))]);
     LoadBoard(g, text);
-    g.ThingCol = 1;
-    g.ThingRow = 1;
-    g.Score = 100;
+    g.thingCol = 1;
+    g.thingRow = 1;
+    g.score = 100;
     int16_t ends[2] = {CellIndex(1, 3), CellIndex(8, 3)};
     size_t next = 0;
     for (auto _ : state) {
@@ -143,9 +143,9 @@ void SlideRandomClicksBench(benchmark::State& state) {
         if ((next & 63) == 0) {
             state.PauseTiming();
             LoadBoard(g, boards[(next >> 6) % boards.size()]);
-            g.ThingCol = 1;
-            g.ThingRow = 1;
-            g.Score = 100;
+            g.thingCol = 1;
+            g.thingRow = 1;
+            g.score = 100;
             state.ResumeTiming();
         }
         SlideTiles(g, clicks[next++ % clicks.size()]);
@@ -172,10 +172,10 @@ void RunPlanRequests(benchmark::State& state, const std::vector<PlanRequest>& re
         BuildLinkGrid(g);
         PruneAllLinks(g);
         grids.push_back(g.linkGrid);
-        g.ThingCol = r.thing.col;
-        g.ThingRow = r.thing.row;
-        g.TargetCol = r.target.col;
-        g.TargetRow = r.target.row;
+        g.thingCol = r.thing.col;
+        g.thingRow = r.thing.row;
+        g.targetCol = r.target.col;
+        g.targetRow = r.target.row;
         PlanEffort effort;
         PlanThingPath(g, &effort);
         attempts += effort.attempts;
@@ -186,10 +186,10 @@ void RunPlanRequests(benchmark::State& state, const std::vector<PlanRequest>& re
         size_t i = next++ % requests.size();
         const PlanRequest& r = requests[i];
         g.linkGrid = grids[i];
-        g.ThingCol = r.thing.col;
-        g.ThingRow = r.thing.row;
-        g.TargetCol = r.target.col;
-        g.TargetRow = r.target.row;
+        g.thingCol = r.thing.col;
+        g.thingRow = r.thing.row;
+        g.targetCol = r.target.col;
+        g.targetRow = r.target.row;
         if (plan) benchmark::DoNotOptimize(PlanThingPath(g));
         benchmark::DoNotOptimize(g.linkGrid);
     }
@@ -250,13 +250,13 @@ void ScriptedGameBench(benchmark::State& state) {
     int64_t clicks = 0;
     for (auto _ : state) {
         GenerateLevel(g, 5);
-        g.Score = 100;
+        g.score = 100;
         MoveThingTo(g, 1, 1);
         int done = screen.levelsDone;
         for (int i = 0; i < 2000 && screen.levelsDone == done; ++i) {
             int16_t cell = static_cast<int16_t>(rng.Draw() * CellCount);
-            imgTile_MouseUp(g, cell, rng.Draw() < 0.6f ? LeftButton : RightButton);
-            while (g.tmrMoveThing.Enabled) tmrMoveThing_Timer(g);
+            ClickCell(g, cell, rng.Draw() < 0.6f ? LeftButton : RightButton);
+            while (g.walkTimer.enabled) WalkStep(g);
             ++clicks;
         }
     }

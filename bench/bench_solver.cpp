@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
             GameRandom rng(static_cast<uint64_t>(level) * 1000 + static_cast<uint64_t>(i));
             Game g(screen, rng);
             GenerateLevel(g, level);
-            g.Score = 100;
+            g.score = 100;
             boards.push_back(PositionOf(g));
         }
     }

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form, 5000)) return 2;
     QTest::qWait(500);
     tumbix::Game& g = form.game();
-    g.SoundOn = false;  // the steps only
+    g.soundOn = false;  // the steps only
 
     MoveWatch watch;
     form.imgThing->installEventFilter(&watch);
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         tumbix::MoveThingTo(g, 1, 1);
         QTest::qWait(200);  // the picture's move and its repaint, before the walk
         watch.moves.clear();
-        g.ThingPath = route;
+        g.thingPath = route;
         tumbix::StartThingWalk(g);
         // A plain event loop: QTest::qWait sleeps between its slices and would delay the ticks.
         QEventLoop loop;

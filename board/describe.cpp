@@ -62,7 +62,7 @@ std::string DescribeCell(const Game& g, int16_t col, int16_t row) {
         text += ", " + TrackWords(links);
         text += code >= 'Q' ? ", visited" : ", not visited";
     }
-    if (col == g.ThingCol && row == g.ThingRow) text += ", the Thing is here";
+    if (col == g.thingCol && row == g.thingRow) text += ", the Thing is here";
     return text;
 }
 

@@ -26,12 +26,12 @@ const std::string& LinkGrid::operator()(int16_t col, int16_t row) const {
 }
 
 void PlaySound(Game& g, int16_t n) {
-    if (g.SoundOn) g.screen.PlaySound(n);
+    if (g.soundOn) g.screen.PlaySound(n);
 }
 
 void SetWalkTimer(Game& g, int16_t intervalMs, bool enabled) {
-    g.tmrMoveThing.Interval = intervalMs;
-    g.tmrMoveThing.Enabled = enabled;
+    g.walkTimer.interval = intervalMs;
+    g.walkTimer.enabled = enabled;
     g.screen.SetWalkTimer(intervalMs, enabled);
 }
 

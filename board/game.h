@@ -15,18 +15,18 @@ namespace tumbix {
 
 inline constexpr int16_t LevelCount = 25;
 
-// What the game knows of the walk timer tmrMoveThing; the screen mirrors it with a real timer.
+// What the game knows of the walk timer; the screen mirrors it with a real one (tmrMoveThing).
 struct WalkTimer {
-    int16_t Interval = 0;
-    bool Enabled = false;
+    int16_t interval = 0;
+    bool enabled = false;
 };
 
 // The keyboard cursor over the board: one cell, shown from the first arrow key until the next
 // mouse click on the board.
 struct BoardCursor {
-    int16_t Col = 1;
-    int16_t Row = 1;
-    bool Shown = false;
+    int16_t col = 1;
+    int16_t row = 1;
+    bool shown = false;
 };
 
 // The working copy of the board's connectivity for one route request, addressed like Board.
@@ -64,34 +64,34 @@ struct Game {
 
     // Board and Thing.
     Board board;
-    int16_t ThingCol = 1;
-    int16_t ThingRow = 1;
-    bool BonusHit = false;
-    std::string ThingPath;
-    WalkTimer tmrMoveThing;
+    int16_t thingCol = 1;
+    int16_t thingRow = 1;
+    bool bonusHit = false;
+    std::string thingPath;
+    WalkTimer walkTimer;
     BoardCursor cursor;
 
     // Route request in progress.
     LinkGrid linkGrid;
-    int16_t TargetCol = 0;
-    int16_t TargetRow = 0;
+    int16_t targetCol = 0;
+    int16_t targetRow = 0;
 
     // Level and score.
-    int16_t CurLevel = 1;
-    int16_t Score = 0;
-    std::array<int16_t, LevelCount> BestScore{};
-    std::array<BestScoreChange, LevelCount> BestScoreChanged{};
-    std::string EndChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
-    int16_t JumpLevel = 0;  // 0 for cancel, else 1..25
-    uint32_t LevelStarts = 0;  // tells a par report for an earlier board from the board in play
-    ParReport Par;
+    int16_t curLevel = 1;
+    int16_t score = 0;
+    std::array<int16_t, LevelCount> bestScore{};
+    std::array<BestScoreChange, LevelCount> bestScoreChanged{};
+    std::string endChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
+    int16_t jumpLevel = 0;  // 0 for cancel, else 1..25
+    uint32_t levelStarts = 0;  // tells a par report for an earlier board from the board in play
+    ParReport par;
 
     // Sound switch, tile pictures and program paths.
-    bool SoundOn = true;
-    bool ColourSafe = false;  // visited tiles drawn to stand apart without telling red from green
-    std::string AppDir;   // ends in "/"
-    std::string IniFile;  // the settings file
-    std::string DataDir;  // where the pictures and wave files are read from, ends in "/"
+    bool soundOn = true;
+    bool colourSafe = false;  // visited tiles drawn to stand apart without telling red from green
+    std::string appDir;   // ends in "/"
+    std::string iniFile;  // the settings file
+    std::string dataDir;  // where the pictures and wave files are read from, ends in "/"
 };
 
 // Ask the screen for sound n when sound is on.

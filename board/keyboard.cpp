@@ -11,10 +11,10 @@ namespace tumbix {
 namespace {
 
 void MoveCursor(Game& g, int16_t col, int16_t row) {
-    g.cursor.Col = std::clamp<int16_t>(col, 1, BoardCols);
-    g.cursor.Row = std::clamp<int16_t>(row, 1, BoardRows);
-    g.cursor.Shown = true;
-    g.screen.ShowBoardCursor(CellIndex(g.cursor.Col, g.cursor.Row), true);
+    g.cursor.col = std::clamp<int16_t>(col, 1, BoardCols);
+    g.cursor.row = std::clamp<int16_t>(row, 1, BoardRows);
+    g.cursor.shown = true;
+    g.screen.ShowBoardCursor(CellIndex(g.cursor.col, g.cursor.row), true);
 }
 
 }  // namespace
@@ -23,51 +23,51 @@ void BoardKeyPress(Game& g, BoardKey key) {
     BoardCursor& c = g.cursor;
     const bool arrow = key == BoardKey::Left || key == BoardKey::Right || key == BoardKey::Up ||
                        key == BoardKey::Down;
-    if (arrow && !c.Shown) {
-        MoveCursor(g, c.Col, c.Row);
+    if (arrow && !c.shown) {
+        MoveCursor(g, c.col, c.row);
         return;
     }
     switch (key) {
-        case BoardKey::Left: MoveCursor(g, int16_t(c.Col - 1), c.Row); break;
-        case BoardKey::Right: MoveCursor(g, int16_t(c.Col + 1), c.Row); break;
-        case BoardKey::Up: MoveCursor(g, c.Col, int16_t(c.Row - 1)); break;
-        case BoardKey::Down: MoveCursor(g, c.Col, int16_t(c.Row + 1)); break;
-        case BoardKey::Home: MoveCursor(g, g.ThingCol, g.ThingRow); break;
+        case BoardKey::Left: MoveCursor(g, int16_t(c.col - 1), c.row); break;
+        case BoardKey::Right: MoveCursor(g, int16_t(c.col + 1), c.row); break;
+        case BoardKey::Up: MoveCursor(g, c.col, int16_t(c.row - 1)); break;
+        case BoardKey::Down: MoveCursor(g, c.col, int16_t(c.row + 1)); break;
+        case BoardKey::Home: MoveCursor(g, g.thingCol, g.thingRow); break;
         case BoardKey::End: MoveCursor(g, BoardCols, BoardRows); break;
         case BoardKey::Space:
         case BoardKey::Return: {
             const int16_t button = key == BoardKey::Space ? LeftButton : RightButton;
-            MoveCursor(g, c.Col, c.Row);  // a click from the keyboard shows where it went
-            if (c.Col == g.ThingCol && c.Row == g.ThingRow) {
-                imgThing_MouseUp(g, button);
+            MoveCursor(g, c.col, c.row);  // a click from the keyboard shows where it went
+            if (c.col == g.thingCol && c.row == g.thingRow) {
+                ClickThing(g, button);
             } else {
-                imgTile_MouseUp(g, CellIndex(c.Col, c.Row), button);
+                ClickCell(g, CellIndex(c.col, c.row), button);
             }
             break;
         }
     }
 }
 
-void BoardMouseClicked(Game& g) {
-    if (!g.cursor.Shown) return;
-    g.cursor.Shown = false;
-    g.screen.ShowBoardCursor(CellIndex(g.cursor.Col, g.cursor.Row), false);
+void HideCursorForMouse(Game& g) {
+    if (!g.cursor.shown) return;
+    g.cursor.shown = false;
+    g.screen.ShowBoardCursor(CellIndex(g.cursor.col, g.cursor.row), false);
 }
 
-void BoardCellMouseUp(Game& g, int16_t cellIndex, int16_t button) {
-    BoardMouseClicked(g);
-    imgTile_MouseUp(g, cellIndex, button);
+void ClickCellWithMouse(Game& g, int16_t cellIndex, int16_t button) {
+    HideCursorForMouse(g);
+    ClickCell(g, cellIndex, button);
 }
 
-void BoardThingMouseUp(Game& g, int16_t button) {
-    BoardMouseClicked(g);
-    imgThing_MouseUp(g, button);
+void ClickThingWithMouse(Game& g, int16_t button) {
+    HideCursorForMouse(g);
+    ClickThing(g, button);
 }
 
 void PutCursorOnThing(Game& g) {
-    g.cursor.Col = g.ThingCol;
-    g.cursor.Row = g.ThingRow;
-    g.screen.ShowBoardCursor(CellIndex(g.cursor.Col, g.cursor.Row), g.cursor.Shown);
+    g.cursor.col = g.thingCol;
+    g.cursor.row = g.thingRow;
+    g.screen.ShowBoardCursor(CellIndex(g.cursor.col, g.cursor.row), g.cursor.shown);
 }
 
 }  // namespace tumbix

@@ -16,12 +16,12 @@ enum class BoardKey { Left, Right, Up, Down, Home, End, Space, Return };
 void BoardKeyPress(Game& g, BoardKey key);
 
 // A mouse click on the board hides the cursor, so a mouse player sees the board as designed.
-void BoardMouseClicked(Game& g);
+void HideCursorForMouse(Game& g);
 
 // A mouse-up on a cell or on the Thing, as every front end routes it: the cursor goes, then the
 // click does what it does.
-void BoardCellMouseUp(Game& g, int16_t cellIndex, int16_t button);
-void BoardThingMouseUp(Game& g, int16_t button);
+void ClickCellWithMouse(Game& g, int16_t cellIndex, int16_t button);
+void ClickThingWithMouse(Game& g, int16_t button);
 
 // A level start puts the cursor on the Thing's cell, shown or hidden as it was.
 void PutCursorOnThing(Game& g);

@@ -43,9 +43,9 @@ bool Has(const std::string& links, char letter) {
 
 void SendThingTo(Game& g, int16_t index) {
     Cell target = CellFromIndex(index);
-    g.TargetCol = target.col;
-    g.TargetRow = target.row;
-    if (g.board(g.TargetCol, g.TargetRow) == GapCode) {
+    g.targetCol = target.col;
+    g.targetRow = target.row;
+    if (g.board(g.targetCol, g.targetRow) == GapCode) {
         PlaySound(g, 0);
         return;
     }
@@ -127,22 +127,22 @@ bool PlanThingPath(Game& g, PlanEffort* effort) {
     PlanEffort counted;
     PlanEffort& work = effort ? *effort : counted;
     work = PlanEffort{1, 0};
-    g.ThingPath.clear();
+    g.thingPath.clear();
     bool found = false;
-    int16_t col = g.ThingCol;
-    int16_t row = g.ThingRow;
+    int16_t col = g.thingCol;
+    int16_t row = g.thingRow;
 
     while (true) {
         // Give up only when the Thing's own cell is closed: every attempt starts there.
-        if (g.linkGrid(g.ThingCol, g.ThingRow) == "x" || found) return found;
+        if (g.linkGrid(g.thingCol, g.thingRow) == "x" || found) return found;
 
         const std::string S = g.linkGrid(col, row);
         char candidates[6];
         int count = 0;
-        if (g.TargetCol > col) candidates[count++] = 'r';
-        if (g.TargetCol < col) candidates[count++] = 'l';
-        if (g.TargetRow > row) candidates[count++] = 'd';
-        if (g.TargetRow < row) candidates[count++] = 'u';
+        if (g.targetCol > col) candidates[count++] = 'r';
+        if (g.targetCol < col) candidates[count++] = 'l';
+        if (g.targetRow > row) candidates[count++] = 'd';
+        if (g.targetRow < row) candidates[count++] = 'u';
         for (char c : {'u', 'd', 'l', 'r'}) candidates[count++] = c;
 
         char exit = '\0';
@@ -160,7 +160,7 @@ bool PlanThingPath(Game& g, PlanEffort* effort) {
         } else {
             tookLetter = true;
             ++work.steps;
-            g.ThingPath += exit;
+            g.thingPath += exit;
             g.linkGrid(col, row)[pos] = static_cast<char>(std::toupper(exit));
             Cell next = Neighbour(col, row, exit);
             col = next.col;
@@ -170,7 +170,7 @@ bool PlanThingPath(Game& g, PlanEffort* effort) {
             if (back != std::string::npos) entered[back] = static_cast<char>(std::toupper(entered[back]));
 
             // The target test comes first, so a target with a single link is reached.
-            if (col == g.TargetCol && row == g.TargetRow) {
+            if (col == g.targetCol && row == g.targetRow) {
                 found = true;
                 continue;
             }
@@ -192,9 +192,9 @@ bool PlanThingPath(Game& g, PlanEffort* effort) {
                 }
             }
         }
-        g.ThingPath.clear();
-        col = g.ThingCol;
-        row = g.ThingRow;
+        g.thingPath.clear();
+        col = g.thingCol;
+        row = g.thingRow;
         ++work.attempts;
     }
 }

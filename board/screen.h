@@ -54,11 +54,11 @@ public:
     virtual void SelectListLine(int16_t row) = 0;
 
     // Sound effect n (0 refused, 1 tile, 2 Thing, 3 end of level, 4 bonus); never waits.
-    // The engine has already looked at SoundOn.
+    // The engine has already looked at soundOn.
     virtual void PlaySound(int16_t n) = 0;
     virtual void SetSoundCheck(bool on) = 0;
 
-    // The walk timer tmrMoveThing.
+    // The walk timer (the main window's tmrMoveThing).
     virtual void SetWalkTimer(int16_t intervalMs, bool enabled) = 0;
 
     // Run the end-of-level sequence (the level flow owns it; CheckLevelDone asks for it here).

@@ -17,10 +17,10 @@ bool SlideStep(Game& g, Cell first, Cell second, bool& carried) {
     SetTile(g, g.board(second.col, second.row), first.col, first.row);
     SetTile(g, remembered, second.col, second.row);
     if (!carried) {
-        if (g.ThingCol == first.col && g.ThingRow == first.row) {
+        if (g.thingCol == first.col && g.thingRow == first.row) {
             MoveThingTo(g, second.col, second.row);
             carried = true;
-        } else if (g.ThingCol == second.col && g.ThingRow == second.row) {
+        } else if (g.thingCol == second.col && g.thingRow == second.row) {
             MoveThingTo(g, first.col, first.row);
             carried = true;
         }
@@ -32,8 +32,8 @@ bool SlideStep(Game& g, Cell first, Cell second, bool& carried) {
 
 }  // namespace
 
-void imgTile_MouseUp(Game& g, int16_t index, int16_t button) {
-    if (g.tmrMoveThing.Enabled) return;  // no slide or new route in the middle of a walk
+void ClickCell(Game& g, int16_t index, int16_t button) {
+    if (g.walkTimer.enabled) return;  // no slide or new route in the middle of a walk
     if (button == LeftButton) {
         SlideTiles(g, index);
     } else if (button == RightButton) {
@@ -41,10 +41,10 @@ void imgTile_MouseUp(Game& g, int16_t index, int16_t button) {
     }
 }
 
-void imgThing_MouseUp(Game& g, int16_t button) {
-    if (g.tmrMoveThing.Enabled) return;
+void ClickThing(Game& g, int16_t button) {
+    if (g.walkTimer.enabled) return;
     if (button == LeftButton) {
-        SlideTiles(g, CellIndex(g.ThingCol, g.ThingRow));
+        SlideTiles(g, CellIndex(g.thingCol, g.thingRow));
     } else if (button == RightButton) {
         PlaySound(g, 0);  // the Thing cannot be sent to the cell it stands on
     }

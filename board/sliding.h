@@ -10,8 +10,8 @@ inline constexpr int16_t LeftButton = 1;
 inline constexpr int16_t RightButton = 2;
 inline constexpr int16_t MiddleButton = 4;
 
-void imgTile_MouseUp(Game& g, int16_t index, int16_t button);
-void imgThing_MouseUp(Game& g, int16_t button);
+void ClickCell(Game& g, int16_t index, int16_t button);
+void ClickThing(Game& g, int16_t button);
 void TestForGap(const Game& g, int16_t col, int16_t row, int16_t& gapCol, int16_t& gapRow);
 void SlideTiles(Game& g, int16_t cellIndex);
 

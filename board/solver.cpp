@@ -184,7 +184,7 @@ enum class Outcome { Refused, Played, Ended };
 // A private game the clicks are played on.
 class Sandbox {
 public:
-    Sandbox() : game_(screen_, rng_) { game_.SoundOn = false; }
+    Sandbox() : game_(screen_, rng_) { game_.soundOn = false; }
 
     void Load(const State& s) {
         for (int16_t i = 0; i < CellCount; ++i) {
@@ -192,41 +192,41 @@ public:
             game_.board(c.col, c.row) = s.cells[static_cast<size_t>(i)];
         }
         const Cell t = CellFromIndex(s.thing);
-        game_.ThingCol = t.col;
-        game_.ThingRow = t.row;
-        game_.Score = s.score;
-        game_.ThingPath.clear();
-        game_.tmrMoveThing = WalkTimer{};
-        game_.BonusHit = false;
+        game_.thingCol = t.col;
+        game_.thingRow = t.row;
+        game_.score = s.score;
+        game_.thingPath.clear();
+        game_.walkTimer = WalkTimer{};
+        game_.bonusHit = false;
         screen_.ended = false;
     }
 
     State Save() const {
         State s;
         for (int16_t i = 0; i < CellCount; ++i) s.cells[static_cast<size_t>(i)] = game_.board.AtIndex(i);
-        s.thing = CellIndex(game_.ThingCol, game_.ThingRow);
-        s.score = game_.Score;
+        s.thing = CellIndex(game_.thingCol, game_.thingRow);
+        s.score = game_.score;
         return s;
     }
 
-    int16_t Score() const { return game_.Score; }
+    int16_t Score() const { return game_.score; }
 
     // One mouse-up, and for a route its whole walk, tick by tick as the timer would run it.
     Outcome Play(Click click) {
         ++clicks;
         const Cell c = CellFromIndex(click.cell);
         const bool wasGap = game_.board(c.col, c.row) == GapCode;
-        imgTile_MouseUp(game_, click.cell, click.button);
+        ClickCell(game_, click.cell, click.button);
         if (click.button == LeftButton) {
             if (screen_.ended) return Outcome::Ended;
             // A slide leaves the gap on the clicked cell; a refused one changes nothing.
             return !wasGap && game_.board(c.col, c.row) == GapCode ? Outcome::Played : Outcome::Refused;
         }
-        if (!game_.tmrMoveThing.Enabled) return Outcome::Refused;
-        for (int ticks = 0; game_.tmrMoveThing.Enabled; ++ticks) {
+        if (!game_.walkTimer.enabled) return Outcome::Refused;
+        for (int ticks = 0; game_.walkTimer.enabled; ++ticks) {
             // A route holds at most one move per link of the board.
             if (ticks > 4 * CellCount) throw std::logic_error("solver: a walk did not end");
-            tmrMoveThing_Timer(game_);
+            WalkStep(game_);
         }
         return screen_.ended ? Outcome::Ended : Outcome::Played;
     }
@@ -244,9 +244,9 @@ private:
 Position PositionOf(const Game& g) {
     Position p;
     for (int16_t i = 0; i < CellCount; ++i) p.cells[static_cast<size_t>(i)] = g.board.AtIndex(i);
-    p.thingCol = g.ThingCol;
-    p.thingRow = g.ThingRow;
-    p.score = g.Score;
+    p.thingCol = g.thingCol;
+    p.thingRow = g.thingRow;
+    p.score = g.score;
     return p;
 }
 
@@ -340,7 +340,7 @@ struct Solver::Search {
                 box.Load(s);
                 const Click walk{cell, RightButton};
                 const Outcome out = box.Play(walk);
-                if (out == Outcome::Ended) Offer(parent, clicks, &walk, box.Score(), true);
+                if (out == Outcome::Ended) Offer(parent, clicks, &walk, box.score(), true);
                 if (out != Outcome::Played) continue;
                 s = box.Save();
                 clicks.push_back(walk);
@@ -356,7 +356,7 @@ struct Solver::Search {
         if (!((patch.member >> GoalIndex) & 1) || s.thing == GoalIndex) return;
         box.Load(s);
         const Click walk{GoalIndex, RightButton};
-        if (box.Play(walk) == Outcome::Ended) Offer(parent, clicks, &walk, box.Score(), true);
+        if (box.Play(walk) == Outcome::Ended) Offer(parent, clicks, &walk, box.score(), true);
     }
 
     bool Hopeless(const State& s) const {
@@ -436,7 +436,7 @@ struct Solver::Search {
                     box.Load(t);
                     const Click walk{place, RightButton};
                     const Outcome out = box.Play(walk);
-                    if (out == Outcome::Ended) Offer(index, clicks, &walk, box.Score(), true);
+                    if (out == Outcome::Ended) Offer(index, clicks, &walk, box.score(), true);
                     if (out != Outcome::Played) continue;
                     t = box.Save();
                     clicks.push_back(walk);
@@ -444,7 +444,7 @@ struct Solver::Search {
                 box.Load(t);
                 const Click slide{clicked, LeftButton};
                 const Outcome out = box.Play(slide);
-                if (out == Outcome::Ended) Offer(index, clicks, &slide, box.Score(), true);
+                if (out == Outcome::Ended) Offer(index, clicks, &slide, box.score(), true);
                 if (out != Outcome::Played) continue;
                 t = box.Save();
                 clicks.push_back(slide);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Thing: placing it on a cell (which marks and scores the cell), the score, the goal test,
-// and the walk that takes one move of ThingPath per tick of tmrMoveThing.
+// and the walk that takes one move of thingPath per tick of the walk timer.
 #include "thing.h"
 
 #include <algorithm>
@@ -12,8 +12,8 @@ namespace tumbix {
 
 void MoveThingTo(Game& g, int16_t col, int16_t row) {
     g.screen.HideThing();
-    g.ThingCol = col;
-    g.ThingRow = row;
+    g.thingCol = col;
+    g.thingRow = row;
     TileCode c = g.board(col, row);
     if (c >= 'A' && c <= 'L') {
         SetTile(g, static_cast<TileCode>(c + 16), col, row);
@@ -22,37 +22,37 @@ void MoveThingTo(Game& g, int16_t col, int16_t row) {
         AddToScore(g, BonusValue(c));
         // A collected bonus becomes a plain visited straight, not its own visited picture.
         SetTile(g, 'W', col, row);
-        g.BonusHit = true;
+        g.bonusHit = true;
     }
     g.screen.PlaceThing(CellIndex(col, row));
     g.screen.ShowThing();
 }
 
 void AddToScore(Game& g, int16_t delta) {
-    int score = g.Score + delta;
+    int score = g.score + delta;
     if (score < 0) score = 0;
     // A level never scores near the 16-bit limit; saturate rather than wrap if a tool sets it so.
     score = std::min<int>(score, std::numeric_limits<int16_t>::max());
-    g.Score = static_cast<int16_t>(score);
-    g.screen.SetLabel(Label::Score, NumText(g.Score));
+    g.score = static_cast<int16_t>(score);
+    g.screen.SetLabel(Label::Score, NumText(g.score));
 }
 
 bool CheckLevelDone(Game& g) {
-    if (g.ThingCol != BoardCols || g.ThingRow != BoardRows) return false;
+    if (g.thingCol != BoardCols || g.thingRow != BoardRows) return false;
     g.screen.RunEndOfLevel();
     return true;
 }
 
 void StartThingWalk(Game& g) { SetWalkTimer(g, 10, true); }
 
-void tmrMoveThing_Timer(Game& g) {
-    SetWalkTimer(g, 100, g.tmrMoveThing.Enabled);
-    char move = g.ThingPath.empty() ? '\0' : g.ThingPath[0];
-    g.ThingPath = DeleteChars(g.ThingPath, 1, 1);
-    if (g.ThingPath.empty()) SetWalkTimer(g, g.tmrMoveThing.Interval, false);
+void WalkStep(Game& g) {
+    SetWalkTimer(g, 100, g.walkTimer.enabled);
+    char move = g.thingPath.empty() ? '\0' : g.thingPath[0];
+    g.thingPath = DeleteChars(g.thingPath, 1, 1);
+    if (g.thingPath.empty()) SetWalkTimer(g, g.walkTimer.interval, false);
 
-    int16_t col = g.ThingCol;
-    int16_t row = g.ThingRow;
+    int16_t col = g.thingCol;
+    int16_t row = g.thingRow;
     switch (move) {
         case 'u': --row; break;
         case 'd': ++row; break;
@@ -64,10 +64,10 @@ void tmrMoveThing_Timer(Game& g) {
 
     if (CheckLevelDone(g)) {
         // The end-of-level sound has been played; the rest of the route is dropped.
-        SetWalkTimer(g, g.tmrMoveThing.Interval, false);
-    } else if (g.BonusHit) {
+        SetWalkTimer(g, g.walkTimer.interval, false);
+    } else if (g.bonusHit) {
         PlaySound(g, 4);
-        g.BonusHit = false;
+        g.bonusHit = false;
     } else {
         PlaySound(g, 2);
     }

@@ -10,6 +10,6 @@ void MoveThingTo(Game& g, int16_t col, int16_t row);
 void AddToScore(Game& g, int16_t delta);
 bool CheckLevelDone(Game& g);
 void StartThingWalk(Game& g);
-void tmrMoveThing_Timer(Game& g);
+void WalkStep(Game& g);
 
 }  // namespace tumbix

@@ -75,18 +75,18 @@ std::string RatingName(int16_t value) {
 std::string OverallRating(const Game& g) {
     // 25 edited scores of up to 32767 overflow a 16-bit sum; negative ones count as no score.
     int32_t sum = 0;
-    for (int16_t best : g.BestScore) sum += std::max<int16_t>(best, 0);
+    for (int16_t best : g.bestScore) sum += std::max<int16_t>(best, 0);
     const int32_t average = std::min<int32_t>(sum / LevelCount, INT16_MAX);
     return RatingName(static_cast<int16_t>(average));
 }
 
 void LoadBestScores(Game& g, Z_INI& ini) {
     for (int16_t level = 1; level <= LevelCount; ++level) {
-        const int16_t stored = ini.GetIniInt("Scores", ScoreKey(level), 0, g.IniFile, false);
+        const int16_t stored = ini.GetIniInt("Scores", ScoreKey(level), 0, g.iniFile, false);
         // A negative best cannot be reached in play; read it as "no score yet".
         const int16_t best = std::max<int16_t>(stored, 0);
-        g.BestScore[level - 1] = best;
-        g.BestScoreChanged[level - 1] = BestScoreChange::None;
+        g.bestScore[level - 1] = best;
+        g.bestScoreChanged[level - 1] = BestScoreChange::None;
         g.screen.AddListLine(LevelListLine(level, best));
     }
     g.screen.SetLabel(Label::Rating, OverallRating(g));
@@ -94,38 +94,38 @@ void LoadBestScores(Game& g, Z_INI& ini) {
 
 void StoreBestScores(const Game& g, Z_INI& ini) {
     for (int16_t level = 1; level <= LevelCount; ++level) {
-        const int16_t best = g.BestScore[level - 1];
-        switch (g.BestScoreChanged[level - 1]) {
+        const int16_t best = g.bestScore[level - 1];
+        switch (g.bestScoreChanged[level - 1]) {
             case BestScoreChange::None:
                 break;
             case BestScoreChange::Raised:
-                ini.RaiseIniInt("Scores", ScoreKey(level), best, g.IniFile);
+                ini.RaiseIniInt("Scores", ScoreKey(level), best, g.iniFile);
                 break;
             case BestScoreChange::Reset:
                 // The player cleared the stored scores; what this run reached since is the best.
-                ini.PutIniInt("Scores", ScoreKey(level), best, g.IniFile);
+                ini.PutIniInt("Scores", ScoreKey(level), best, g.iniFile);
                 break;
         }
     }
 }
 
-EndOfLevelReport frmEOGame_Load(Game& g) {
+EndOfLevelReport RecordLevelEnd(Game& g) {
     EndOfLevelReport report;
-    report.caption = "End of Level " + NumText(g.CurLevel);
-    report.scoreThisLevel = NumText(g.Score);
-    report.ratingForLevel = RatingName(g.Score);
-    report.nextLevelEnabled = g.CurLevel != LevelCount;
+    report.caption = "End of Level " + NumText(g.curLevel);
+    report.scoreThisLevel = NumText(g.score);
+    report.ratingForLevel = RatingName(g.score);
+    report.nextLevelEnabled = g.curLevel != LevelCount;
 
-    if (IsLevel(g.CurLevel)) {
-        int16_t& best = g.BestScore[g.CurLevel - 1];
-        if (g.Score > best) {
+    if (IsLevel(g.curLevel)) {
+        int16_t& best = g.bestScore[g.curLevel - 1];
+        if (g.score > best) {
             report.comment =
                 "You beat your previous score for this level (" + NumText(best) + ")!";
-            best = g.Score;
-            BestScoreChange& change = g.BestScoreChanged[g.CurLevel - 1];
+            best = g.score;
+            BestScoreChange& change = g.bestScoreChanged[g.curLevel - 1];
             if (change == BestScoreChange::None) change = BestScoreChange::Raised;
-            g.screen.ReplaceListLine(static_cast<int16_t>(g.CurLevel - 1),
-                                     LevelListLine(g.CurLevel, best));
+            g.screen.ReplaceListLine(static_cast<int16_t>(g.curLevel - 1),
+                                     LevelListLine(g.curLevel, best));
         } else {
             report.comment =
                 "You did not beat your previous score for this level (" + NumText(best) + ")";
@@ -134,17 +134,17 @@ EndOfLevelReport frmEOGame_Load(Game& g) {
 
     report.ratingForAll = OverallRating(g);
     g.screen.SetLabel(Label::Rating, report.ratingForAll);
-    report.par = ParLine(g.Par);
+    report.par = ParLine(g.par);
     return report;
 }
 
-void mnuResetScores_Click(Game& g) {
+void ResetAllScores(Game& g) {
     const std::string question = std::string("Are you sure you want to reset all of the") + "\r" +
                                  "scores, for all 25 levels, back to zero?";
     if (!g.screen.AskYesNo(question)) return;
     for (int16_t level = 1; level <= LevelCount; ++level) {
-        g.BestScore[level - 1] = 0;
-        g.BestScoreChanged[level - 1] = BestScoreChange::Reset;
+        g.bestScore[level - 1] = 0;
+        g.bestScoreChanged[level - 1] = BestScoreChange::Reset;
         g.screen.ReplaceListLine(static_cast<int16_t>(level - 1), LevelListLine(level, 0));
     }
     g.screen.SetLabel(Label::Rating, OverallRating(g));

@@ -22,8 +22,8 @@ void LoadBestScores(Game& g, Z_INI& ini);
 void StoreBestScores(const Game& g, Z_INI& ini);
 
 // The load of frmEOGame: records a new best score and returns what the dialog shows.
-EndOfLevelReport frmEOGame_Load(Game& g);
+EndOfLevelReport RecordLevelEnd(Game& g);
 
-void mnuResetScores_Click(Game& g);
+void ResetAllScores(Game& g);
 
 }  // namespace tumbix

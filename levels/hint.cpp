@@ -13,9 +13,9 @@ std::string HintText(const Click& click) {
            NumText(cell.col) + ", row " + NumText(cell.row);
 }
 
-std::optional<Click> mnuHint_Click(Game& g) {
+std::optional<Click> GiveHint(Game& g) {
     // Clicks are ignored during a walk, so a hint could not be carried out.
-    if (g.tmrMoveThing.Enabled) return std::nullopt;
+    if (g.walkTimer.enabled) return std::nullopt;
     const SolveResult found = Solve(PositionOf(g), HintBudget);
     if (found.line.clicks.empty()) {
         g.screen.ShowHint(NoHintText);
@@ -23,9 +23,9 @@ std::optional<Click> mnuHint_Click(Game& g) {
     }
     const Click click = found.line.clicks.front();
     const Cell cell = CellFromIndex(click.cell);
-    g.cursor.Col = cell.col;
-    g.cursor.Row = cell.row;
-    g.cursor.Shown = true;
+    g.cursor.col = cell.col;
+    g.cursor.row = cell.row;
+    g.cursor.shown = true;
     g.screen.ShowBoardCursor(click.cell, true);
     g.screen.ShowHint(HintText(click));
     AddToScore(g, -HintCost);

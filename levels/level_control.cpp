@@ -20,8 +20,8 @@ bool IsLevel(int16_t level) { return level >= 1 && level <= LevelCount; }
 // A level start may come from a menu or the list while the Thing walks; the rest of that route
 // belongs to the old board and would lead anywhere (even off the board) from (1,1) of the new one.
 void EndWalk(Game& g) {
-    if (g.tmrMoveThing.Enabled) SetWalkTimer(g, g.tmrMoveThing.Interval, false);
-    g.ThingPath.clear();
+    if (g.walkTimer.enabled) SetWalkTimer(g, g.walkTimer.interval, false);
+    g.thingPath.clear();
 }
 
 }  // namespace
@@ -32,63 +32,63 @@ void StartLevel(Game& g, int16_t level) {
 
     EndWalk(g);
     // A bonus taken on the goal step played no chime; it must not chime on the next board.
-    g.BonusHit = false;
+    g.bonusHit = false;
 
-    g.CurLevel = level;
-    g.Score = 100;
-    g.screen.SetLabel(Label::Difficulty, NumText(g.CurLevel));
-    g.screen.SetLabel(Label::Score, NumText(g.Score));
-    g.screen.SelectListLine(static_cast<int16_t>(g.CurLevel - 1));
-    GenerateLevel(g, g.CurLevel);
+    g.curLevel = level;
+    g.score = 100;
+    g.screen.SetLabel(Label::Difficulty, NumText(g.curLevel));
+    g.screen.SetLabel(Label::Score, NumText(g.score));
+    g.screen.SelectListLine(static_cast<int16_t>(g.curLevel - 1));
+    GenerateLevel(g, g.curLevel);
     MoveThingTo(g, 1, 1);
     PutCursorOnThing(g);
     // A new board has no par yet; the front end starts working it out when it hears of the start.
-    ++g.LevelStarts;
-    g.Par = ParReport{};
+    ++g.levelStarts;
+    g.par = ParReport{};
     g.screen.LevelStarted();
 }
 
 void EndOfLevelSequence(Game& g) {
     PlaySound(g, 3);
-    const EndOfLevelReport report = frmEOGame_Load(g);
+    const EndOfLevelReport report = RecordLevelEnd(g);
     const std::optional<std::string> answer = g.screen.ShowEndOfLevelDialog(report);
     // Closed by its frame: the player chose nothing, so the finished board stays in play rather
     // than repeating whatever was chosen at the end of an earlier level.
     if (!answer) return;
-    g.EndChoice = *answer;
+    g.endChoice = *answer;
 
-    if (g.EndChoice == "QUIT") {
+    if (g.endChoice == "QUIT") {
         g.screen.CloseMainWindow();
-    } else if (g.EndChoice == "NEXT") {
+    } else if (g.endChoice == "NEXT") {
         // The button is disabled on the last level; the guard keeps a stray word from going on.
-        if (g.CurLevel < LevelCount) StartLevel(g, static_cast<int16_t>(g.CurLevel + 1));
-    } else if (g.EndChoice == "AGAIN") {
-        StartLevel(g, g.CurLevel);
-    } else if (g.EndChoice == "JUMP") {
-        mnuJump_Click(g);
+        if (g.curLevel < LevelCount) StartLevel(g, static_cast<int16_t>(g.curLevel + 1));
+    } else if (g.endChoice == "AGAIN") {
+        StartLevel(g, g.curLevel);
+    } else if (g.endChoice == "JUMP") {
+        JumpToLevel(g);
     }
 }
 
-void mnuJump_Click(Game& g) {
-    const std::optional<int16_t> answer = g.screen.ShowJumpDialog(g.CurLevel);
+void JumpToLevel(Game& g) {
+    const std::optional<int16_t> answer = g.screen.ShowJumpDialog(g.curLevel);
     // A close by the frame is taken as Cancel, not as a repeat of the previous jump.
-    g.JumpLevel = answer.value_or(0);
-    if (IsLevel(g.JumpLevel)) StartLevel(g, g.JumpLevel);
+    g.jumpLevel = answer.value_or(0);
+    if (IsLevel(g.jumpLevel)) StartLevel(g, g.jumpLevel);
 }
 
 std::string JumpDialogNowText(int16_t curLevel) {
     return "You are currently on level " + NumText(curLevel);
 }
 
-void mnuRestartLevel_Click(Game& g) { StartLevel(g, g.CurLevel); }
+void RestartLevel(Game& g) { StartLevel(g, g.curLevel); }
 
-void lstScores_DblClick(Game& g, int16_t selectedRow) {
+void PlayListedLevel(Game& g, int16_t selectedRow) {
     // A double-click below the last row leaves no row selected (-1 in most list boxes).
     if (selectedRow >= 0 && selectedRow < LevelCount) {
         StartLevel(g, static_cast<int16_t>(selectedRow + 1));
     }
 }
 
-void mnuExit_Click(Game& g) { g.screen.CloseMainWindow(); }
+void ExitGame(Game& g) { g.screen.CloseMainWindow(); }
 
 }  // namespace tumbix

@@ -14,11 +14,11 @@ void StartLevel(Game& g, int16_t level);
 // Run by CheckLevelDone (through Screen::RunEndOfLevel) once the Thing stands on (8,6).
 void EndOfLevelSequence(Game& g);
 
-void mnuJump_Click(Game& g);
+void JumpToLevel(Game& g);
 // What the jump dialog's lblNow says when it opens on the given level.
 std::string JumpDialogNowText(int16_t curLevel);
-void mnuRestartLevel_Click(Game& g);
-void lstScores_DblClick(Game& g, int16_t selectedRow);
-void mnuExit_Click(Game& g);
+void RestartLevel(Game& g);
+void PlayListedLevel(Game& g, int16_t selectedRow);
+void ExitGame(Game& g);
 
 }  // namespace tumbix

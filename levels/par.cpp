@@ -5,7 +5,7 @@
 namespace tumbix {
 
 ParSearch::ParSearch(const Game& g)
-    : levelStart_(g.LevelStarts), solver_(PositionOf(g), WorkForBudget(ParBudget), ParBudget) {}
+    : levelStart_(g.levelStarts), solver_(PositionOf(g), WorkForBudget(ParBudget), ParBudget) {}
 
 bool ParSearch::Work(int64_t units) { return solver_.Run(units); }
 
@@ -19,7 +19,7 @@ ParReport ParSearch::Result() const {
 }
 
 void ReportPar(Game& g, uint32_t levelStart, const ParReport& par) {
-    if (levelStart == g.LevelStarts) g.Par = par;
+    if (levelStart == g.levelStarts) g.par = par;
 }
 
 std::string ParLine(const ParReport& par) {

@@ -10,25 +10,25 @@
 namespace tumbix {
 
 void LoadSoundSetting(Game& g, Z_INI& ini) {
-    g.SoundOn = ini.GetIniFlag("General", "Sounds", true, g.IniFile, false);
-    g.screen.SetSoundCheck(g.SoundOn);
+    g.soundOn = ini.GetIniFlag("General", "Sounds", true, g.iniFile, false);
+    g.screen.SetSoundCheck(g.soundOn);
 }
 
 void LoadColourSafeSetting(Game& g, Z_INI& ini) {
-    g.ColourSafe = ini.GetIniFlag("General", "ColourSafe", false, g.IniFile, false);
-    g.screen.SetColourSafe(g.ColourSafe);
+    g.colourSafe = ini.GetIniFlag("General", "ColourSafe", false, g.iniFile, false);
+    g.screen.SetColourSafe(g.colourSafe);
 }
 
 int16_t StoredLastLevel(Game& g, Z_INI& ini) {
-    const int16_t level = ini.GetIniInt("General", "LastLevel", 1, g.IniFile, false);
+    const int16_t level = ini.GetIniInt("General", "LastLevel", 1, g.iniFile, false);
     // Only an edited file holds a level that does not exist; start from the beginning then.
     return (level >= 1 && level <= LevelCount) ? level : int16_t{1};
 }
 
 void StartStoredLevel(Game& g, Z_INI& ini) {
-    g.BonusHit = false;
-    g.CurLevel = StoredLastLevel(g, ini);
-    StartLevel(g, g.CurLevel);
+    g.bonusHit = false;
+    g.curLevel = StoredLastLevel(g, ini);
+    StartLevel(g, g.curLevel);
 }
 
 void LoadGameSettings(Game& g, Z_INI& ini) {
@@ -39,22 +39,22 @@ void LoadGameSettings(Game& g, Z_INI& ini) {
 }
 
 void StoreGameSettings(const Game& g, Z_INI& ini) {
-    ini.PutIniInt("General", "LastLevel", g.CurLevel, g.IniFile);
+    ini.PutIniInt("General", "LastLevel", g.curLevel, g.iniFile);
     StoreBestScores(g, ini);
 }
 
-void mnuSndFX_Click(Game& g, Z_INI& ini) {
-    g.SoundOn = !g.SoundOn;
-    g.screen.SetSoundCheck(g.SoundOn);
+void ToggleSoundEffects(Game& g, Z_INI& ini) {
+    g.soundOn = !g.soundOn;
+    g.screen.SetSoundCheck(g.soundOn);
     // Written at once, so the next run keeps the switch even if this one never reaches its unload.
-    ini.PutIniFlag("General", "Sounds", g.SoundOn, g.IniFile);
+    ini.PutIniFlag("General", "Sounds", g.soundOn, g.iniFile);
 }
 
-void mnuColourSafe_Click(Game& g, Z_INI& ini) {
-    g.ColourSafe = !g.ColourSafe;
-    g.screen.SetColourSafe(g.ColourSafe);
+void ToggleColourSafe(Game& g, Z_INI& ini) {
+    g.colourSafe = !g.colourSafe;
+    g.screen.SetColourSafe(g.colourSafe);
     RedrawBoard(g);
-    ini.PutIniFlag("General", "ColourSafe", g.ColourSafe, g.IniFile);
+    ini.PutIniFlag("General", "ColourSafe", g.colourSafe, g.iniFile);
 }
 
 }  // namespace tumbix

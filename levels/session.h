@@ -9,17 +9,19 @@
 
 namespace tumbix {
 
-// Load step 9: SoundOn from "General"/"Sounds" (default on) and the menu's check mark.
+// soundOn from "General"/"Sounds" (default on), shown as the menu's check mark before the first
+// board, so that the level's first sounds already follow the stored switch.
 void LoadSoundSetting(Game& g, Z_INI& ini);
 
-// After the sound setting: ColourSafe from "General"/"ColourSafe" (default off), told to the
+// After the sound setting: colourSafe from "General"/"ColourSafe" (default off), told to the
 // screen before the first board is drawn.
 void LoadColourSafeSetting(Game& g, Z_INI& ini);
 
 // The stored "LastLevel" (default 1); a value outside 1..25 gives 1.
 int16_t StoredLastLevel(Game& g, Z_INI& ini);
 
-// Load steps 11, 13 and 14: BonusHit cleared, CurLevel read, that level started.
+// The level the player left last time started afresh: no bonus chime is pending from before,
+// and the stored level (or 1) becomes curLevel.
 void StartStoredLevel(Game& g, Z_INI& ini);
 
 // The load from the best scores on, as every front end runs it: LoadBestScores, the sound and
@@ -27,12 +29,14 @@ void StartStoredLevel(Game& g, Z_INI& ini);
 // first paint instead of between these.)
 void LoadGameSettings(Game& g, Z_INI& ini);
 
-// Unload steps 3 and 4: "LastLevel", then the scores of L1..L25 this run changed.
+// What the unload keeps for the next run: "LastLevel", then the scores of L1..L25 this run
+// changed (only those, so a best another copy stored meanwhile is not put back).
 void StoreGameSettings(const Game& g, Z_INI& ini);
 
-void mnuSndFX_Click(Game& g, Z_INI& ini);
+// "&Sound Effects": switches the sounds on or off and stores the switch at once.
+void ToggleSoundEffects(Game& g, Z_INI& ini);
 
 // "&Colour-Safe Tiles": toggles the tile pictures, redraws the board and stores the flag at once.
-void mnuColourSafe_Click(Game& g, Z_INI& ini);
+void ToggleColourSafe(Game& g, Z_INI& ini);
 
 }  // namespace tumbix

@@ -87,10 +87,10 @@ CommonPaths ResolvePaths(const std::string& appDir, const PathEnvironment& env) 
     CommonPaths paths{appDir, appDir + "tumbix.ini", appDir, ""};
     const bool beside = HoldsDataFiles(appDir);
     const std::string installed = ParentFolder(appDir) + "share/tumbix/";
-    if (!beside && HoldsDataFiles(installed)) paths.DataDir = installed;
+    if (!beside && HoldsDataFiles(installed)) paths.dataDir = installed;
     // A build tree or portable folder, one that already keeps its settings beside the program,
     // or one whose data files are nowhere to be found, stays as it always was.
-    if (paths.DataDir == appDir || NameExists(paths.IniFile)) return paths;
+    if (paths.dataDir == appDir || NameExists(paths.iniFile)) return paths;
 
     std::string config;
     if (IsAbsolute(env.xdgConfigHome)) {
@@ -100,8 +100,8 @@ CommonPaths ResolvePaths(const std::string& appDir, const PathEnvironment& env) 
     } else {
         return paths;  // no home to keep settings in: beside the program, as before
     }
-    paths.IniFolder = config + "tumbix";
-    paths.IniFile = paths.IniFolder + "/tumbix.ini";
+    paths.iniFolder = config + "tumbix";
+    paths.iniFile = paths.iniFolder + "/tumbix.ini";
     return paths;
 }
 

@@ -13,13 +13,13 @@ namespace tumbix {
 inline constexpr char LineBreak = '\r';
 
 struct CommonPaths {
-    std::string AppDir;   // the program's folder, ends in "/"
-    std::string IniFile;  // the settings file
+    std::string appDir;   // the program's folder, ends in "/"
+    std::string iniFile;  // the settings file
     // Where the pictures and wave files are read from, ends in "/".
-    std::string DataDir;
-    // A folder of IniFile's that may not exist yet; made on the first write. Empty when the
+    std::string dataDir;
+    // A folder of iniFile's that may not exist yet; made on the first write. Empty when the
     // settings file lies in a folder that is there already (beside the program).
-    std::string IniFolder;
+    std::string iniFolder;
 };
 
 // The directory of the running executable, of any length, ending in "/"; the current

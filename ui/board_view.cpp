@@ -134,10 +134,10 @@ void BoardView::AnnounceCell(int16_t cellIndex, int event) {
 }
 
 void BoardView::CellMouseUp(int16_t cellIndex, int16_t button) {
-    BoardCellMouseUp(game_, cellIndex, button);
+    ClickCellWithMouse(game_, cellIndex, button);
 }
 
-void BoardView::ThingMouseUp(int16_t button) { BoardThingMouseUp(game_, button); }
+void BoardView::ThingMouseUp(int16_t button) { ClickThingWithMouse(game_, button); }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
     BoardKey key;

@@ -15,10 +15,10 @@ public:
     explicit frmAbout(QWidget* owner);
     static void Show(QWidget* owner);
 
-    QFrame* Frame1;
-    QLabel* Label1;
+    QFrame* fraTitle;
+    QLabel* lblTitle;
     QLabel* lblVersion;
-    QPushButton* Command1;
+    QPushButton* cmdOK;
 };
 
 }  // namespace tumbix::ui

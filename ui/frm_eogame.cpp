@@ -25,22 +25,22 @@ frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
     setWindowTitle("End of Game");
     setWindowIcon(WindowIcon());
 
-    Frame1 = MakeFrame(this);
-    Frame1->setAccessibleName("This level");
-    PlaceAtDesign(Frame1, 14, 7, 414, 99);
-    Label1[0] = MakeLabel(Frame1, "Score for This Level:", 91, 28, 134, 15, Qt::AlignRight, true);
-    Label1[1] = MakeLabel(Frame1, "Rating for This Level:", 91, 49, 134, 15, Qt::AlignRight, true);
-    lblScoreThisLevel = MakeLabel(Frame1, "Test", 238, 28, 99, 15, Qt::AlignLeft, false);
-    lblRatingForLevel = MakeLabel(Frame1, "Test", 238, 49, 148, 15, Qt::AlignLeft, false);
-    lblComment = MakeLabel(Frame1, "Test", 14, 70, 379, 22, Qt::AlignHCenter, true);
+    fraThisLevel = MakeFrame(this);
+    fraThisLevel->setAccessibleName("This level");
+    PlaceAtDesign(fraThisLevel, 14, 7, 414, 99);
+    lblThisLevelCaption[0] = MakeLabel(fraThisLevel, "Score for This Level:", 91, 28, 134, 15, Qt::AlignRight, true);
+    lblThisLevelCaption[1] = MakeLabel(fraThisLevel, "Rating for This Level:", 91, 49, 134, 15, Qt::AlignRight, true);
+    lblScoreThisLevel = MakeLabel(fraThisLevel, "Test", 238, 28, 99, 15, Qt::AlignLeft, false);
+    lblRatingForLevel = MakeLabel(fraThisLevel, "Test", 238, 49, 148, 15, Qt::AlignLeft, false);
+    lblComment = MakeLabel(fraThisLevel, "Test", 14, 70, 379, 22, Qt::AlignHCenter, true);
     SetBlueText(lblComment);
 
-    Frame2 = MakeFrame(this);
-    Frame2->setAccessibleName("All levels");
-    PlaceAtDesign(Frame2, 14, 119, 414, 71);
-    Label3 = MakeLabel(Frame2, "Overall Rating for All 25 Levels", 14, 21, 386, 15,
+    fraAllLevels = MakeFrame(this);
+    fraAllLevels->setAccessibleName("All levels");
+    PlaceAtDesign(fraAllLevels, 14, 119, 414, 71);
+    lblAllLevelsCaption = MakeLabel(fraAllLevels, "Overall Rating for All 25 Levels", 14, 21, 386, 15,
                        Qt::AlignHCenter, true);
-    lblRatingForAll = MakeLabel(Frame2, "Test", 14, 42, 386, 15, Qt::AlignHCenter, true);
+    lblRatingForAll = MakeLabel(fraAllLevels, "Test", 14, 42, 386, 15, Qt::AlignHCenter, true);
     SetBlueText(lblRatingForAll);
 
     cmdTryAgain = MakeCommandButton(this, "Try &Again");
@@ -78,7 +78,7 @@ void frmEOGame::Form_Load(const EndOfLevelReport& report) {
 }
 
 void frmEOGame::Choose(const char* word) {
-    EndChoice = word;
+    endChoice = word;
     accept();
 }
 
@@ -86,7 +86,7 @@ std::optional<std::string> frmEOGame::Show(QWidget* owner, const EndOfLevelRepor
     ModalScope modal;
     frmEOGame dialog(owner, report);
     dialog.exec();
-    return dialog.EndChoice;
+    return dialog.endChoice;
 }
 
 }  // namespace tumbix::ui

@@ -22,20 +22,20 @@ public:
     // Modal: the word of the button pressed, or nothing when the frame closed the dialog.
     static std::optional<std::string> Show(QWidget* owner, const EndOfLevelReport& report);
 
-    QFrame* Frame1;
-    QLabel* Label1[2];
+    QFrame* fraThisLevel;
+    QLabel* lblThisLevelCaption[2];
     QLabel* lblScoreThisLevel;
     QLabel* lblRatingForLevel;
     QLabel* lblComment;
-    QFrame* Frame2;
-    QLabel* Label3;
+    QFrame* fraAllLevels;
+    QLabel* lblAllLevelsCaption;
     QLabel* lblRatingForAll;
     QPushButton* cmdTryAgain;
     QPushButton* cmdNextLevel;
     QPushButton* cmdJump;
     QPushButton* cmdQuit;
 
-    std::optional<std::string> EndChoice;
+    std::optional<std::string> endChoice;
 
 private:
     void Form_Load(const EndOfLevelReport& report);

@@ -20,31 +20,31 @@ frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240)
     lblNow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetBlueText(lblNow);
 
-    Command1 = MakeCommandButton(this, "Cancel");
-    PlaceAtDesign(Command1, 301, 7, 57, 29);
-    SetCancelButton(Command1);
+    cmdCancel = MakeCommandButton(this, "Cancel");
+    PlaceAtDesign(cmdCancel, 301, 7, 57, 29);
+    SetCancelButton(cmdCancel);
 
-    Frame1 = MakeFrame(this);
-    PlaceAtDesign(Frame1, 14, 42, 344, 183);
-    Label2 = new QLabel("Pick a Level", Frame1);
-    PlaceAtDesign(Label2, 14, 14, 316, 22);
-    Label2->setFont(bold);
-    Label2->setAlignment(Qt::AlignCenter);
+    fraLevels = MakeFrame(this);
+    PlaceAtDesign(fraLevels, 14, 42, 344, 183);
+    lblPickLevel = new QLabel("Pick a Level", fraLevels);
+    PlaceAtDesign(lblPickLevel, 14, 14, 316, 22);
+    lblPickLevel->setFont(bold);
+    lblPickLevel->setAlignment(Qt::AlignCenter);
 
     for (int k = 0; k < 25; ++k) {
-        btnNewLevel[k] = MakeCommandButton(Frame1, QString::number(k + 1));
+        btnNewLevel[k] = MakeCommandButton(fraLevels, QString::number(k + 1));
         // A lone number says little to a screen reader.
         btnNewLevel[k]->setAccessibleName(QStringLiteral("Level %1").arg(k + 1));
         PlaceAtDesign(btnNewLevel[k], 21 + 63 * (k % 5), 35 + 28 * (k / 5), 50, 22);
         connect(btnNewLevel[k], &QPushButton::clicked, this, [this, k] {
-            JumpLevel = static_cast<int16_t>(k + 1);
+            jumpLevel = static_cast<int16_t>(k + 1);
             accept();
         });
         if (k > 0) setTabOrder(btnNewLevel[k - 1], btnNewLevel[k]);
     }
-    setTabOrder(btnNewLevel[24], Command1);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        JumpLevel = 0;
+    setTabOrder(btnNewLevel[24], cmdCancel);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        jumpLevel = 0;
         accept();
     });
 
@@ -63,7 +63,7 @@ std::optional<int16_t> frmJump::Show(QWidget* owner, int16_t curLevel) {
     ModalScope modal;
     frmJump dialog(owner, curLevel);
     dialog.exec();
-    return dialog.JumpLevel;
+    return dialog.jumpLevel;
 }
 
 }  // namespace tumbix::ui

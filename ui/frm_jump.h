@@ -21,12 +21,12 @@ public:
     static std::optional<int16_t> Show(QWidget* owner, int16_t curLevel);
 
     QLabel* lblNow;
-    QPushButton* Command1;
-    QFrame* Frame1;
-    QLabel* Label2;
+    QPushButton* cmdCancel;
+    QFrame* fraLevels;
+    QLabel* lblPickLevel;
     QPushButton* btnNewLevel[25];
 
-    std::optional<int16_t> JumpLevel;
+    std::optional<int16_t> jumpLevel;
 
 private:
     void Form_Load(int16_t curLevel);

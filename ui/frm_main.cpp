@@ -149,10 +149,10 @@ void frmMain::BuildWindow() {
     lstScores->setAccessibleDescription(
         "One line for each level; Return or a double-click plays the highlighted level.");
     connect(lstScores, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        lstScores_DblClick(game_, static_cast<int16_t>(lstScores->row(item)));
+        PlayListedLevel(game_, static_cast<int16_t>(lstScores->row(item)));
     });
     static_cast<ScoreListBox*>(lstScores)->onReturn = [this] {
-        lstScores_DblClick(game_, static_cast<int16_t>(lstScores->currentRow()));
+        PlayListedLevel(game_, static_cast<int16_t>(lstScores->currentRow()));
     };
     ctlScores = &Add(lstScores, 385, 150, 155, 145);
     // Tab and Shift+Tab go between the board and the list.
@@ -161,7 +161,7 @@ void frmMain::BuildWindow() {
     tmrMoveThing = new QTimer(this);
     // A coarse timer may move each step by up to 5 ms; the walk's steps are 100 ms apart.
     tmrMoveThing->setTimerType(Qt::PreciseTimer);
-    connect(tmrMoveThing, &QTimer::timeout, this, [this] { tmrMoveThing_Timer(); });
+    connect(tmrMoveThing, &QTimer::timeout, this, [this] { WalkStep(); });
 
     for (int i = 0; i < 6; ++i)
         sndFX[i] = std::make_unique<WaveChannel>(
@@ -180,26 +180,26 @@ void frmMain::BuildMenus() {
     mnuFile = menuBar()->addMenu("&File");
     mnuExit = mnuFile->addAction("E&xit");
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { ExitGame(); });
 
     mnuGame = menuBar()->addMenu("&Game");
     mnuRestartLevel = mnuGame->addAction("&Restart This Level");
     mnuRestartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(mnuRestartLevel, &QAction::triggered, this, [this] { mnuRestartLevel_Click(game_); });
+    connect(mnuRestartLevel, &QAction::triggered, this, [this] { RestartLevel(game_); });
     mnuJump = mnuGame->addAction("&Jump to Level");
     mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    connect(mnuJump, &QAction::triggered, this, [this] { mnuJump_Click(game_); });
+    connect(mnuJump, &QAction::triggered, this, [this] { JumpToLevel(game_); });
     mnuSndFX = mnuGame->addAction("&Sound Effects");
     mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSndFX->setCheckable(true);
-    connect(mnuSndFX, &QAction::triggered, this, [this] { mnuSndFX_Click(game_, ini_); });
+    connect(mnuSndFX, &QAction::triggered, this, [this] { ToggleSoundEffects(game_, ini_); });
     mnuColourSafe = mnuGame->addAction("&Colour-Safe Tiles");
     mnuColourSafe->setCheckable(true);
     connect(mnuColourSafe, &QAction::triggered, this,
-            [this] { mnuColourSafe_Click(game_, ini_); });
+            [this] { ToggleColourSafe(game_, ini_); });
     HideUncheckedMarks(mnuGame);
     mnuResetScores = mnuGame->addAction("Reset All Scores");
-    connect(mnuResetScores, &QAction::triggered, this, [this] { mnuResetScores_Click(game_); });
+    connect(mnuResetScores, &QAction::triggered, this, [this] { ResetAllScores(game_); });
 
     mnuHelp = menuBar()->addMenu("&Help");
     mnuTutorial = mnuHelp->addAction("&Tutorial");
@@ -212,26 +212,27 @@ void frmMain::BuildMenus() {
 
 void frmMain::Form_Load() {
     const CommonPaths paths = givenPaths_ ? *givenPaths_ : InitCommon();
-    game_.AppDir = paths.AppDir;
-    game_.IniFile = paths.IniFile;
-    game_.DataDir = paths.DataDir;
-    ini_.SetFolderToCreate(paths.IniFolder);
+    game_.appDir = paths.appDir;
+    game_.iniFile = paths.iniFile;
+    game_.dataDir = paths.dataDir;
+    ini_.SetFolderToCreate(paths.iniFolder);
 
-    const std::optional<FormPosition> posn = RestoreFormPosn(ini_, game_.IniFile, FormName);
+    const std::optional<FormPosition> posn = RestoreFormPosn(ini_, game_.iniFile, FormName);
     ScaleFactor = ScreenScaleFactor();
     ScaleMainControls();
     // Placed on its real, scaled size, and never partly off the screen.
     PlaceForm(frame_, posn);
 
     // Without it the window shows its plain face.
-    const QImage picture = LoadPicture(game_.DataDir + BackgroundFileName);
+    const QImage picture = LoadPicture(game_.dataDir + BackgroundFileName);
     if (!picture.isNull()) {
         background->SetPicture(picture);
         background->resize(picture.size());
     }
     background->lower();
 
-    // Step 10, the sound channels, waits for the first paint (StartSound).
+    // The sound channels are opened after the first paint instead (StartSound): the sound
+    // module's libraries would otherwise hold the window back.
     LoadGameSettings(game_, ini_);
 }
 
@@ -261,7 +262,7 @@ void frmMain::SetUpSoundChannels() {
         channel.Wait = false;
         channel.Shareable = false;
         channel.DeviceType = "WaveAudio";
-        channel.FileName = game_.DataDir + WaveFileNames[i];
+        channel.FileName = game_.dataDir + WaveFileNames[i];
         channel.SetCommand("Open");
         channel.UpdateInterval = 0;
     }
@@ -278,12 +279,12 @@ void frmMain::sndFX_Done(int16_t index, int16_t notifyCode) {
     }
 }
 
-void frmMain::tmrMoveThing_Timer() {
+void frmMain::WalkStep() {
     // A modal window opened inside a tick (the end of a level) runs its own event loop, which
     // goes on delivering ticks; none of them may step the Thing until that window has closed.
     if (inTick_ || ModalDepth() > 0) return;
     inTick_ = true;
-    tumbix::tmrMoveThing_Timer(game_);
+    tumbix::WalkStep(game_);
     inTick_ = false;
 }
 
@@ -291,7 +292,7 @@ void frmMain::Form_Unload() {
     for (int i = 0; i < 5; ++i) sndFX[i]->SetCommand("Close");
     // The placement, the last level and the scores in one rewrite of the settings file.
     Z_INI::SaveSequence save(ini_);
-    SaveFormPosn(ini_, game_.IniFile, FormName, frame_.NormalState(), frame_.Get("Left"),
+    SaveFormPosn(ini_, game_.iniFile, FormName, frame_.NormalState(), frame_.Get("Left"),
                  frame_.Get("Top"), frame_.Get("Width"), frame_.Get("Height"));
     StoreGameSettings(game_, ini_);
 }
@@ -313,10 +314,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
     UnloadAndEnd();
 }
 
-void frmMain::mnuExit_Click() { tumbix::mnuExit_Click(game_); }
+void frmMain::ExitGame() { tumbix::ExitGame(game_); }
 
 void frmMain::mnuTutorial_Click() {
-    if (!tutorial_) tutorial_ = new frmTutorial(ini_, game_.IniFile, game_.DataDir);
+    if (!tutorial_) tutorial_ = new frmTutorial(ini_, game_.iniFile, game_.dataDir);
     tutorial_->show();
     tutorial_->raise();
     tutorial_->activateWindow();

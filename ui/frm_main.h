@@ -48,7 +48,7 @@ public:
     void UnloadAndEnd();
 
     // Menu commands.
-    void mnuExit_Click();
+    void ExitGame();
     void mnuTutorial_Click();
     void mnuAbout_Click();
     // The players' completion report.
@@ -97,7 +97,7 @@ private:
     void ScaleMainControls();
     void StartSound();
     void SetUpSoundChannels();
-    void tmrMoveThing_Timer();
+    void WalkStep();
 
     std::optional<CommonPaths> givenPaths_;
     QtScreen screen_;

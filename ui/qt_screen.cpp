@@ -84,7 +84,7 @@ void QtScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
         timer->start();
         // The first step sounds one interval from now: time enough for a sleeping stream to
         // open, which under load can take longer than its buffer would hide.
-        if (form_.game().SoundOn && form_.soundOutput()) form_.soundOutput()->Wake();
+        if (form_.game().soundOn && form_.soundOutput()) form_.soundOutput()->Wake();
     }
     if (!enabled) timer->stop();
 }

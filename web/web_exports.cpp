@@ -118,13 +118,13 @@ EMSCRIPTEN_KEEPALIVE void tumbix_load() {
 EMSCRIPTEN_KEEPALIVE void tumbix_tile_mouse_up(int index, int button) {
     Game* g = Playing();
     if (!g || index < 0 || index >= CellCount) return;
-    BoardCellMouseUp(*g, static_cast<int16_t>(index), static_cast<int16_t>(button));
+    ClickCellWithMouse(*g, static_cast<int16_t>(index), static_cast<int16_t>(button));
 }
 
 EMSCRIPTEN_KEEPALIVE void tumbix_thing_mouse_up(int button) {
     Game* g = Playing();
     if (!g) return;
-    BoardThingMouseUp(*g, static_cast<int16_t>(button));
+    ClickThingWithMouse(*g, static_cast<int16_t>(button));
 }
 
 // A key for the board, in the order of BoardKey: left, right, up, down, Home, End, Space, Return.
@@ -137,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_board_key(int key) {
 // A tick of tmrMoveThing; the page's timer may still have one queued as the game stops it.
 EMSCRIPTEN_KEEPALIVE void tumbix_tick() {
     Game* g = Playing();
-    if (g && g->tmrMoveThing.Enabled) tmrMoveThing_Timer(*g);
+    if (g && g->walkTimer.enabled) WalkStep(*g);
 }
 
 // The Game menu: 1 Restart This Level, 2 Jump to Level, 3 Sound Effects, 4 Reset All Scores,
@@ -146,17 +146,17 @@ EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
     Game* g = Playing();
     if (!g) return;
     switch (command) {
-        case 1: mnuRestartLevel_Click(*g); break;
-        case 2: mnuJump_Click(*g); break;
-        case 3: mnuSndFX_Click(*g, form->ini()); break;
-        case 4: mnuResetScores_Click(*g); break;
-        case 5: mnuColourSafe_Click(*g, form->ini()); break;
+        case 1: RestartLevel(*g); break;
+        case 2: JumpToLevel(*g); break;
+        case 3: ToggleSoundEffects(*g, form->ini()); break;
+        case 4: ResetAllScores(*g); break;
+        case 5: ToggleColourSafe(*g, form->ini()); break;
         default: break;
     }
 }
 
 EMSCRIPTEN_KEEPALIVE void tumbix_list_dblclick(int row) {
-    if (Game* g = Playing()) lstScores_DblClick(*g, static_cast<int16_t>(row));
+    if (Game* g = Playing()) PlayListedLevel(*g, static_cast<int16_t>(row));
 }
 
 // The main window's unload writes: the page is being hidden or closed, or the file downloaded.
@@ -202,12 +202,12 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_state() {
     static std::string json;
     if (!form) return "null";
     const Game& g = form->game();
-    json = "{\"board\":" + JsonText(g.board.Text()) + ",\"thing\":[" + std::to_string(g.ThingCol) + "," +
-           std::to_string(g.ThingRow) + "],\"score\":" + std::to_string(g.Score) +
-           ",\"level\":" + std::to_string(g.CurLevel) + ",\"walking\":" +
-           Bool(g.tmrMoveThing.Enabled) + ",\"sound\":" + Bool(g.SoundOn) + ",\"cursor\":{\"col\":" +
-           std::to_string(g.cursor.Col) + ",\"row\":" + std::to_string(g.cursor.Row) +
-           ",\"shown\":" + Bool(g.cursor.Shown) + "},\"ended\":" + Bool(form->ended()) + "}";
+    json = "{\"board\":" + JsonText(g.board.Text()) + ",\"thing\":[" + std::to_string(g.thingCol) + "," +
+           std::to_string(g.thingRow) + "],\"score\":" + std::to_string(g.score) +
+           ",\"level\":" + std::to_string(g.curLevel) + ",\"walking\":" +
+           Bool(g.walkTimer.enabled) + ",\"sound\":" + Bool(g.soundOn) + ",\"cursor\":{\"col\":" +
+           std::to_string(g.cursor.col) + ",\"row\":" + std::to_string(g.cursor.row) +
+           ",\"shown\":" + Bool(g.cursor.shown) + "},\"ended\":" + Bool(form->ended()) + "}";
     return json.c_str();
 }
 

@@ -10,8 +10,8 @@ namespace tumbix::web {
 WebMain::WebMain() : screen_(*this), game_(screen_, rng_), ini_(screen_) {}
 
 void WebMain::Form_Load() {
-    game_.AppDir = SettingsFolder;
-    game_.IniFile = game_.AppDir + "tumbix.ini";
+    game_.appDir = SettingsFolder;
+    game_.iniFile = game_.appDir + "tumbix.ini";
     LoadGameSettings(game_, ini_);
     loaded_ = true;
 }

@@ -103,13 +103,13 @@ TEST(BoardTest, AccessOffTheBoardThrows) {
 TEST(GameTest, SoundOnlyWhenSoundIsOnAndTimerMirrored) {
     TestGame t;
     PlaySound(t.g, 2);
-    t.g.SoundOn = false;
+    t.g.soundOn = false;
     PlaySound(t.g, 3);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{2}));
 
     SetWalkTimer(t.g, 10, true);
-    EXPECT_EQ(t.g.tmrMoveThing.Interval, 10);
-    EXPECT_TRUE(t.g.tmrMoveThing.Enabled);
+    EXPECT_EQ(t.g.walkTimer.interval, 10);
+    EXPECT_TRUE(t.g.walkTimer.enabled);
     EXPECT_EQ(t.screen.walkInterval, 10);
     EXPECT_TRUE(t.screen.walkEnabled);
 }

@@ -23,8 +23,8 @@ struct TestGame {
         }
     }
     void PutThing(int16_t col, int16_t row) {
-        g.ThingCol = col;
-        g.ThingRow = row;
+        g.thingCol = col;
+        g.thingRow = row;
     }
 };
 

@@ -16,7 +16,7 @@ namespace {
 // and walks around the ring are both possible.
 const std::string Ring = Layout({"QGLX", "IGJF", "   F"});
 
-Cell CursorCell(const TestGame& t) { return {t.g.cursor.Col, t.g.cursor.Row}; }
+Cell CursorCell(const TestGame& t) { return {t.g.cursor.col, t.g.cursor.row}; }
 
 TEST(Keyboard, ArrowsMoveTheCursorAndStopAtTheEdges) {
     TestGame t;
@@ -32,11 +32,11 @@ TEST(Keyboard, ArrowsMoveTheCursorAndStopAtTheEdges) {
         {BoardKey::End, {8, 6}},   {BoardKey::Right, {8, 6}}, {BoardKey::Down, {8, 6}},
         {BoardKey::Home, {1, 1}},
     };
-    EXPECT_FALSE(t.g.cursor.Shown);
+    EXPECT_FALSE(t.g.cursor.shown);
     for (const auto& s : steps) {
         BoardKeyPress(t.g, s.key);
         EXPECT_EQ(CursorCell(t), s.expected) << static_cast<int>(s.key);
-        EXPECT_TRUE(t.g.cursor.Shown);
+        EXPECT_TRUE(t.g.cursor.shown);
         EXPECT_EQ(t.screen.cursorCell, CellIndex(s.expected.col, s.expected.row));
         EXPECT_TRUE(t.screen.cursorShown);
     }
@@ -69,22 +69,22 @@ TEST(Keyboard, SpaceAndReturnAreTheMouseButtonsOnTheCursorsCell) {
         for (TestGame* t : {&keys, &mouse}) {
             t->Load(Ring);
             t->PutThing(1, 1);
-            t->g.Score = 20;
+            t->g.score = 20;
         }
         keys.g.cursor = {c.cell.col, c.cell.row, true};
         BoardKeyPress(keys.g, c.key);
 
         const int16_t button = c.key == BoardKey::Space ? LeftButton : RightButton;
         if (c.cell == Cell{1, 1}) {
-            imgThing_MouseUp(mouse.g, button);
+            ClickThing(mouse.g, button);
         } else {
-            imgTile_MouseUp(mouse.g, CellIndex(c.cell.col, c.cell.row), button);
+            ClickCell(mouse.g, CellIndex(c.cell.col, c.cell.row), button);
         }
         const std::string what = std::to_string(c.cell.col) + "," + std::to_string(c.cell.row);
         EXPECT_EQ(keys.g.board.Text(), mouse.g.board.Text()) << what;
-        EXPECT_EQ(keys.g.Score, mouse.g.Score) << what;
-        EXPECT_EQ(keys.g.ThingPath, mouse.g.ThingPath) << what;
-        EXPECT_EQ(keys.g.tmrMoveThing.Enabled, mouse.g.tmrMoveThing.Enabled) << what;
+        EXPECT_EQ(keys.g.score, mouse.g.score) << what;
+        EXPECT_EQ(keys.g.thingPath, mouse.g.thingPath) << what;
+        EXPECT_EQ(keys.g.walkTimer.enabled, mouse.g.walkTimer.enabled) << what;
         EXPECT_EQ(keys.screen.sounds, mouse.screen.sounds) << what;
         EXPECT_EQ(CursorCell(keys), c.cell) << what;
     }
@@ -96,15 +96,15 @@ TEST(Keyboard, ReturnStartsAWalkAndClickKeysWaitUntilItEnds) {
     t.PutThing(1, 1);
     t.g.cursor = {3, 2, true};
     BoardKeyPress(t.g, BoardKey::Return);
-    EXPECT_EQ(t.g.ThingPath, "rrd");
-    EXPECT_TRUE(t.g.tmrMoveThing.Enabled);
+    EXPECT_EQ(t.g.thingPath, "rrd");
+    EXPECT_TRUE(t.g.walkTimer.enabled);
 
     // Nothing happens to the board during a walk, and nothing sounds.
     BoardKeyPress(t.g, BoardKey::Up);
     BoardKeyPress(t.g, BoardKey::Space);
     BoardKeyPress(t.g, BoardKey::Return);
     EXPECT_EQ(t.g.board.Text(), Ring);
-    EXPECT_EQ(t.g.ThingPath, "rrd");
+    EXPECT_EQ(t.g.thingPath, "rrd");
     EXPECT_TRUE(t.screen.sounds.empty());
 }
 
@@ -112,16 +112,16 @@ TEST(Keyboard, AMouseClickHidesTheCursorAndALevelStartPutsItOnTheThing) {
     TestGame t;
     t.Load(Ring);
     t.PutThing(2, 2);
-    BoardMouseClicked(t.g);
+    HideCursorForMouse(t.g);
     EXPECT_TRUE(t.screen.log.empty());  // nothing to hide yet
 
     t.g.cursor = {5, 5, true};
-    BoardMouseClicked(t.g);
-    EXPECT_FALSE(t.g.cursor.Shown);
+    HideCursorForMouse(t.g);
+    EXPECT_FALSE(t.g.cursor.shown);
     EXPECT_EQ(t.screen.log.back(), "cursor " + std::to_string(CellIndex(5, 5)) + " 0");
 
     for (bool shown : {false, true}) {
-        t.g.cursor.Shown = shown;
+        t.g.cursor.shown = shown;
         PutCursorOnThing(t.g);
         EXPECT_EQ(CursorCell(t), (Cell{2, 2}));
         EXPECT_EQ(t.screen.cursorShown, shown);

@@ -66,7 +66,7 @@ TEST(PruneTest, UnknownCodeIsReportedAndHasNoTrack) {
     SendThingTo(t.g, CellIndex(1, 3));
     EXPECT_EQ(t.screen.log.front(), "trapped STP a fatal");
     EXPECT_EQ(t.g.linkGrid(2, 1), "x");
-    EXPECT_EQ(t.g.ThingPath, "dd");
+    EXPECT_EQ(t.g.thingPath, "dd");
 }
 
 struct RouteCase {
@@ -85,24 +85,24 @@ TEST_P(RouteTest, SendThingTo) {
     TestGame t;
     t.Load(*c.board);
     t.PutThing(c.thing.col, c.thing.row);
-    t.g.Score = 77;
+    t.g.score = 77;
     SendThingTo(t.g, CellIndex(c.target.col, c.target.row));
-    EXPECT_EQ(t.g.ThingPath, c.route);
-    EXPECT_EQ(t.g.TargetCol, c.target.col);
-    EXPECT_EQ(t.g.TargetRow, c.target.row);
+    EXPECT_EQ(t.g.thingPath, c.route);
+    EXPECT_EQ(t.g.targetCol, c.target.col);
+    EXPECT_EQ(t.g.targetRow, c.target.row);
     if (*c.route) {
-        EXPECT_TRUE(t.g.tmrMoveThing.Enabled);
-        EXPECT_EQ(t.g.tmrMoveThing.Interval, 10);
+        EXPECT_TRUE(t.g.walkTimer.enabled);
+        EXPECT_EQ(t.g.walkTimer.interval, 10);
         EXPECT_TRUE(t.screen.sounds.empty());
     } else {
-        EXPECT_FALSE(t.g.tmrMoveThing.Enabled);
+        EXPECT_FALSE(t.g.walkTimer.enabled);
         EXPECT_EQ(t.screen.sounds, (std::vector<int>{0}));
     }
     // Planning moves nothing: the walk does.
     EXPECT_EQ(t.g.board.Text(), *c.board);
-    EXPECT_EQ(t.g.ThingCol, c.thing.col);
-    EXPECT_EQ(t.g.ThingRow, c.thing.row);
-    EXPECT_EQ(t.g.Score, 77);
+    EXPECT_EQ(t.g.thingCol, c.thing.col);
+    EXPECT_EQ(t.g.thingRow, c.thing.row);
+    EXPECT_EQ(t.g.score, 77);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,8 +138,8 @@ TEST(RouteTest, EffortOfTheWorkedExample) {
     TestGame t;
     t.Load(Worked);
     t.PutThing(1, 1);
-    t.g.TargetCol = 3;
-    t.g.TargetRow = 3;
+    t.g.targetCol = 3;
+    t.g.targetRow = 3;
     BuildLinkGrid(t.g);
     PruneAllLinks(t.g);
     PlanEffort effort;
@@ -172,26 +172,26 @@ TEST(RouteTest, EveryRouteOnRandomBoardsFollowsPrunedLinks) {
         for (int16_t thingIndex : {int16_t{0}, static_cast<int16_t>(seed % 48)}) {
             Cell thing = CellFromIndex(thingIndex);
             for (int16_t target = 0; target < CellCount; ++target) {
-                g.ThingCol = thing.col;
-                g.ThingRow = thing.row;
+                g.thingCol = thing.col;
+                g.thingRow = thing.row;
                 SetWalkTimer(g, 0, false);
-                g.ThingPath = "stale";
+                g.thingPath = "stale";
                 screen.sounds.clear();
                 SendThingTo(g, target);
                 SCOPED_TRACE(g.board.Text() + " thing " + std::to_string(thingIndex) +
-                             " target " + std::to_string(target) + " route " + g.ThingPath);
-                if (!g.tmrMoveThing.Enabled) {
+                             " target " + std::to_string(target) + " route " + g.thingPath);
+                if (!g.walkTimer.enabled) {
                     ++refused;
                     // The gap is refused before any planning, so nothing is rewritten.
                     bool gap = g.board.AtIndex(target) == GapCode;
-                    EXPECT_EQ(g.ThingPath, gap ? "stale" : "");
+                    EXPECT_EQ(g.thingPath, gap ? "stale" : "");
                     EXPECT_EQ(screen.sounds, (std::vector<int>{0}));
                     continue;
                 }
                 ++found;
                 Cell at = thing;
                 std::map<int16_t, int> visits;
-                for (char move : g.ThingPath) {
+                for (char move : g.thingPath) {
                     ASSERT_NE(pruned(at.col, at.row).find(move), std::string::npos);
                     switch (move) {
                         case 'u': --at.row; break;

@@ -105,15 +105,15 @@ public:
     void StartLevel(int16_t level) {
         level_ = level;
         GenerateLevel(g(), level);
-        g().Score = 100;
+        g().score = 100;
         MoveThingTo(g(), 1, 1);
     }
 
     // Plays one random click and every tick of the walk it starts.
     void PlayClick() {
         const std::string before = g().board.Text();
-        const Cell thing{g().ThingCol, g().ThingRow};
-        const int16_t score = g().Score;
+        const Cell thing{g().thingCol, g().thingRow};
+        const int16_t score = g().score;
         const int ended = levelsEnded_;
         screen_.log.clear();
         screen_.sounds.clear();
@@ -137,9 +137,9 @@ public:
         SCOPED_TRACE(what);
 
         if (onThing) {
-            imgThing_MouseUp(g(), button);
+            ClickThing(g(), button);
         } else {
-            imgTile_MouseUp(g(), index, button);
+            ClickCell(g(), index, button);
         }
         CheckInvariants();
         if (levelsEnded_ != ended) return;  // a fresh board is in play
@@ -147,17 +147,17 @@ public:
         const std::string after = g().board.Text();
         if (button == MiddleButton || (onThing && button == RightButton)) {
             EXPECT_EQ(after, before);
-            EXPECT_EQ(g().Score, score);
-            EXPECT_EQ(g().ThingCol, thing.col);
-            EXPECT_EQ(g().ThingRow, thing.row);
-            EXPECT_FALSE(g().tmrMoveThing.Enabled);
+            EXPECT_EQ(g().score, score);
+            EXPECT_EQ(g().thingCol, thing.col);
+            EXPECT_EQ(g().thingRow, thing.row);
+            EXPECT_FALSE(g().walkTimer.enabled);
             EXPECT_EQ(screen_.sounds, (button == MiddleButton ? std::vector<int>{}
                                                                 : std::vector<int>{0}));
         } else if (button == LeftButton) {
             CheckSlide(before, after, thing, clicked, score);
         } else {
             CheckRoute(before, thing, clicked, score);
-            if (g().tmrMoveThing.Enabled) RunWalk(clicked);
+            if (g().walkTimer.enabled) RunWalk(clicked);
         }
     }
 
@@ -182,11 +182,11 @@ private:
     void CheckInvariants() {
         const std::string text = g().board.Text();
         ASSERT_EQ(std::count(text.begin(), text.end(), GapCode), 1) << text;
-        ASSERT_TRUE(OnBoard(g().ThingCol, g().ThingRow));
-        EXPECT_TRUE(IsVisited(g().board(g().ThingCol, g().ThingRow)))
-            << "Thing on " << g().board(g().ThingCol, g().ThingRow) << " in " << text;
-        EXPECT_GE(g().Score, 0);
-        EXPECT_LE(g().Score, 380);
+        ASSERT_TRUE(OnBoard(g().thingCol, g().thingRow));
+        EXPECT_TRUE(IsVisited(g().board(g().thingCol, g().thingRow)))
+            << "Thing on " << g().board(g().thingCol, g().thingRow) << " in " << text;
+        EXPECT_GE(g().score, 0);
+        EXPECT_LE(g().score, 380);
         for (char c : text) ASSERT_TRUE(IsTileCode(c)) << text;
     }
 
@@ -198,16 +198,16 @@ private:
         EXPECT_EQ(SortedEntered(after), SortedEntered(before));
         if (after == before) {
             ++refusedSlides;
-            EXPECT_EQ(g().Score, score);
+            EXPECT_EQ(g().score, score);
             EXPECT_EQ(screen_.sounds, std::vector<int>{0});
             return;
         }
         ++slides;
         EXPECT_EQ(g().board(clicked.col, clicked.row), GapCode);
-        EXPECT_EQ(g().Score, std::max(0, score - 1));
-        int moved = std::abs(g().ThingCol - thing.col) + std::abs(g().ThingRow - thing.row);
+        EXPECT_EQ(g().score, std::max(0, score - 1));
+        int moved = std::abs(g().thingCol - thing.col) + std::abs(g().thingRow - thing.row);
         EXPECT_LE(moved, 1);
-        EXPECT_EQ(g().board(g().ThingCol, g().ThingRow), before[static_cast<size_t>(
+        EXPECT_EQ(g().board(g().thingCol, g().thingRow), before[static_cast<size_t>(
                                                              CellIndex(thing.col, thing.row))]);
         // Cells off the clicked row and column keep their codes.
         for (int16_t i = 0; i < CellCount; ++i) {
@@ -222,19 +222,19 @@ private:
     // their cells hold, from the Thing's cell to the clicked one.
     void CheckRoute(const std::string& before, Cell thing, Cell target, int16_t score) {
         EXPECT_EQ(g().board.Text(), before);
-        EXPECT_EQ(g().Score, score);
-        EXPECT_EQ(g().ThingCol, thing.col);
-        EXPECT_EQ(g().ThingRow, thing.row);
-        if (!g().tmrMoveThing.Enabled) {
+        EXPECT_EQ(g().score, score);
+        EXPECT_EQ(g().thingCol, thing.col);
+        EXPECT_EQ(g().thingRow, thing.row);
+        if (!g().walkTimer.enabled) {
             ++refusedRoutes;
             EXPECT_EQ(screen_.sounds, std::vector<int>{0});
             if (g().board(target.col, target.row) != GapCode) {
-                EXPECT_EQ(g().ThingPath, "");
+                EXPECT_EQ(g().thingPath, "");
             }
             return;
         }
         ++walks;
-        const std::string& route = g().ThingPath;
+        const std::string& route = g().thingPath;
         ASSERT_FALSE(route.empty());
         Cell at = thing;
         for (char move : route) {
@@ -251,55 +251,55 @@ private:
     // cell entered, from unvisited to visited. Now and then a click in the middle of the walk
     // must be ignored.
     void RunWalk(Cell target) {
-        const std::string route = g().ThingPath;
+        const std::string route = g().thingPath;
         const int ended = levelsEnded_;
         size_t taken = 0;
-        while (g().tmrMoveThing.Enabled) {
+        while (g().walkTimer.enabled) {
             ASSERT_LT(taken, route.size()) << "walk outlives its route " << route;
             if (Pick(20) == 0) ClickDuringWalk();
 
             const std::string before = g().board.Text();
-            const int16_t score = g().Score;
-            Cell next = Step({g().ThingCol, g().ThingRow}, route[taken]);
+            const int16_t score = g().score;
+            Cell next = Step({g().thingCol, g().thingRow}, route[taken]);
             screen_.sounds.clear();
-            tmrMoveThing_Timer(g());
+            WalkStep(g());
             ++taken;
             ++ticks;
             CheckInvariants();
             if (levelsEnded_ != ended) {
-                EXPECT_FALSE(g().tmrMoveThing.Enabled);
+                EXPECT_FALSE(g().walkTimer.enabled);
                 return;
             }
-            ASSERT_EQ(g().ThingCol, next.col) << "route " << route << " tick " << taken;
-            ASSERT_EQ(g().ThingRow, next.row) << "route " << route << " tick " << taken;
+            ASSERT_EQ(g().thingCol, next.col) << "route " << route << " tick " << taken;
+            ASSERT_EQ(g().thingRow, next.row) << "route " << route << " tick " << taken;
             const std::string after = g().board.Text();
             size_t entered = static_cast<size_t>(CellIndex(next.col, next.row));
             for (size_t i = 0; i < after.size(); ++i) {
                 EXPECT_EQ(after[i], i == entered ? Entered(before[i]) : before[i]) << "cell " << i;
             }
             EXPECT_EQ(SortedEntered(after), SortedEntered(before));
-            EXPECT_EQ(g().Score, std::min(380, score + EntryScore(before[entered])));
+            EXPECT_EQ(g().score, std::min(380, score + EntryScore(before[entered])));
             EXPECT_EQ(screen_.sounds.size(), 1u);
         }
         EXPECT_EQ(taken, route.size());
-        EXPECT_EQ(g().ThingCol, target.col);
-        EXPECT_EQ(g().ThingRow, target.row);
+        EXPECT_EQ(g().thingCol, target.col);
+        EXPECT_EQ(g().thingRow, target.row);
     }
 
     void ClickDuringWalk() {
         const std::string before = g().board.Text();
-        const std::string path = g().ThingPath;
-        const int16_t score = g().Score;
+        const std::string path = g().thingPath;
+        const int16_t score = g().score;
         screen_.sounds.clear();
         int16_t button = Pick(2) == 0 ? LeftButton : RightButton;
         if (Pick(2) == 0) {
-            imgThing_MouseUp(g(), button);
+            ClickThing(g(), button);
         } else {
-            imgTile_MouseUp(g(), static_cast<int16_t>(Pick(CellCount)), button);
+            ClickCell(g(), static_cast<int16_t>(Pick(CellCount)), button);
         }
         EXPECT_EQ(g().board.Text(), before);
-        EXPECT_EQ(g().ThingPath, path);
-        EXPECT_EQ(g().Score, score);
+        EXPECT_EQ(g().thingPath, path);
+        EXPECT_EQ(g().score, score);
         EXPECT_TRUE(screen_.sounds.empty());
     }
 

@@ -18,7 +18,7 @@ class SlideTest : public ::testing::Test {
 protected:
     void SetUp() override {
         t.screen.onEndOfLevel = [this] { PlaySound(t.g, 3); };
-        t.g.Score = 50;
+        t.g.score = 50;
     }
     TestGame t;
 };
@@ -26,11 +26,11 @@ protected:
 TEST_F(SlideTest, WorkedExampleCarriesTheThingWithItsTile) {
     t.Load(Layout({"", "", "ARCXEFGK"}));
     t.PutThing(2, 3);
-    imgTile_MouseUp(t.g, CellIndex(1, 3), LeftButton);
+    ClickCell(t.g, CellIndex(1, 3), LeftButton);
     EXPECT_EQ(t.g.board.Text().substr(16, 8), "XARCEFGK");
-    EXPECT_EQ(t.g.ThingCol, 3);
-    EXPECT_EQ(t.g.ThingRow, 3);
-    EXPECT_EQ(t.g.Score, 49);
+    EXPECT_EQ(t.g.thingCol, 3);
+    EXPECT_EQ(t.g.thingRow, 3);
+    EXPECT_EQ(t.g.score, 49);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{1, 1, 1}));
     // The exchanges start at the gap: (3,3)/(4,3) first, then (2,3)/(3,3), then (1,3)/(2,3).
     std::vector<std::string> tiles;
@@ -54,7 +54,7 @@ TEST_F(SlideTest, RunMovesOneCellTowardTheGap) {
         for (int i = 0; i < CellCount; ++i) before += static_cast<char>('A' + i % 11);
         before[static_cast<size_t>(CellIndex(c.gap.col, c.gap.row))] = GapCode;
         s.Load(before);
-        s.g.Score = 10;
+        s.g.score = 10;
         s.PutThing(7, 5);  // outside every run, and off the goal
         SlideTiles(s.g, CellIndex(c.click.col, c.click.row));
 
@@ -73,7 +73,7 @@ TEST_F(SlideTest, RunMovesOneCellTowardTheGap) {
         EXPECT_EQ(s.g.board.Text(), expected) << c.click.col << "," << c.click.row;
         EXPECT_EQ(Count(s.screen.sounds, 1), c.steps);
         EXPECT_EQ(s.screen.sounds.size(), static_cast<size_t>(c.steps));
-        EXPECT_EQ(s.g.Score, 9);
+        EXPECT_EQ(s.g.score, 9);
     }
 }
 
@@ -83,19 +83,19 @@ TEST_F(SlideTest, NoGapInLineIsRefusedAndFree) {
     std::string before = t.g.board.Text();
     for (Cell c : {Cell{2, 2}, Cell{8, 6}}) {  // no gap in line; the gap itself
         t.screen.sounds.clear();
-        imgTile_MouseUp(t.g, CellIndex(c.col, c.row), LeftButton);
+        ClickCell(t.g, CellIndex(c.col, c.row), LeftButton);
         EXPECT_EQ(t.screen.sounds, (std::vector<int>{0}));
     }
     EXPECT_EQ(t.g.board.Text(), before);
-    EXPECT_EQ(t.g.Score, 50);
+    EXPECT_EQ(t.g.score, 50);
 }
 
 TEST_F(SlideTest, ScoreStaysAtZero) {
     t.Load(Layout({"AX"}));
-    t.g.Score = 0;
+    t.g.score = 0;
     t.PutThing(8, 6);
     SlideTiles(t.g, 0);
-    EXPECT_EQ(t.g.Score, 0);
+    EXPECT_EQ(t.g.score, 0);
     EXPECT_EQ(t.g.board.Text().substr(0, 2), "XA");
 }
 
@@ -105,15 +105,15 @@ TEST_F(SlideTest, CarryOntoTheGoalEndsTheLevelOnTheFirstStep) {
         s.screen.onEndOfLevel = [&s] { PlaySound(s.g, 3); };
         s.Load(Layout({"", "", "", "", "", "   ABCWX"}));
         s.PutThing(7, 6);
-        s.g.Score = 20;
+        s.g.score = 20;
         if (onThing) {
-            imgThing_MouseUp(s.g, LeftButton);
+            ClickThing(s.g, LeftButton);
         } else {
-            imgTile_MouseUp(s.g, CellIndex(7, 6), LeftButton);
+            ClickCell(s.g, CellIndex(7, 6), LeftButton);
         }
-        EXPECT_EQ(s.g.ThingCol, 8);
-        EXPECT_EQ(s.g.ThingRow, 6);
-        EXPECT_EQ(s.g.Score, 19);
+        EXPECT_EQ(s.g.thingCol, 8);
+        EXPECT_EQ(s.g.thingRow, 6);
+        EXPECT_EQ(s.g.score, 19);
         EXPECT_EQ(s.screen.sounds, (std::vector<int>{3}));
     }
 }
@@ -131,24 +131,24 @@ TEST_F(SlideTest, ThingOutsideTheRunStaysAndCarryNeverScores) {
     t.Load(Layout({"QRSX", "V"}));
     t.PutThing(1, 2);
     SlideTiles(t.g, 0);
-    EXPECT_EQ(t.g.ThingCol, 1);
-    EXPECT_EQ(t.g.ThingRow, 2);
+    EXPECT_EQ(t.g.thingCol, 1);
+    EXPECT_EQ(t.g.thingRow, 2);
     t.PutThing(2, 1);
     SlideTiles(t.g, 3);  // the gap is now at (1,1): the run moves left, the Thing with its tile
-    EXPECT_EQ(t.g.ThingCol, 1);
+    EXPECT_EQ(t.g.thingCol, 1);
     EXPECT_EQ(t.g.board.Text().substr(0, 4), "QRSX");
-    EXPECT_EQ(t.g.Score, 48);  // two slides, nothing scored by the carries
+    EXPECT_EQ(t.g.score, 48);  // two slides, nothing scored by the carries
 }
 
 TEST_F(SlideTest, ThingButtons) {
     t.Load(Layout({"QX"}));
     t.PutThing(1, 1);
-    imgThing_MouseUp(t.g, RightButton);
+    ClickThing(t.g, RightButton);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{0}));
-    EXPECT_EQ(t.g.Score, 50);
-    imgThing_MouseUp(t.g, LeftButton);
-    EXPECT_EQ(t.g.ThingCol, 2);
-    EXPECT_EQ(t.g.Score, 49);
+    EXPECT_EQ(t.g.score, 50);
+    ClickThing(t.g, LeftButton);
+    EXPECT_EQ(t.g.thingCol, 2);
+    EXPECT_EQ(t.g.score, 49);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{0, 1}));
 }
 
@@ -156,21 +156,21 @@ TEST_F(SlideTest, MiddleButtonAndClicksDuringAWalkDoNothing) {
     t.Load(Layout({"[GX"}));
     t.PutThing(1, 1);
     std::string before = t.g.board.Text();
-    imgTile_MouseUp(t.g, 1, MiddleButton);
-    imgThing_MouseUp(t.g, MiddleButton);
+    ClickCell(t.g, 1, MiddleButton);
+    ClickThing(t.g, MiddleButton);
     EXPECT_TRUE(t.screen.log.empty());
 
-    t.g.ThingPath = "r";
+    t.g.thingPath = "r";
     SetWalkTimer(t.g, 100, true);
     t.screen.log.clear();
     for (int16_t button : {LeftButton, RightButton}) {
-        imgTile_MouseUp(t.g, 1, button);
-        imgThing_MouseUp(t.g, button);
+        ClickCell(t.g, 1, button);
+        ClickThing(t.g, button);
     }
     EXPECT_TRUE(t.screen.log.empty());
     EXPECT_EQ(t.g.board.Text(), before);
-    EXPECT_EQ(t.g.ThingPath, "r");
-    EXPECT_EQ(t.g.Score, 50);
+    EXPECT_EQ(t.g.thingPath, "r");
+    EXPECT_EQ(t.g.score, 50);
 }
 
 TEST(TestForGapTest, FindsOnlyTheFirstGapOnTheBoard) {

@@ -50,7 +50,7 @@ Played PlayInGame(const Position& p, const Line& line) {
     std::string codes(p.cells.begin(), p.cells.end());
     t.Load(codes);
     t.PutThing(p.thingCol, p.thingRow);
-    t.g.Score = p.score;
+    t.g.score = p.score;
     Played played;
     int endings = 0;
     t.screen.onEndOfLevel = [&] { ++endings; };
@@ -61,15 +61,15 @@ Played PlayInGame(const Position& p, const Line& line) {
         }
         const Click c = line.clicks[i];
         const size_t soundsBefore = t.screen.sounds.size();
-        imgTile_MouseUp(t.g, c.cell, c.button);
-        for (int ticks = 0; t.g.tmrMoveThing.Enabled && ticks < 1000; ++ticks) tmrMoveThing_Timer(t.g);
+        ClickCell(t.g, c.cell, c.button);
+        for (int ticks = 0; t.g.walkTimer.enabled && ticks < 1000; ++ticks) WalkStep(t.g);
         const bool refused = t.screen.sounds.size() > soundsBefore && t.screen.sounds[soundsBefore] == 0;
         if (refused) {
             played.fault = "click " + std::to_string(i) + " refused";
             break;
         }
     }
-    played.score = t.g.Score;
+    played.score = t.g.score;
     played.ended = endings == 1;
     if (endings > 1) played.fault = "the level ended more than once";
     return played;
@@ -164,7 +164,7 @@ std::vector<Position> RandomBoards(int perLevel) {
             GameRandom rng(static_cast<uint64_t>(level * 7919 + i));
             Game g(screen, rng);
             GenerateLevel(g, level);
-            g.Score = 100;
+            g.score = 100;
             boards.push_back(PositionOf(g));
         }
     }

@@ -15,13 +15,13 @@ TEST(MoveThingToTest, MarksAndScoresTheCellEntered) {
                   Row{'P', 'W', 25, true}, Row{'R', 'R', 0, false}, Row{']', ']', 0, false}}) {
         TestGame t;
         t.Load(Layout({"", "", "G" + std::string(1, r.before)}));
-        t.g.Score = 100;
+        t.g.score = 100;
         MoveThingTo(t.g, 2, 3);
         EXPECT_EQ(t.g.board(2, 3), r.after) << r.before;
-        EXPECT_EQ(t.g.Score, 100 + r.gain) << r.before;
-        EXPECT_EQ(t.g.BonusHit, r.bonus) << r.before;
-        EXPECT_EQ(t.g.ThingCol, 2);
-        EXPECT_EQ(t.g.ThingRow, 3);
+        EXPECT_EQ(t.g.score, 100 + r.gain) << r.before;
+        EXPECT_EQ(t.g.bonusHit, r.bonus) << r.before;
+        EXPECT_EQ(t.g.thingCol, 2);
+        EXPECT_EQ(t.g.thingRow, 3);
         EXPECT_EQ(t.screen.thingCell, 17);
         EXPECT_TRUE(t.screen.thingVisible);
         EXPECT_TRUE(t.screen.sounds.empty());
@@ -31,7 +31,7 @@ TEST(MoveThingToTest, MarksAndScoresTheCellEntered) {
 TEST(MoveThingToTest, HidesMarksScoresPlacesThenShows) {
     TestGame t;
     t.Load(Layout({"N"}));
-    t.g.Score = 3;
+    t.g.score = 3;
     MoveThingTo(t.g, 1, 1);
     EXPECT_EQ(t.screen.log, (std::vector<std::string>{"hide-thing", "label 1 18", "tile 0 270 90",
                                                       "place-thing 0", "show-thing"}));
@@ -47,9 +47,9 @@ TEST(AddToScoreTest, NeverBelowZeroAndShown) {
     struct Row { int16_t score, delta, expected; };
     for (Row r : {Row{100, -1, 99}, Row{0, -1, 0}, Row{3, 25, 28}, Row{2, -5, 0}}) {
         TestGame t;
-        t.g.Score = r.score;
+        t.g.score = r.score;
         AddToScore(t.g, r.delta);
-        EXPECT_EQ(t.g.Score, r.expected);
+        EXPECT_EQ(t.g.score, r.expected);
         EXPECT_EQ(t.screen.labels[static_cast<int>(Label::Score)].back(), NumText(r.expected));
     }
 }
@@ -74,7 +74,7 @@ protected:
         t.screen.onEndOfLevel = [this] { PlaySound(t.g, 3); };
     }
     void Walk(const std::string& path) {
-        t.g.ThingPath = path;
+        t.g.thingPath = path;
         StartThingWalk(t.g);
     }
     TestGame t;
@@ -83,17 +83,17 @@ protected:
 TEST_F(WalkTest, OneMovePerTickAndTheLastTickDisablesBeforeItsMove) {
     t.Load(Layout({"[GGF", "   V"}));
     t.PutThing(1, 1);
-    t.g.Score = 100;
+    t.g.score = 100;
     Walk("rrrd");
-    EXPECT_EQ(t.g.tmrMoveThing.Interval, 10);
-    EXPECT_TRUE(t.g.tmrMoveThing.Enabled);
+    EXPECT_EQ(t.g.walkTimer.interval, 10);
+    EXPECT_TRUE(t.g.walkTimer.enabled);
 
     for (int tick = 1; tick <= 4; ++tick) {
-        ASSERT_TRUE(t.g.tmrMoveThing.Enabled) << tick;
+        ASSERT_TRUE(t.g.walkTimer.enabled) << tick;
         t.screen.log.clear();
-        tmrMoveThing_Timer(t.g);
-        EXPECT_EQ(t.g.tmrMoveThing.Interval, 100);
-        EXPECT_EQ(t.g.tmrMoveThing.Enabled, tick < 4);
+        WalkStep(t.g);
+        EXPECT_EQ(t.g.walkTimer.interval, 100);
+        EXPECT_EQ(t.g.walkTimer.enabled, tick < 4);
     }
     // On the last tick the timer goes off before the Thing moves.
     auto off = std::find(t.screen.log.begin(), t.screen.log.end(), "timer 100 0");
@@ -102,9 +102,9 @@ TEST_F(WalkTest, OneMovePerTickAndTheLastTickDisablesBeforeItsMove) {
     ASSERT_NE(moved, t.screen.log.end());
     EXPECT_LT(off, moved);
 
-    EXPECT_EQ(t.g.ThingCol, 4);
-    EXPECT_EQ(t.g.ThingRow, 2);
-    EXPECT_EQ(t.g.Score, 115);  // three new tiles; "V" was visited already
+    EXPECT_EQ(t.g.thingCol, 4);
+    EXPECT_EQ(t.g.thingRow, 2);
+    EXPECT_EQ(t.g.score, 115);  // three new tiles; "V" was visited already
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{2, 2, 2, 2}));
     EXPECT_EQ(t.g.board.Text().substr(0, 4), "[WWV");
 }
@@ -112,13 +112,13 @@ TEST_F(WalkTest, OneMovePerTickAndTheLastTickDisablesBeforeItsMove) {
 TEST_F(WalkTest, BonusPlaysFourAndClearsTheFlag) {
     t.Load(Layout({"[NG"}));
     t.PutThing(1, 1);
-    t.g.Score = 100;
+    t.g.score = 100;
     Walk("rr");
-    tmrMoveThing_Timer(t.g);
-    EXPECT_FALSE(t.g.BonusHit);
-    tmrMoveThing_Timer(t.g);
+    WalkStep(t.g);
+    EXPECT_FALSE(t.g.bonusHit);
+    WalkStep(t.g);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{4, 2}));
-    EXPECT_EQ(t.g.Score, 120);
+    EXPECT_EQ(t.g.score, 120);
     EXPECT_EQ(t.g.board(2, 1), 'W');
 }
 
@@ -126,10 +126,10 @@ TEST_F(WalkTest, GoalStopsTheWalkWithTheEndSoundOnly) {
     t.Load(Layout({"X", "", "", "", "       F", "      GJ"}));
     t.PutThing(8, 5);
     Walk("ddl");  // more moves than the goal needs
-    tmrMoveThing_Timer(t.g);
-    EXPECT_FALSE(t.g.tmrMoveThing.Enabled);
-    EXPECT_EQ(t.g.ThingCol, 8);
-    EXPECT_EQ(t.g.ThingRow, 6);
+    WalkStep(t.g);
+    EXPECT_FALSE(t.g.walkTimer.enabled);
+    EXPECT_EQ(t.g.thingCol, 8);
+    EXPECT_EQ(t.g.thingRow, 6);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{3}));
     EXPECT_EQ(std::count(t.screen.log.begin(), t.screen.log.end(), "end-of-level"), 1);
 }
@@ -138,10 +138,10 @@ TEST_F(WalkTest, EmptyPathTickStaysPutAndEnds) {
     t.Load(Layout({"[G"}));
     t.PutThing(1, 1);
     Walk("");
-    tmrMoveThing_Timer(t.g);
-    EXPECT_FALSE(t.g.tmrMoveThing.Enabled);
-    EXPECT_EQ(t.g.ThingCol, 1);
-    EXPECT_EQ(t.g.ThingRow, 1);
+    WalkStep(t.g);
+    EXPECT_FALSE(t.g.walkTimer.enabled);
+    EXPECT_EQ(t.g.thingCol, 1);
+    EXPECT_EQ(t.g.thingRow, 1);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{2}));
 }
 

@@ -93,7 +93,7 @@ TEST_F(BestScoresTest, OverallRatingOfTheAverage) {
         {"all at the 16-bit bottom", allOf(-32768), "Beginner Level 1"},
     };
     for (const auto& c : cases) {
-        g.BestScore = c.scores;
+        g.bestScore = c.scores;
         EXPECT_EQ(OverallRating(g), c.title) << c.name;
     }
 }
@@ -104,7 +104,7 @@ TEST_F(BestScoresTest, LoadWithoutSettingsFileGivesZeros) {
     EXPECT_EQ(screen.listLines.front(), "Level  1       0");
     EXPECT_EQ(screen.listLines.back(), "Level 25       0");
     for (int level = 1; level <= LevelCount; ++level) {
-        EXPECT_EQ(g.BestScore[level - 1], 0);
+        EXPECT_EQ(g.bestScore[level - 1], 0);
         EXPECT_EQ(screen.listLines[level - 1], LevelListLine(int16_t(level), 0));
     }
     EXPECT_EQ(LastLabel(Label::Rating), "Beginner Level 1");
@@ -121,10 +121,10 @@ TEST_F(BestScoresTest, LoadReadsStoredScoresAndTreatsNegativeAsZero) {
 
     LoadBestScores(g, ini);
 
-    EXPECT_EQ(g.BestScore[0], 120);
-    EXPECT_EQ(g.BestScore[1], 0);
-    EXPECT_EQ(g.BestScore[2], 120);
-    EXPECT_EQ(g.BestScore[24], 32767);
+    EXPECT_EQ(g.bestScore[0], 120);
+    EXPECT_EQ(g.bestScore[1], 0);
+    EXPECT_EQ(g.bestScore[2], 120);
+    EXPECT_EQ(g.bestScore[24], 32767);
     ASSERT_EQ(screen.listLines.size(), 25u);
     EXPECT_EQ(screen.listLines[1], "Level  2       0");
     EXPECT_EQ(screen.listLines[2], "Level  3     120");
@@ -135,9 +135,9 @@ TEST_F(BestScoresTest, LoadReadsStoredScoresAndTreatsNegativeAsZero) {
 
 // A finished level with the given score, through the end-of-level report.
 void Finish(Game& game, int16_t level, int16_t score) {
-    game.CurLevel = level;
-    game.Score = score;
-    frmEOGame_Load(game);
+    game.curLevel = level;
+    game.score = score;
+    RecordLevelEnd(game);
 }
 
 TEST_F(BestScoresTest, StoreWritesOnlyTheScoresThisRunChangedInLevelOrder) {
@@ -208,13 +208,13 @@ TEST_F(BestScoresTest, TwoCopiesKeepEachOthersChanges) {
         Z_INI inis[2] = {Z_INI(screens[0]), Z_INI(screens[1])};
         for (const Step& step : c.steps) {
             Game& copy = games[step.copy];
-            copy.IniFile = g.IniFile;
+            copy.iniFile = g.iniFile;
             switch (step.op) {
                 case Op::Load: LoadBestScores(copy, inis[step.copy]); break;
                 case Op::Finish: Finish(copy, step.level, step.score); break;
                 case Op::Reset:
                     screens[step.copy].yesNoAnswers.push_back(true);
-                    mnuResetScores_Click(copy);
+                    ResetAllScores(copy);
                     break;
                 case Op::Unload: {
                     Z_INI::SaveSequence save(inis[step.copy]);
@@ -224,12 +224,12 @@ TEST_F(BestScoresTest, TwoCopiesKeepEachOthersChanges) {
             }
         }
         for (const auto& [level, best] : c.expected) {
-            EXPECT_EQ(ini.GetIniInt("Scores", "L" + std::to_string(level), -1, g.IniFile, false), best)
+            EXPECT_EQ(ini.GetIniInt("Scores", "L" + std::to_string(level), -1, g.iniFile, false), best)
                 << "L" << level;
         }
         // What a third copy started now shows.
         LoadBestScores(g, ini);
-        for (const auto& [level, best] : c.expected) EXPECT_EQ(g.BestScore[level - 1], best);
+        for (const auto& [level, best] : c.expected) EXPECT_EQ(g.bestScore[level - 1], best);
         screen.listLines.clear();
         EXPECT_TRUE(screens[0].messages.empty() && screens[1].messages.empty());
     }
@@ -260,21 +260,21 @@ TEST_F(BestScoresTest, EndOfLevelReport) {
     for (const ReportCase& c : cases) {
         for (int level = 1; level <= LevelCount; ++level) {
             const int16_t best = level == 7 ? c.previousBest : int16_t{100};
-            g.BestScore[level - 1] = best;
+            g.bestScore[level - 1] = best;
             screen.listLines[level - 1] = LevelListLine(int16_t(level), best);
         }
         const auto listBefore = screen.listLines;
-        g.CurLevel = 7;
-        g.Score = c.score;
+        g.curLevel = 7;
+        g.score = c.score;
 
-        const EndOfLevelReport report = frmEOGame_Load(g);
+        const EndOfLevelReport report = RecordLevelEnd(g);
 
         EXPECT_EQ(report.caption, "End of Level 7") << c.name;
         EXPECT_EQ(report.scoreThisLevel, std::to_string(c.score)) << c.name;
         EXPECT_EQ(report.ratingForLevel, RatingName(c.score)) << c.name;
         EXPECT_TRUE(report.nextLevelEnabled) << c.name;
         EXPECT_EQ(report.comment, c.comment) << c.name;
-        EXPECT_EQ(g.BestScore[6], c.expectedBest) << c.name;
+        EXPECT_EQ(g.bestScore[6], c.expectedBest) << c.name;
         EXPECT_EQ(report.ratingForAll, c.ratingForAll) << c.name;
         EXPECT_EQ(LastLabel(Label::Rating), c.ratingForAll) << c.name;
         ASSERT_EQ(screen.listLines.size(), 25u) << c.name;
@@ -287,9 +287,9 @@ TEST_F(BestScoresTest, EndOfLevelReport) {
 }
 
 TEST_F(BestScoresTest, ReportRatesTheLevelScore) {
-    g.CurLevel = 25;
-    g.Score = 370;
-    const EndOfLevelReport report = frmEOGame_Load(g);
+    g.curLevel = 25;
+    g.score = 370;
+    const EndOfLevelReport report = RecordLevelEnd(g);
     EXPECT_EQ(report.caption, "End of Level 25");
     EXPECT_EQ(report.scoreThisLevel, "370");
     EXPECT_EQ(report.ratingForLevel, "Universal Overlord!");
@@ -299,19 +299,19 @@ TEST_F(BestScoresTest, ReportRatesTheLevelScore) {
 TEST_F(BestScoresTest, ResetAnsweredNoChangesNothing) {
     WriteIni("[Scores]\r\nL1=130\r\nL25=200\r\n");
     LoadBestScores(g, ini);
-    const auto scores = g.BestScore;
+    const auto scores = g.bestScore;
     const auto lines = screen.listLines;
     const auto ratings = screen.labels[static_cast<int>(Label::Rating)];
     screen.yesNoAnswers.push_back(false);
     screen.log.clear();
 
-    mnuResetScores_Click(g);
+    ResetAllScores(g);
 
     ASSERT_EQ(screen.log.size(), 1u);
     EXPECT_EQ(screen.log[0],
               "question Are you sure you want to reset all of the\r"
               "scores, for all 25 levels, back to zero?");
-    EXPECT_EQ(g.BestScore, scores);
+    EXPECT_EQ(g.bestScore, scores);
     EXPECT_EQ(screen.listLines, lines);
     EXPECT_EQ(screen.labels[static_cast<int>(Label::Rating)], ratings);
 }
@@ -322,20 +322,20 @@ TEST_F(BestScoresTest, ResetAnsweredYesZeroesEveryLevelAndTheFileAtExit) {
     ASSERT_EQ(LastLabel(Label::Rating), "Beginner Level 2");
     screen.yesNoAnswers.push_back(true);
 
-    mnuResetScores_Click(g);
+    ResetAllScores(g);
 
     ASSERT_EQ(screen.listLines.size(), 25u);
     for (int level = 1; level <= LevelCount; ++level) {
-        EXPECT_EQ(g.BestScore[level - 1], 0) << level;
+        EXPECT_EQ(g.bestScore[level - 1], 0) << level;
         EXPECT_EQ(screen.listLines[level - 1], LevelListLine(int16_t(level), 0)) << level;
     }
     EXPECT_EQ(LastLabel(Label::Rating), "Beginner Level 1");
     // The reset itself writes nothing; the zeros reach the file at the unload.
-    EXPECT_EQ(ini.GetIniInt("Scores", "L13", 0, g.IniFile, false), 370);
+    EXPECT_EQ(ini.GetIniInt("Scores", "L13", 0, g.iniFile, false), 370);
     StoreGameSettings(g, ini);
     for (int level = 1; level <= LevelCount; ++level) {
         const std::string key = "L" + std::to_string(level);
-        EXPECT_EQ(ini.GetIniStr("Scores", key, "missing", g.IniFile, false), "0") << key;
+        EXPECT_EQ(ini.GetIniStr("Scores", key, "missing", g.iniFile, false), "0") << key;
     }
 }
 

@@ -25,12 +25,12 @@ protected:
             const Cell c = CellFromIndex(i);
             g.board(c.col, c.row) = codes[static_cast<size_t>(i)];
         }
-        g.ThingCol = col;
-        g.ThingRow = row;
-        g.Score = score;
+        g.thingCol = col;
+        g.thingRow = row;
+        g.score = score;
     }
     void Walk() {
-        for (int ticks = 0; g.tmrMoveThing.Enabled && ticks < 1000; ++ticks) tmrMoveThing_Timer(g);
+        for (int ticks = 0; g.walkTimer.enabled && ticks < 1000; ++ticks) WalkStep(g);
     }
     int endings = 0;
     void SetUp() override {
@@ -66,15 +66,15 @@ TEST_F(hint, ShowsTheNextClickOnTheCursorAndCostsFive) {
         SCOPED_TRACE(c.name);
         Put(c.board, c.col, c.row, c.score);
         screen.hints.clear();
-        const auto click = mnuHint_Click(g);
+        const auto click = GiveHint(g);
         ASSERT_TRUE(click.has_value());
         EXPECT_EQ(*click, c.click);
         EXPECT_EQ(screen.hints, std::vector<std::string>{c.words});
         EXPECT_TRUE(screen.cursorShown);
         EXPECT_EQ(screen.cursorCell, c.click.cell);
-        EXPECT_EQ(g.cursor.Col, CellFromIndex(c.click.cell).col);
-        EXPECT_EQ(g.cursor.Row, CellFromIndex(c.click.cell).row);
-        EXPECT_EQ(g.Score, c.after);
+        EXPECT_EQ(g.cursor.col, CellFromIndex(c.click.cell).col);
+        EXPECT_EQ(g.cursor.row, CellFromIndex(c.click.cell).row);
+        EXPECT_EQ(g.score, c.after);
         EXPECT_EQ(LastLabel(Label::Score), std::to_string(c.after));
     }
 }
@@ -89,25 +89,25 @@ TEST_F(hint, ReturnAndSpaceCarryTheHintsOut) {
     };
     for (const auto& [words, key] : steps) {
         screen.hints.clear();
-        ASSERT_TRUE(mnuHint_Click(g).has_value());
+        ASSERT_TRUE(GiveHint(g).has_value());
         EXPECT_EQ(screen.hints, std::vector<std::string>{words});
         BoardKeyPress(g, key);
         Walk();
     }
     EXPECT_EQ(endings, 1);
     // Three hints at 5, one slide at 1, twelve tiles at 5.
-    EXPECT_EQ(g.Score, 100 - 15 - 1 + 60);
+    EXPECT_EQ(g.score, 100 - 15 - 1 + 60);
 }
 
 TEST_F(hint, DoesNothingDuringAWalk) {
     Put(OneSlide, 1, 1, 100);
-    imgTile_MouseUp(g, CellIndex(8, 3), RightButton);
-    ASSERT_TRUE(g.tmrMoveThing.Enabled);
-    tmrMoveThing_Timer(g);
-    const int16_t score = g.Score;
+    ClickCell(g, CellIndex(8, 3), RightButton);
+    ASSERT_TRUE(g.walkTimer.enabled);
+    WalkStep(g);
+    const int16_t score = g.score;
     const size_t logged = screen.log.size();
-    EXPECT_FALSE(mnuHint_Click(g).has_value());
-    EXPECT_EQ(g.Score, score);
+    EXPECT_FALSE(GiveHint(g).has_value());
+    EXPECT_EQ(g.score, score);
     EXPECT_EQ(screen.log.size(), logged);  // no cursor, no words, no score
 }
 
@@ -123,36 +123,36 @@ TEST_F(par, IsTheSolversScoreOnTheBoardAsTheLevelStarted) {
     const Position fresh = PositionOf(g);
     ParSearch search(g);
     // The player moves on meanwhile; the search keeps its own board.
-    imgTile_MouseUp(g, CellIndex(2, 1), LeftButton);
+    ClickCell(g, CellIndex(2, 1), LeftButton);
     while (!search.Work(500)) {
     }
     ReportPar(g, search.LevelStart(), search.Result());
-    ASSERT_TRUE(g.Par.done);
-    if (!g.Par.inTime) {
+    ASSERT_TRUE(g.par.done);
+    if (!g.par.inTime) {
         // A slow build (the sanitizers) runs out of time: then there is no number at all.
-        EXPECT_EQ(ParLine(g.Par), "Par for this board: not worked out in time");
+        EXPECT_EQ(ParLine(g.par), "Par for this board: not worked out in time");
         return;
     }
     // The same work from the same board, with time to spare, gives the same line.
     Solver reference(fresh, WorkForBudget(ParBudget), std::chrono::minutes(10));
     while (!reference.Run(INT64_MAX)) {
     }
-    EXPECT_EQ(g.Par.goal, reference.Best().goal);
-    EXPECT_EQ(g.Par.score, reference.Best().score);
-    EXPECT_TRUE(g.Par.goal);
-    EXPECT_EQ(ParLine(g.Par), "Par for this board: " + std::to_string(reference.Best().score));
+    EXPECT_EQ(g.par.goal, reference.Best().goal);
+    EXPECT_EQ(g.par.score, reference.Best().score);
+    EXPECT_TRUE(g.par.goal);
+    EXPECT_EQ(ParLine(g.par), "Par for this board: " + std::to_string(reference.Best().score));
 }
 
 TEST_F(par, AReportForAnEarlierBoardIsDropped) {
     StartLevel(g, 1);
-    const uint32_t first = g.LevelStarts;
+    const uint32_t first = g.levelStarts;
     StartLevel(g, 1);
     ReportPar(g, first, ParReport{true, true, true, 300});
-    EXPECT_FALSE(g.Par.done);
-    ReportPar(g, g.LevelStarts, ParReport{true, true, true, 301});
-    EXPECT_EQ(g.Par.score, 301);
+    EXPECT_FALSE(g.par.done);
+    ReportPar(g, g.levelStarts, ParReport{true, true, true, 301});
+    EXPECT_EQ(g.par.score, 301);
     StartLevel(g, 2);  // a new board has no par yet
-    EXPECT_FALSE(g.Par.done);
+    EXPECT_FALSE(g.par.done);
 }
 
 TEST_F(par, EndOfLevelBoxSaysParOrWhyNot) {
@@ -167,10 +167,10 @@ TEST_F(par, EndOfLevelBoxSaysParOrWhyNot) {
         {ParReport{true, true, false, 140}, "Par for this board: no line to the goal found"},
     };
     for (const Case& c : cases) {
-        g.CurLevel = 4;
-        g.Score = 200;
-        g.Par = c.par;
-        const EndOfLevelReport report = frmEOGame_Load(g);
+        g.curLevel = 4;
+        g.score = 200;
+        g.par = c.par;
+        const EndOfLevelReport report = RecordLevelEnd(g);
         EXPECT_EQ(report.par, c.line);
         EXPECT_EQ(report.scoreThisLevel, "200");  // the designed texts stay as they are
     }

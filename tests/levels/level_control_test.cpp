@@ -27,18 +27,18 @@ TEST_F(LevelControlTest, StartLevelSetsLabelsSelectsRowAndPutsThingOnNewBoard) {
     LoadBestScores(g, ini);
     StartLevel(g, 3);
     const std::string firstBoard = g.board.Text();
-    g.Score = 42;
+    g.score = 42;
     screen.log.clear();
 
     StartLevel(g, 7);
 
-    EXPECT_EQ(g.CurLevel, 7);
-    EXPECT_EQ(g.Score, 100);
+    EXPECT_EQ(g.curLevel, 7);
+    EXPECT_EQ(g.score, 100);
     EXPECT_EQ(LastLabel(Label::Difficulty), "7");
     EXPECT_EQ(LastLabel(Label::Score), "100");
     EXPECT_EQ(screen.selectedLine, 6);
-    EXPECT_EQ(g.ThingCol, 1);
-    EXPECT_EQ(g.ThingRow, 1);
+    EXPECT_EQ(g.thingCol, 1);
+    EXPECT_EQ(g.thingRow, 1);
     EXPECT_EQ(screen.thingCell, 0);
     EXPECT_TRUE(screen.thingVisible);
     EXPECT_NE(g.board.Text(), firstBoard);
@@ -65,8 +65,8 @@ TEST_F(LevelControlTest, StartLevelSetsLabelsSelectsRowAndPutsThingOnNewBoard) {
 TEST_F(LevelControlTest, RestartKeepsLevelAndDrawsNewBoard) {
     StartLevel(g, 12);
     const std::string before = g.board.Text();
-    mnuRestartLevel_Click(g);
-    EXPECT_EQ(g.CurLevel, 12);
+    RestartLevel(g);
+    EXPECT_EQ(g.curLevel, 12);
     EXPECT_NE(g.board.Text(), before);
 }
 
@@ -75,7 +75,7 @@ TEST_F(LevelControlTest, StartLevelRefusesLevelsThatDoNotExist) {
     const std::string before = g.board.Text();
     for (int16_t level : {int16_t{0}, int16_t{26}, int16_t{-1}, int16_t{-32768}}) {
         StartLevel(g, level);
-        EXPECT_EQ(g.CurLevel, 4) << level;
+        EXPECT_EQ(g.curLevel, 4) << level;
         EXPECT_EQ(g.board.Text(), before) << level;
     }
 }
@@ -83,25 +83,25 @@ TEST_F(LevelControlTest, StartLevelRefusesLevelsThatDoNotExist) {
 TEST_F(LevelControlTest, LevelStartEndsWalkInProgress) {
     StartLevel(g, 2);
     // Seven steps down from row 1 would leave the board; only the first is walked here.
-    g.ThingPath = "ddddddd";
+    g.thingPath = "ddddddd";
     StartThingWalk(g);
-    tmrMoveThing_Timer(g);
-    ASSERT_EQ(g.ThingRow, 2);
-    ASSERT_TRUE(g.tmrMoveThing.Enabled);
-    g.BonusHit = true;
+    WalkStep(g);
+    ASSERT_EQ(g.thingRow, 2);
+    ASSERT_TRUE(g.walkTimer.enabled);
+    g.bonusHit = true;
 
-    lstScores_DblClick(g, 4);
+    PlayListedLevel(g, 4);
 
-    EXPECT_EQ(g.CurLevel, 5);
-    EXPECT_FALSE(g.tmrMoveThing.Enabled);
+    EXPECT_EQ(g.curLevel, 5);
+    EXPECT_FALSE(g.walkTimer.enabled);
     EXPECT_FALSE(screen.walkEnabled);
-    EXPECT_TRUE(g.ThingPath.empty());
-    EXPECT_FALSE(g.BonusHit);
+    EXPECT_TRUE(g.thingPath.empty());
+    EXPECT_FALSE(g.bonusHit);
     const std::string board = g.board.Text();
-    for (int tick = 0; tick < 7; ++tick) ASSERT_NO_THROW(tmrMoveThing_Timer(g));
-    EXPECT_EQ(g.ThingCol, 1);
-    EXPECT_EQ(g.ThingRow, 1);
-    EXPECT_EQ(g.Score, 100);
+    for (int tick = 0; tick < 7; ++tick) ASSERT_NO_THROW(WalkStep(g));
+    EXPECT_EQ(g.thingCol, 1);
+    EXPECT_EQ(g.thingRow, 1);
+    EXPECT_EQ(g.score, 100);
     EXPECT_EQ(g.board.Text(), board);
 }
 
@@ -123,10 +123,10 @@ TEST_P(EndOfLevelTest, ChoiceIsCarriedOut) {
     screen.onClose = [&] { StoreGameSettings(g, ini); };
     LoadBestScores(g, ini);
     StartLevel(g, 7);
-    g.EndChoice = "AGAIN";  // the previous end's choice, which a frame close must not repeat
-    g.JumpLevel = 3;        // the previous jump, which a frame close must not repeat
+    g.endChoice = "AGAIN";  // the previous end's choice, which a frame close must not repeat
+    g.jumpLevel = 3;        // the previous jump, which a frame close must not repeat
     MoveThingTo(g, 8, 6);
-    g.Score = 150;
+    g.score = 150;
     const std::string finished = g.board.Text();
     screen.endChoices.push_back(c.choice);
     if (c.jumpAnswer) screen.jumpAnswers.push_back(c.jumpAnswer);
@@ -139,26 +139,26 @@ TEST_P(EndOfLevelTest, ChoiceIsCarriedOut) {
     ASSERT_EQ(screen.reports.size(), 1u);
     EXPECT_EQ(screen.reports[0].caption, "End of Level 7");
     // The best is recorded in the dialog's load, whatever the player then chooses.
-    EXPECT_EQ(g.BestScore[6], 150);
+    EXPECT_EQ(g.bestScore[6], 150);
     EXPECT_EQ(screen.listLines[6], "Level  7     150");
     EXPECT_EQ(screen.closed, c.closes);
-    EXPECT_EQ(g.EndChoice, c.choice.value_or("AGAIN"));
+    EXPECT_EQ(g.endChoice, c.choice.value_or("AGAIN"));
     if (c.expectedLevel == 0) {
-        EXPECT_EQ(g.CurLevel, 7);
+        EXPECT_EQ(g.curLevel, 7);
         EXPECT_EQ(g.board.Text(), finished);
-        EXPECT_EQ(g.ThingCol, 8);
-        EXPECT_EQ(g.ThingRow, 6);
-        EXPECT_EQ(g.Score, 150);
+        EXPECT_EQ(g.thingCol, 8);
+        EXPECT_EQ(g.thingRow, 6);
+        EXPECT_EQ(g.score, 150);
     } else {
-        EXPECT_EQ(g.CurLevel, c.expectedLevel);
+        EXPECT_EQ(g.curLevel, c.expectedLevel);
         EXPECT_NE(g.board.Text(), finished);
-        EXPECT_EQ(g.ThingCol, 1);
-        EXPECT_EQ(g.ThingRow, 1);
-        EXPECT_EQ(g.Score, 100);
+        EXPECT_EQ(g.thingCol, 1);
+        EXPECT_EQ(g.thingRow, 1);
+        EXPECT_EQ(g.score, 100);
     }
     if (c.closes) {
-        EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, g.IniFile, false), 7);
-        EXPECT_EQ(ini.GetIniInt("Scores", "L7", 0, g.IniFile, false), 150);
+        EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, g.iniFile, false), 7);
+        EXPECT_EQ(ini.GetIniInt("Scores", "L7", 0, g.iniFile, false), 150);
     }
 }
 
@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelControlTest, NextLevelDisabledOnlyOnLastLevel) {
     for (int16_t level = 1; level <= LevelCount; ++level) {
-        g.CurLevel = level;
-        EXPECT_EQ(frmEOGame_Load(g).nextLevelEnabled, level != 25) << level;
+        g.curLevel = level;
+        EXPECT_EQ(RecordLevelEnd(g).nextLevelEnabled, level != 25) << level;
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(LevelControlTest, NextOnLastLevelStartsNothing) {
     const std::string finished = g.board.Text();
     screen.endChoices.push_back("NEXT");
     EndOfLevelSequence(g);
-    EXPECT_EQ(g.CurLevel, 25);
+    EXPECT_EQ(g.curLevel, 25);
     EXPECT_EQ(g.board.Text(), finished);
 }
 
@@ -206,22 +206,22 @@ TEST_F(LevelControlTest, JumpCommand) {
     };
     for (const JumpCase& c : cases) {
         StartLevel(g, 9);
-        g.JumpLevel = 4;
+        g.jumpLevel = 4;
         const std::string before = g.board.Text();
         screen.jumpAnswers.push_back(c.answer);
         screen.log.clear();
 
-        mnuJump_Click(g);
+        JumpToLevel(g);
 
         const std::string name = c.answer ? std::to_string(*c.answer) : "frame";
         ASSERT_FALSE(screen.log.empty()) << name;
         EXPECT_EQ(screen.log.front(), "jump-dialog 9") << name;
-        EXPECT_EQ(g.JumpLevel, c.expectedJumpLevel) << name;
+        EXPECT_EQ(g.jumpLevel, c.expectedJumpLevel) << name;
         if (c.expectedLevel == 0) {
-            EXPECT_EQ(g.CurLevel, 9) << name;
+            EXPECT_EQ(g.curLevel, 9) << name;
             EXPECT_EQ(g.board.Text(), before) << name;
         } else {
-            EXPECT_EQ(g.CurLevel, c.expectedLevel) << name;
+            EXPECT_EQ(g.curLevel, c.expectedLevel) << name;
             EXPECT_NE(g.board.Text(), before) << name;
         }
     }
@@ -234,17 +234,17 @@ TEST_F(LevelControlTest, ListDoubleClickStartsLevelOfRow) {
     } cases[] = {{0, 1}, {6, 7}, {24, 25}, {-1, 10}, {25, 10}};
     for (const auto& c : cases) {
         StartLevel(g, 10);
-        lstScores_DblClick(g, c.row);
-        EXPECT_EQ(g.CurLevel, c.expectedLevel) << c.row;
+        PlayListedLevel(g, c.row);
+        EXPECT_EQ(g.curLevel, c.expectedLevel) << c.row;
     }
 }
 
 TEST_F(LevelControlTest, ExitClosesMainWindowWhichStoresSettings) {
     screen.onClose = [&] { StoreGameSettings(g, ini); };
     StartLevel(g, 5);
-    mnuExit_Click(g);
+    ExitGame(g);
     EXPECT_TRUE(screen.closed);
-    EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, g.IniFile, false), 5);
+    EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, g.iniFile, false), 5);
 }
 
 }  // namespace

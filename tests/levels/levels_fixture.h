@@ -24,8 +24,8 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "tumbix-levels-XXXXXX");
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
-        g.AppDir = dir + "/";
-        g.IniFile = g.AppDir + "tumbix.ini";
+        g.appDir = dir + "/";
+        g.iniFile = g.appDir + "tumbix.ini";
     }
     void TearDown() override {
         std::error_code ignored;
@@ -33,16 +33,16 @@ protected:
     }
 
     void WriteIni(const std::string& text) {
-        std::ofstream out(g.IniFile, std::ios::binary);
+        std::ofstream out(g.iniFile, std::ios::binary);
         out << text;
     }
     std::string ReadIni() const {
-        std::ifstream in(g.IniFile, std::ios::binary);
+        std::ifstream in(g.iniFile, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
-    bool IniExists() const { return std::filesystem::exists(g.IniFile); }
+    bool IniExists() const { return std::filesystem::exists(g.iniFile); }
 
     const std::string& LastLabel(Label label) {
         static const std::string none = "<none>";

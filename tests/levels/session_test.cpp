@@ -14,15 +14,15 @@ namespace {
 using SessionTest = LevelsTest;
 
 TEST_F(SessionTest, FirstRunWithoutSettingsFile) {
-    g.BonusHit = true;
+    g.bonusHit = true;
     LoadBestScores(g, ini);
     LoadSoundSetting(g, ini);
     StartStoredLevel(g, ini);
 
-    EXPECT_TRUE(g.SoundOn);
+    EXPECT_TRUE(g.soundOn);
     EXPECT_TRUE(screen.soundCheck);
-    EXPECT_FALSE(g.BonusHit);
-    EXPECT_EQ(g.CurLevel, 1);
+    EXPECT_FALSE(g.bonusHit);
+    EXPECT_EQ(g.curLevel, 1);
     EXPECT_EQ(LastLabel(Label::Difficulty), "1");
     EXPECT_EQ(screen.selectedLine, 0);
     EXPECT_EQ(LastLabel(Label::Rating), "Beginner Level 1");
@@ -44,71 +44,71 @@ TEST_F(SessionTest, StoredLastLevelOutsideTheLevelsGivesLevelOne) {
 TEST_F(SessionTest, StartStoredLevelStartsTheStoredLevel) {
     WriteIni("[General]\r\nLastLevel=7\r\n");
     StartStoredLevel(g, ini);
-    EXPECT_EQ(g.CurLevel, 7);
+    EXPECT_EQ(g.curLevel, 7);
     EXPECT_EQ(screen.selectedLine, 6);
-    EXPECT_EQ(g.Score, 100);
+    EXPECT_EQ(g.score, 100);
 }
 
 TEST_F(SessionTest, StoredSoundSwitchOff) {
     WriteIni("[General]\r\nSounds=N\r\n");
     LoadSoundSetting(g, ini);
-    EXPECT_FALSE(g.SoundOn);
+    EXPECT_FALSE(g.soundOn);
     EXPECT_FALSE(screen.soundCheck);
 }
 
 TEST_F(SessionTest, UnloadWritesLastLevelThenTheChangedScoresInOrder) {
     LoadBestScores(g, ini);
     for (int16_t level : {25, 1}) {
-        g.CurLevel = level;
-        g.Score = static_cast<int16_t>(100 + level);
-        frmEOGame_Load(g);
+        g.curLevel = level;
+        g.score = static_cast<int16_t>(100 + level);
+        RecordLevelEnd(g);
     }
-    g.CurLevel = 13;
+    g.curLevel = 13;
     StoreGameSettings(g, ini);
 
     // A score the run did not change is not written: a missing one reads as 0, as before.
     EXPECT_EQ(ReadIni(), "[General]\r\nLastLevel=13\r\n[Scores]\r\nL1=101\r\nL25=125\r\n");
     LoadBestScores(g, ini);
-    EXPECT_EQ(g.BestScore[0], 101);
-    EXPECT_EQ(g.BestScore[1], 0);
-    EXPECT_EQ(g.BestScore[24], 125);
+    EXPECT_EQ(g.bestScore[0], 101);
+    EXPECT_EQ(g.bestScore[1], 0);
+    EXPECT_EQ(g.bestScore[24], 125);
 }
 
 TEST_F(SessionTest, SoundCommandTwiceRestoresAndWritesEachTime) {
     LoadSoundSetting(g, ini);
-    ASSERT_TRUE(g.SoundOn);
+    ASSERT_TRUE(g.soundOn);
 
-    mnuSndFX_Click(g, ini);
-    EXPECT_FALSE(g.SoundOn);
+    ToggleSoundEffects(g, ini);
+    EXPECT_FALSE(g.soundOn);
     EXPECT_FALSE(screen.soundCheck);
-    EXPECT_EQ(ini.GetIniStr("General", "Sounds", "missing", g.IniFile, false), "N");
+    EXPECT_EQ(ini.GetIniStr("General", "Sounds", "missing", g.iniFile, false), "N");
     PlaySound(g, 1);
     EXPECT_TRUE(screen.sounds.empty());
 
-    mnuSndFX_Click(g, ini);
-    EXPECT_TRUE(g.SoundOn);
+    ToggleSoundEffects(g, ini);
+    EXPECT_TRUE(g.soundOn);
     EXPECT_TRUE(screen.soundCheck);
-    EXPECT_EQ(ini.GetIniStr("General", "Sounds", "missing", g.IniFile, false), "Y");
+    EXPECT_EQ(ini.GetIniStr("General", "Sounds", "missing", g.iniFile, false), "Y");
 }
 
 TEST_F(SessionTest, ColourSafeTilesAreReadAtStartAndStoredAtEachToggle) {
     LoadColourSafeSetting(g, ini);
-    EXPECT_FALSE(g.ColourSafe);
+    EXPECT_FALSE(g.colourSafe);
     EXPECT_FALSE(screen.colourSafe);
     EXPECT_FALSE(IniExists());
 
     WriteIni("[General]\r\nColourSafe=yes\r\n");
     LoadColourSafeSetting(g, ini);
-    EXPECT_TRUE(g.ColourSafe);
+    EXPECT_TRUE(g.colourSafe);
     EXPECT_TRUE(screen.colourSafe);
 
     StartLevel(g, 3);
     const std::string board = g.board.Text();
     for (bool on : {false, true}) {
         screen.log.clear();
-        mnuColourSafe_Click(g, ini);
-        EXPECT_EQ(g.ColourSafe, on);
-        EXPECT_EQ(ini.GetIniStr("General", "ColourSafe", "missing", g.IniFile, false),
+        ToggleColourSafe(g, ini);
+        EXPECT_EQ(g.colourSafe, on);
+        EXPECT_EQ(ini.GetIniStr("General", "ColourSafe", "missing", g.iniFile, false),
                   on ? "Y" : "N");
         // The screen switches its pictures first, then every cell is shown again as it stands.
         ASSERT_EQ(screen.log.size(), 1u + CellCount);

@@ -26,18 +26,18 @@ protected:
             if (code == GapCode) ++gaps;
         }
         ASSERT_EQ(gaps, 1);
-        const TileCode under = g.board(g.ThingCol, g.ThingRow);
+        const TileCode under = g.board(g.thingCol, g.thingRow);
         ASSERT_TRUE(under >= 'Q' && under != GapCode) << "the Thing stands on " << under;
-        ASSERT_EQ(screen.thingCell, CellIndex(g.ThingCol, g.ThingRow));
-        ASSERT_GE(g.Score, 0);
-        ASSERT_LE(g.Score, 380);
-        ASSERT_GE(g.CurLevel, 1);
-        ASSERT_LE(g.CurLevel, LevelCount);
-        ASSERT_EQ(g.ThingPath.find_first_not_of("udlr"), std::string::npos);
-        ASSERT_EQ(screen.walkEnabled, g.tmrMoveThing.Enabled);
+        ASSERT_EQ(screen.thingCell, CellIndex(g.thingCol, g.thingRow));
+        ASSERT_GE(g.score, 0);
+        ASSERT_LE(g.score, 380);
+        ASSERT_GE(g.curLevel, 1);
+        ASSERT_LE(g.curLevel, LevelCount);
+        ASSERT_EQ(g.thingPath.find_first_not_of("udlr"), std::string::npos);
+        ASSERT_EQ(screen.walkEnabled, g.walkTimer.enabled);
         ASSERT_EQ(screen.listLines.size(), static_cast<size_t>(LevelCount));
         for (int16_t level = 1; level <= LevelCount; ++level) {
-            ASSERT_EQ(screen.listLines[level - 1], LevelListLine(level, g.BestScore[level - 1]));
+            ASSERT_EQ(screen.listLines[level - 1], LevelListLine(level, g.bestScore[level - 1]));
         }
     }
 };
@@ -64,27 +64,27 @@ TEST_F(WholeGameTest, RandomPlayKeepsTheGameSound) {
         const int16_t cell = static_cast<int16_t>(pick() % CellCount);
         const int action = static_cast<int>(pick() % 100);
         if (action < 40) {
-            imgTile_MouseUp(g, cell, LeftButton);
+            ClickCell(g, cell, LeftButton);
         } else if (action < 70) {
-            imgTile_MouseUp(g, cell, RightButton);
-            if (g.tmrMoveThing.Enabled) ++walks;
+            ClickCell(g, cell, RightButton);
+            if (g.walkTimer.enabled) ++walks;
         } else if (action < 74) {
-            imgThing_MouseUp(g, chance(50) ? LeftButton : RightButton);
+            ClickThing(g, chance(50) ? LeftButton : RightButton);
         } else if (action < 76) {
-            imgTile_MouseUp(g, cell, MiddleButton);
+            ClickCell(g, cell, MiddleButton);
         } else if (action < 95) {
             // Usually walk to the end; now and then stop half way so a command lands mid-walk.
-            for (int ticks = 0; g.tmrMoveThing.Enabled && ticks < 200 && !(ticks && chance(10));
+            for (int ticks = 0; g.walkTimer.enabled && ticks < 200 && !(ticks && chance(10));
                  ++ticks) {
-                tmrMoveThing_Timer(g);
+                WalkStep(g);
             }
         } else if (action < 97) {
-            mnuRestartLevel_Click(g);
+            RestartLevel(g);
         } else if (action < 98) {
             screen.jumpAnswers.push_back(static_cast<int16_t>(pick() % 26));
-            mnuJump_Click(g);
+            JumpToLevel(g);
         } else {
-            lstScores_DblClick(g, static_cast<int16_t>(pick() % 27) - 1);
+            PlayListedLevel(g, static_cast<int16_t>(pick() % 27) - 1);
         }
         for (const std::string& line : screen.log) {
             if (line.rfind("end-of-level", 0) == 0) ++ends;

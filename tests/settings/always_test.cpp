@@ -36,8 +36,8 @@ TEST(AppDir, FindAppDirIsTheFolderOfThisTestProgram) {
     EXPECT_TRUE(std::filesystem::exists(appDir + std::filesystem::path(exe).filename().string()));
 
     const CommonPaths paths = InitCommon();
-    EXPECT_EQ(paths.AppDir, appDir);
-    EXPECT_EQ(paths.IniFile, appDir + "tumbix.ini");
+    EXPECT_EQ(paths.appDir, appDir);
+    EXPECT_EQ(paths.iniFile, appDir + "tumbix.ini");
 }
 
 TEST(TrappedError, TextHasOneLinePerPartPresent) {

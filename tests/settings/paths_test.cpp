@@ -33,9 +33,9 @@ protected:
 
 TEST_F(Layouts, DataBesideTheProgramKeepEverythingThere) {
     const CommonPaths p = ResolvePaths(Dir("flat"), {"/xdg", "/home/p"});
-    EXPECT_EQ(p.DataDir, Dir("flat"));
-    EXPECT_EQ(p.IniFile, Dir("flat") + "tumbix.ini");
-    EXPECT_EQ(p.IniFolder, "");
+    EXPECT_EQ(p.dataDir, Dir("flat"));
+    EXPECT_EQ(p.iniFile, Dir("flat") + "tumbix.ini");
+    EXPECT_EQ(p.iniFolder, "");
 }
 
 TEST_F(Layouts, AnInstalledGameReadsShareAndKeepsItsSettingsInTheConfigFolder) {
@@ -51,36 +51,36 @@ TEST_F(Layouts, AnInstalledGameReadsShareAndKeepsItsSettingsInTheConfigFolder) {
     };
     for (const auto& c : cases) {
         const CommonPaths p = ResolvePaths(Dir("prefix/bin"), c.env);
-        EXPECT_EQ(p.AppDir, Dir("prefix/bin"));
-        EXPECT_EQ(p.DataDir, data);
-        EXPECT_EQ(p.IniFolder, c.iniFolder) << c.env.xdgConfigHome;
-        EXPECT_EQ(p.IniFile, c.iniFolder + "/tumbix.ini");
+        EXPECT_EQ(p.appDir, Dir("prefix/bin"));
+        EXPECT_EQ(p.dataDir, data);
+        EXPECT_EQ(p.iniFolder, c.iniFolder) << c.env.xdgConfigHome;
+        EXPECT_EQ(p.iniFile, c.iniFolder + "/tumbix.ini");
     }
 }
 
 TEST_F(Layouts, ASettingsFileBesideAnInstalledProgramIsStillUsed) {
     WriteFile(dir.File("prefix/bin/tumbix.ini"), "[General]\r\nLastLevel=4\r\n");
     const CommonPaths p = ResolvePaths(Dir("prefix/bin"), {"/xdg", "/home/p"});
-    EXPECT_EQ(p.IniFile, Dir("prefix/bin") + "tumbix.ini");
-    EXPECT_EQ(p.IniFolder, "");
-    EXPECT_EQ(p.DataDir, Dir("prefix/share/tumbix"));
+    EXPECT_EQ(p.iniFile, Dir("prefix/bin") + "tumbix.ini");
+    EXPECT_EQ(p.iniFolder, "");
+    EXPECT_EQ(p.dataDir, Dir("prefix/share/tumbix"));
 }
 
 TEST_F(Layouts, WithoutDataOrAHomeTheProgramFolderServesAsBefore) {
     for (const auto& [appDir, env] : {std::pair{Dir("empty"), PathEnvironment{"/xdg", "/h"}},
                                       std::pair{Dir("prefix/bin"), PathEnvironment{"", ""}}}) {
         const CommonPaths p = ResolvePaths(appDir, env);
-        EXPECT_EQ(p.IniFile, appDir + "tumbix.ini") << appDir;
-        EXPECT_EQ(p.IniFolder, "");
+        EXPECT_EQ(p.iniFile, appDir + "tumbix.ini") << appDir;
+        EXPECT_EQ(p.iniFolder, "");
     }
-    EXPECT_EQ(ResolvePaths(Dir("empty"), {"/xdg", "/h"}).DataDir, Dir("empty"));
+    EXPECT_EQ(ResolvePaths(Dir("empty"), {"/xdg", "/h"}).dataDir, Dir("empty"));
 }
 
 TEST_F(Layouts, ADataFileBesideTheProgramCountsWhateverItIs) {
     // Only its name is looked at, so even a pipe there is never opened while deciding.
     fs::create_directories(dir.path() / "odd");
     ASSERT_EQ(::mkfifo(dir.File("odd/MVTILE.WAV").c_str(), 0600), 0);
-    EXPECT_EQ(ResolvePaths(Dir("odd"), {"/xdg", "/h"}).IniFile, Dir("odd") + "tumbix.ini");
+    EXPECT_EQ(ResolvePaths(Dir("odd"), {"/xdg", "/h"}).iniFile, Dir("odd") + "tumbix.ini");
 }
 
 TEST(DataFile, OnlyARegularFileOfASaneSizeIsRead) {

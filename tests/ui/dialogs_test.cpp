@@ -96,7 +96,7 @@ TEST_F(Dialogs, JumpDefaultsToTheCurrentLevelAndCancelsWithZero) {
     const Case cases[] = {
         {[](frmJump* d) { d->btnNewLevel[11]->click(); }, int16_t(12)},
         {[](frmJump* d) { Key(d, Qt::Key_Return); }, int16_t(13)},  // the default
-        {[](frmJump* d) { d->Command1->click(); }, int16_t(0)},
+        {[](frmJump* d) { d->cmdCancel->click(); }, int16_t(0)},
         {[](frmJump* d) { Key(d, Qt::Key_Escape); }, int16_t(0)},
         {[](frmJump* d) { d->close(); }, std::nullopt},
     };
@@ -135,7 +135,7 @@ TEST_F(Dialogs, OpeningTheJumpDialogAgainAndAgainLeavesMemoryWhereItWas) {
                 // platform draws no frame, so the test does it.
                 const QIcon icon = jump->windowIcon();
                 for (const QSize& size : icon.availableSizes()) icon.pixmap(size);
-                jump->Command1->click();
+                jump->cmdCancel->click();
                 ++answered;
             }
         });
@@ -156,11 +156,11 @@ TEST_F(Dialogs, OpeningTheJumpDialogAgainAndAgainLeavesMemoryWhereItWas) {
 
 TEST_F(Dialogs, AboutClosesOnEnterAndEscape) {
     frmAbout about(nullptr);
-    EXPECT_EQ(about.Label1->text(), "TUMBIX!");
-    EXPECT_EQ(about.Label1->font().pointSizeF(), 18.0);
+    EXPECT_EQ(about.lblTitle->text(), "TUMBIX!");
+    EXPECT_EQ(about.lblTitle->font().pointSizeF(), 18.0);
     EXPECT_EQ(about.lblVersion->text(), "Version 1.01A");
     EXPECT_TRUE(about.lblVersion->font().bold());
-    EXPECT_TRUE(about.Command1->isDefault());
+    EXPECT_TRUE(about.cmdOK->isDefault());
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         WhenModal act([&](QWidget* modal) { Key(modal, key); });
         frmAbout::Show(nullptr);
@@ -240,7 +240,7 @@ TEST_F(Dialogs, NumberButtonsAreNamedForScreenReaders) {
     };
     frmJump jump(nullptr, 1);
     EXPECT_EQ(name(jump.btnNewLevel[6]), "Level 7");
-    EXPECT_EQ(name(jump.Command1), "Cancel");
+    EXPECT_EQ(name(jump.cmdCancel), "Cancel");
     QuietNotifier quiet;
     Z_INI ini(quiet);
     const std::string folder = dir.string() + "/";

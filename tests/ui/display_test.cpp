@@ -65,7 +65,7 @@ TEST_F(DoubleScale, TheBoardIsTheTileSheetWithEveryPixelDoubled) {
         const Cell cell = CellFromIndex(i);
         const QPoint clip = form->imgTile[i]->clip();
         QImage expected = sheet.copy(clip.x(), clip.y(), 45, 45);
-        if (cell.col == g.ThingCol && cell.row == g.ThingRow) {
+        if (cell.col == g.thingCol && cell.row == g.thingRow) {
             for (int y = 0; y < 29; ++y)
                 for (int x = 0; x < 29; ++x) expected.setPixel(8 + x, 8 + y, thing.pixel(x, y));
         }
@@ -145,7 +145,7 @@ TEST_F(FontDpi144, EveryWindowLiesOnTheScreenAndKeepsItsDesignedPixels) {
     frmEOGame end(form.get(), {"End of Level 1", "100", "Average", "", "Beginner", true, "Par for this board: 300"});
     end.show();
     ExpectOnScreenAsDesigned(&end, QSize(443, 260), "end of level");
-    EXPECT_NEAR(DesignPixels(end.Label1[0]->font()), 8.25 * 96 / 72, 1e-6);
+    EXPECT_NEAR(DesignPixels(end.lblThisLevelCaption[0]->font()), 8.25 * 96 / 72, 1e-6);
     EXPECT_NEAR(DesignPixels(end.cmdTryAgain->font()), 8.25 * 96 / 72, 1e-6);
 
     frmJump jump(form.get(), 1);
@@ -156,7 +156,7 @@ TEST_F(FontDpi144, EveryWindowLiesOnTheScreenAndKeepsItsDesignedPixels) {
     frmAbout about(form.get());
     about.show();
     ExpectOnScreenAsDesigned(&about, QSize(421, 334), "about");
-    EXPECT_NEAR(DesignPixels(about.Label1->font()), 18 * 96 / 72.0, 1e-6);
+    EXPECT_NEAR(DesignPixels(about.lblTitle->font()), 18 * 96 / 72.0, 1e-6);
 
     form->mnuTutorial->trigger();
     ExpectOnScreenAsDesigned(form->tutorial(), QSize(523, 372), "tutorial");

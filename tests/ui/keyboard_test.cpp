@@ -21,7 +21,7 @@ protected:
         QTest::keyClick(target, key, modifiers);
         QApplication::processEvents();
     }
-    Cell CursorCell() const { return {form->game().cursor.Col, form->game().cursor.Row}; }
+    Cell CursorCell() const { return {form->game().cursor.col, form->game().cursor.row}; }
 
     // What cell i shows at pixel (x, y), and what the tile sheet has there for its code.
     QRgb Shown(int i, int x, int y) const { return form->imgTile[i]->grab().toImage().pixel(x, y); }
@@ -100,7 +100,7 @@ TEST_F(Keyboard, SpaceSlidesAndReturnWalksAsTheMouseButtonsDoAndNothingDuringThe
     EXPECT_NE(form->sndFX[0]->Mode(), WaveChannel::ModePlaying);
 
     ASSERT_TRUE(WaitFor([&] { return !form->tmrMoveThing->isActive(); }));
-    EXPECT_EQ(g.ThingCol, 3);
+    EXPECT_EQ(g.thingCol, 3);
     EXPECT_EQ(form->lblScore->text(), "109");
     EXPECT_EQ(form->imgThing->pos(), form->imgTile[2]->pos() + QPoint(8, 8));
 
@@ -122,9 +122,9 @@ TEST_F(Keyboard, TabGoesToTheListWhereReturnPlaysTheHighlightedLevel) {
 
     Press(Qt::Key_Down);
     EXPECT_EQ(form->lstScores->currentRow(), 1);
-    EXPECT_EQ(form->game().CurLevel, 1);  // the highlight alone starts nothing
+    EXPECT_EQ(form->game().curLevel, 1);  // the highlight alone starts nothing
     Press(Qt::Key_Return);
-    EXPECT_EQ(form->game().CurLevel, 2);
+    EXPECT_EQ(form->game().curLevel, 2);
     EXPECT_EQ(form->lblDifficulty->text(), "2");
     // The new level's board has the keys again.
     EXPECT_EQ(QApplication::focusWidget(), form->board);

@@ -61,7 +61,7 @@ TEST_F(MainWindow, StartsWithDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_TRUE(form->mnuSndFX->isChecked());
     // Centred on its size as laid out: (1024 x 15 - 8385) / 2 twips is 232.5 pixels.
     EXPECT_EQ(form->pos().x(), 233);
-    EXPECT_EQ(form->game().ThingCol, 1);
+    EXPECT_EQ(form->game().thingCol, 1);
     EXPECT_EQ(form->imgThing->pos(), form->imgTile[0]->pos() + QPoint(8, 8));
     // Nothing is written at start.
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
@@ -79,7 +79,7 @@ TEST_F(MainWindow, StartsFromStoredSettings) {
     EXPECT_EQ(form->lstScores->currentRow(), 6);
     EXPECT_EQ(form->lstScores->item(2)->text(), "Level  3     150");
     EXPECT_FALSE(form->mnuSndFX->isChecked());
-    EXPECT_FALSE(form->game().SoundOn);
+    EXPECT_FALSE(form->game().soundOn);
 }
 
 TEST_F(MainWindow, ExitClosesTheChannelsThenWritesPlacementLevelAndScoresInOrder) {
@@ -309,7 +309,7 @@ TEST_F(MainWindow, ClicksOnTheRimReachTheCellAndOnTheMiddleReachTheThing) {
     ClickClient(Qt::MiddleButton, CellPoint(1, 1, {22, 22}));
     ClickClient(Qt::MiddleButton, CellPoint(2, 1, {22, 22}));
     EXPECT_EQ(g.board.Text(), before);
-    EXPECT_EQ(g.Score, 100);
+    EXPECT_EQ(g.score, 100);
     EXPECT_FALSE(form->tmrMoveThing->isActive());
     EXPECT_FALSE(AnyChannelPlaying(*form));
 
@@ -322,7 +322,7 @@ TEST_F(MainWindow, ClicksOnTheRimReachTheCellAndOnTheMiddleReachTheThing) {
     ClickClient(Qt::LeftButton, CellPoint(1, 1, {22, 22}));
     EXPECT_EQ(g.board(1, 1), 'X');
     EXPECT_EQ(g.board(1, 2), 'Q');
-    EXPECT_EQ(g.ThingRow, 2);
+    EXPECT_EQ(g.thingRow, 2);
     EXPECT_EQ(form->lblScore->text(), "99");
     EXPECT_EQ(form->sndFX[1]->Mode(), WaveChannel::ModePlaying);
     EXPECT_EQ(form->imgThing->pos(), form->imgTile[8]->pos() + QPoint(8, 8));
@@ -330,8 +330,8 @@ TEST_F(MainWindow, ClicksOnTheRimReachTheCellAndOnTheMiddleReachTheThing) {
     // Left on the 8-pixel rim of the Thing's cell slides the cell back up.
     ClickClient(Qt::LeftButton, CellPoint(1, 2, {7, 7}));
     EXPECT_EQ(g.board(1, 1), 'Q');
-    EXPECT_EQ(g.ThingRow, 1);
-    EXPECT_EQ(g.Score, 98);
+    EXPECT_EQ(g.thingRow, 1);
+    EXPECT_EQ(g.score, 98);
 }
 
 TEST_F(MainWindow, RightClickWalksTheThingAndClicksWaitUntilItStops) {
@@ -349,7 +349,7 @@ TEST_F(MainWindow, RightClickWalksTheThingAndClicksWaitUntilItStops) {
     EXPECT_NE(form->sndFX[0]->Mode(), WaveChannel::ModePlaying);
 
     ASSERT_TRUE(WaitFor([&] { return !form->tmrMoveThing->isActive(); }));
-    EXPECT_EQ(g.ThingCol, 3);
+    EXPECT_EQ(g.thingCol, 3);
     EXPECT_EQ(g.board(1, 1), 'Q');
     EXPECT_EQ(g.board(1, 2), 'X');
     EXPECT_EQ(form->lblScore->text(), "110");
@@ -364,7 +364,7 @@ TEST_F(MainWindow, DoubleClickOnAScoreLineStartsThatLevel) {
     EXPECT_EQ(form->lblDifficulty->text(), "1");  // a single click only highlights
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(form->lblDifficulty->text(), "5");
-    EXPECT_EQ(form->game().CurLevel, 5);
+    EXPECT_EQ(form->game().curLevel, 5);
 }
 
 TEST_F(MainWindow, OnlyTheLeftButtonsDoubleClickOnTheScoreListStartsALevel) {
@@ -376,13 +376,13 @@ TEST_F(MainWindow, OnlyTheLeftButtonsDoubleClickOnTheScoreListStartsALevel) {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         QTest::mouseDClick(form->windowHandle(), button, {}, line5);
         QApplication::processEvents();
-        EXPECT_EQ(form->game().CurLevel, 1) << int(button);
+        EXPECT_EQ(form->game().curLevel, 1) << int(button);
         EXPECT_EQ(form->lblDifficulty->text(), "1") << int(button);
     }
     // The list still takes a left double-click after the others.
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, line5);
     QApplication::processEvents();
-    EXPECT_EQ(form->game().CurLevel, 5);
+    EXPECT_EQ(form->game().curLevel, 5);
 }
 
 TEST_F(MainWindow, EndOfLevelDialogHoldsTheWalkWhileItIsOpen) {
@@ -392,7 +392,7 @@ TEST_F(MainWindow, EndOfLevelDialogHoldsTheWalkWhileItIsOpen) {
     Game& g = form->game();
     // A route that passes over the goal: the walk must stop there, and no tick may step the
     // Thing on while the dialog is open.
-    g.ThingPath = "rrl";
+    g.thingPath = "rrl";
     StartThingWalk(g);
 
     std::vector<std::pair<int, std::string>> seen;
@@ -404,7 +404,7 @@ TEST_F(MainWindow, EndOfLevelDialogHoldsTheWalkWhileItIsOpen) {
         open.start();
         while (open.elapsed() < 1000) {
             QTest::qWait(50);
-            seen.emplace_back(g.ThingCol, g.ThingPath);
+            seen.emplace_back(g.thingCol, g.thingPath);
         }
         // The channels went on: the step sound played out and was rewound meanwhile.
         stepSoundEnded = form->sndFX[2]->Mode() == WaveChannel::ModeStopped &&
@@ -421,11 +421,11 @@ TEST_F(MainWindow, EndOfLevelDialogHoldsTheWalkWhileItIsOpen) {
     }
     EXPECT_TRUE(stepSoundEnded);
     // Try Again started the level afresh and the old route's last move was never made.
-    EXPECT_EQ(g.ThingCol, 1);
-    EXPECT_EQ(g.ThingRow, 1);
-    EXPECT_EQ(g.Score, 100);
+    EXPECT_EQ(g.thingCol, 1);
+    EXPECT_EQ(g.thingRow, 1);
+    EXPECT_EQ(g.score, 100);
     QTest::qWait(250);
-    EXPECT_EQ(g.ThingCol, 1);
+    EXPECT_EQ(g.thingCol, 1);
 }
 
 TEST_F(MainWindow, QuitAfterASlideOntoTheGoalStoresTheNewBest) {
@@ -498,7 +498,7 @@ TEST_F(MainWindow, StrangeThingsInPlaceOfTheDataFilesAreTakenAsMissing) {
         }
         for (auto& channel : form->sndFX) EXPECT_FALSE(channel->Audible()) << kind;
         LayBoard(*form, SmallBoard, 1, 1);
-        imgTile_MouseUp(form->game(), CellIndex(1, 1), LeftButton);
+        ClickCell(form->game(), CellIndex(1, 1), LeftButton);
         EXPECT_EQ(form->game().board(1, 2), 'Q') << kind;  // the Thing's tile slid down
         EXPECT_LT(clock.elapsed(), 3000) << kind;
         form->tutorial()->Discard();

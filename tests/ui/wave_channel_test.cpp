@@ -205,7 +205,7 @@ TEST_F(Channel, TheMainWindowRewindsAChannelAfterEachPlay) {
 TEST_F(Channel, SoundOffPlaysNothingAndKeepsTheChannelsOpen) {
     OpenShown();
     form->mnuSndFX->trigger();
-    ASSERT_FALSE(form->game().SoundOn);
+    ASSERT_FALSE(form->game().soundOn);
     PlaySound(form->game(), 2);
     for (auto& channel : form->sndFX) EXPECT_NE(channel->Mode(), WaveChannel::ModePlaying);
     EXPECT_EQ(form->sndFX[2]->Mode(), WaveChannel::ModeStopped);

@@ -33,10 +33,10 @@ protected:
             if (code == GapCode) ++gaps;
         }
         ASSERT_EQ(gaps, 1);
-        ASSERT_NE(g.board(g.ThingCol, g.ThingRow), GapCode);
-        ASSERT_TRUE(g.CurLevel >= 1 && g.CurLevel <= LevelCount) << g.CurLevel;
-        ASSERT_EQ(form->lblDifficulty->text().toStdString(), std::to_string(g.CurLevel));
-        ASSERT_EQ(form->lblScore->text().toStdString(), std::to_string(g.Score));
+        ASSERT_NE(g.board(g.thingCol, g.thingRow), GapCode);
+        ASSERT_TRUE(g.curLevel >= 1 && g.curLevel <= LevelCount) << g.curLevel;
+        ASSERT_EQ(form->lblDifficulty->text().toStdString(), std::to_string(g.curLevel));
+        ASSERT_EQ(form->lblScore->text().toStdString(), std::to_string(g.score));
         ASSERT_EQ(form->lstScores->count(), LevelCount);
     }
 

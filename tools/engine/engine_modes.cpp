@@ -71,12 +71,12 @@ int RunPlan(const std::vector<std::string>& args, Streams& io) {
     PrintingScreen screen(io.out);
     GameRandom rng(0);
     Game g(screen, rng);
-    g.SoundOn = false;
+    g.soundOn = false;
     PutBoard(g, *board);
-    g.ThingCol = (*thing).col;
-    g.ThingRow = (*thing).row;
+    g.thingCol = (*thing).col;
+    g.thingRow = (*thing).row;
     SendThingTo(g, CellIndex((*target).col, (*target).row));
-    io.out << (g.tmrMoveThing.Enabled ? g.ThingPath : std::string("refused")) << '\n';
+    io.out << (g.walkTimer.enabled ? g.thingPath : std::string("refused")) << '\n';
     return ExitOk;
 }
 

@@ -40,7 +40,7 @@ void PlaySession::StartUp() {
     Game& g = game_;
     if (iniFile_) {
         // The main window's load, from the best scores on.
-        g.IniFile = *iniFile_;
+        g.iniFile = *iniFile_;
         LoadGameSettings(g, ini_);
         return;
     }
@@ -50,8 +50,8 @@ void PlaySession::StartUp() {
         screen_.AddListLine(LevelListLine(level, 0));
     }
     screen_.SetLabel(Label::Rating, OverallRating(g));
-    g.CurLevel = 1;
-    g.Score = 100;
+    g.curLevel = 1;
+    g.score = 100;
     GenerateLevel(g, 1);
     MoveThingTo(g, 1, 1);
 }
@@ -78,13 +78,13 @@ void PlaySession::AddBoardCommands() {
                    (under == GapCode ? "the gap" : "a blocker") + ", not a tile the Thing can stand on";
         }
         // A new board ends any walk: its moves were planned on the old one.
-        if (g.tmrMoveThing.Enabled) SetWalkTimer(g, g.tmrMoveThing.Interval, false);
-        g.ThingPath.clear();
-        g.BonusHit = false;
+        if (g.walkTimer.enabled) SetWalkTimer(g, g.walkTimer.interval, false);
+        g.thingPath.clear();
+        g.bonusHit = false;
         PutBoard(g, *board);
-        g.ThingCol = (*cell).col;
-        g.ThingRow = (*cell).row;
-        g.Score = static_cast<int16_t>(*score);
+        g.thingCol = (*cell).col;
+        g.thingRow = (*cell).row;
+        g.score = static_cast<int16_t>(*score);
         return "";
     }});
 
@@ -97,29 +97,29 @@ void PlaySession::AddBoardCommands() {
         AddCommand(b.name, {{"INDEX"}, [&g, b](const auto& a) -> std::string {
             auto index = ParseInteger(a[0], "cell index", 0, CellCount - 1);
             if (!index) return index.error;
-            imgTile_MouseUp(g, static_cast<int16_t>(*index), b.button);
+            ClickCell(g, static_cast<int16_t>(*index), b.button);
             return "";
         }});
     }
     AddCommand("left-thing", {{}, [&g](const auto&) -> std::string {
-        imgThing_MouseUp(g, LeftButton);
+        ClickThing(g, LeftButton);
         return "";
     }});
     AddCommand("right-thing", {{}, [&g](const auto&) -> std::string {
-        imgThing_MouseUp(g, RightButton);
+        ClickThing(g, RightButton);
         return "";
     }});
 
     AddCommand("tick", {{}, [&g](const auto&) -> std::string {
-        if (g.tmrMoveThing.Enabled) tmrMoveThing_Timer(g);
+        if (g.walkTimer.enabled) WalkStep(g);
         return "";
     }});
     AddCommand("walk", {{}, [&g](const auto&) -> std::string {
         // Each tick takes one move and the last one disables the timer; a route never holds
         // more moves than the board has links, so the bound only guards against a broken rule.
-        for (int ticks = 0; g.tmrMoveThing.Enabled; ++ticks) {
+        for (int ticks = 0; g.walkTimer.enabled; ++ticks) {
             if (ticks == 10000) throw std::logic_error("the walk did not end after 10000 ticks");
-            tmrMoveThing_Timer(g);
+            WalkStep(g);
         }
         return "";
     }});
@@ -127,20 +127,20 @@ void PlaySession::AddBoardCommands() {
     AddCommand("score", {{"S"}, [&g](const auto& a) -> std::string {
         auto score = ParseInteger(a[0], "score", 0, INT16_MAX);
         if (!score) return score.error;
-        if (g.Score == *score) return "";
-        return "the score is " + std::to_string(g.Score) + ", not " + a[0];
+        if (g.score == *score) return "";
+        return "the score is " + std::to_string(g.score) + ", not " + a[0];
     }});
     AddCommand("goal", {{"yes|no"}, [&g](const auto& a) -> std::string {
         if (a[0] != "yes" && a[0] != "no") return "goal answer " + Quoted(a[0]) + " is not yes or no";
-        const bool onGoal = g.ThingCol == BoardCols && g.ThingRow == BoardRows;
+        const bool onGoal = g.thingCol == BoardCols && g.thingRow == BoardRows;
         if (onGoal == (a[0] == "yes")) return "";
         return std::string("the Thing ") + (onGoal ? "stands" : "does not stand") + " on the goal";
     }});
     AddCommand("bound", {{"B"}, [&g](const auto& a) -> std::string {
         auto bound = ParseInteger(a[0], "bound", 0, INT16_MAX);
         if (!bound) return bound.error;
-        if (g.Score <= *bound) return "";
-        return "the score " + std::to_string(g.Score) + " is above the bound " + a[0];
+        if (g.score <= *bound) return "";
+        return "the score " + std::to_string(g.score) + " is above the bound " + a[0];
     }});
     AddCommand("show", {{}, [this](const auto&) -> std::string {
         out_ << ShowLine() << '\n';
@@ -149,9 +149,9 @@ void PlaySession::AddBoardCommands() {
 }
 
 std::string PlaySession::ShowLine() const {
-    return "board " + game_.board.Text() + " thing " + std::to_string(game_.ThingCol) + " " +
-           std::to_string(game_.ThingRow) + " score " + std::to_string(game_.Score) +
-           " walking " + (game_.tmrMoveThing.Enabled ? "1" : "0");
+    return "board " + game_.board.Text() + " thing " + std::to_string(game_.thingCol) + " " +
+           std::to_string(game_.thingRow) + " score " + std::to_string(game_.score) +
+           " walking " + (game_.walkTimer.enabled ? "1" : "0");
 }
 
 std::string PlaySession::RunLine(const std::vector<std::string>& words) {
@@ -202,32 +202,32 @@ void PlaySession::AddLevelCommands() {
         return "";
     }});
     AddCommand("jump-menu", {{}, [&g](const auto&) -> std::string {
-        mnuJump_Click(g);
+        JumpToLevel(g);
         return "";
     }});
     AddCommand("restart", {{}, [&g](const auto&) -> std::string {
-        mnuRestartLevel_Click(g);
+        RestartLevel(g);
         return "";
     }});
     AddCommand("dblclick", {{"ROW"}, [&g](const auto& a) -> std::string {
         auto row = ParseInteger(a[0], "list row", 0, LevelCount - 1);
         if (!row) return row.error;
-        lstScores_DblClick(g, static_cast<int16_t>(*row));
+        PlayListedLevel(g, static_cast<int16_t>(*row));
         return "";
     }});
     AddCommand("reset", {{"yes|no"}, [&g, &screen](const auto& a) -> std::string {
         if (a[0] != "yes" && a[0] != "no") return "reset answer " + Quoted(a[0]) + " is not yes or no";
         screen.SetNextAnswer(a[0] == "yes");
-        mnuResetScores_Click(g);
+        ResetAllScores(g);
         return "";
     }});
     AddCommand("sound-menu", {{}, [this](const auto&) -> std::string {
         if (iniFile_) {
-            mnuSndFX_Click(game_, ini_);
+            ToggleSoundEffects(game_, ini_);
         } else {
             // No settings file to write the switch to: only the switch and its check mark.
-            game_.SoundOn = !game_.SoundOn;
-            screen_.SetSoundCheck(game_.SoundOn);
+            game_.soundOn = !game_.soundOn;
+            screen_.SetSoundCheck(game_.soundOn);
         }
         return "";
     }});

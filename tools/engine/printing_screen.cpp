@@ -48,7 +48,7 @@ void PrintingScreen::RunEndOfLevel() {
         out_ << "end-of-level\n";
         return;
     }
-    out_ << "end-of-level " << game_->CurLevel << ' ' << game_->Score << '\n';
+    out_ << "end-of-level " << game_->curLevel << ' ' << game_->score << '\n';
     EndOfLevelSequence(*game_);
 }
 

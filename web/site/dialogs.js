@@ -7,6 +7,13 @@
 const Dialogs = (() => {
   let iconUrl = '';
   const open = [];  // the dialogs now shown, the topmost last
+  let mainScale = 1;  // the main window's device pixels per design pixel
+
+  // Each dialog scaled and placed to fit the viewport (fit.js), the view left unscrolled.
+  function fit(dialog) {
+    Fit.placeDialog(dialog, mainScale);
+    if (window.scrollX || window.scrollY) window.scrollTo(0, 0);
+  }
 
   // A caption with "&" before its access key: the key is underlined, "&&" is a plain "&".
   function captionNodes(text) {
@@ -116,6 +123,7 @@ const Dialogs = (() => {
         if (f.dialog.open) f.dialog.close();
         open.splice(open.indexOf(f.dialog), 1);
         f.dialog.remove();
+        if (window.scrollX || window.scrollY) window.scrollTo(0, 0);
         resolve(value);
       };
       const onKey = (e) => {
@@ -161,7 +169,8 @@ const Dialogs = (() => {
       f.finish = finish;
       open.push(f.dialog);
       f.dialog.showModal();
-      if (focus) focus.focus();
+      fit(f.dialog);
+      if (focus) focus.focus({ preventScroll: true });
     });
   }
 
@@ -218,7 +227,7 @@ const Dialogs = (() => {
     }
     // Last in the tab order, though it stands first on the window.
     const cancel = button(c, 'Cancel', 301, 7, 57, 29);
-    cancel.id = 'Command1';
+    cancel.id = 'cmdCancel';
     const initial = levels[curLevel - 1] || levels[0];
     markDefault(initial);
     const promise = showModal(f, { escape: (finish) => finish(0), frame: (finish) => finish(-1) },
@@ -260,7 +269,7 @@ const Dialogs = (() => {
     label(frame1, 'TUMBIX!', 14, 14, 365, 29, 'blue centre big');
     label(frame1, 'Version 1.01A', 14, 49, 365, 15, 'bold centre version');
     const ok = button(c, 'OK', 175, 280, 78, 43);
-    ok.id = 'Command1';
+    ok.id = 'cmdOK';
     markDefault(ok);
     const promise = showModal(f, { escape: (finish) => finish() }, ok);
     ok.addEventListener('click', () => f.finish());
@@ -311,6 +320,11 @@ const Dialogs = (() => {
 
   return {
     setIcon(url) { iconUrl = url; },
+    // After the main window's layout changed: every open dialog fitted again.
+    refit(scale) {
+      mainScale = scale;
+      open.forEach(fit);
+    },
     isOpen() { return open.length > 0; },
     current() { return open.length ? open[open.length - 1].id : null; },
     endOfLevel,

@@ -59,7 +59,7 @@ struct Session {
     tumbix::GameRandom rng{7};
     tumbix::Game game{screen, rng};
     tumbix::Z_INI ini{screen};
-    Session() { game.IniFile = File; }
+    Session() { game.iniFile = File; }
 };
 
 void WritesKeepOtherLinesAndLeaveNoTemporaryFile() {
@@ -83,11 +83,11 @@ void UnloadWritesReadBackAtTheNextLoad() {
         Session s;
         // New bests as a run reaches them: the unload stores the scores the run changed.
         for (auto [level, score] : {std::pair<int16_t, int16_t>{4, 131}, {25, 250}}) {
-            s.game.CurLevel = level;
-            s.game.Score = score;
-            tumbix::frmEOGame_Load(s.game);
+            s.game.curLevel = level;
+            s.game.score = score;
+            tumbix::RecordLevelEnd(s.game);
         }
-        s.game.CurLevel = 4;
+        s.game.curLevel = 4;
         {
             tumbix::Z_INI::SaveSequence save(s.ini);
             tumbix::StoreGameSettings(s.game, s.ini);
@@ -96,7 +96,7 @@ void UnloadWritesReadBackAtTheNextLoad() {
     }
     Session next;
     tumbix::LoadBestScores(next.game, next.ini);
-    Check(next.game.BestScore[3] == 131 && next.game.BestScore[24] == 250,
+    Check(next.game.bestScore[3] == 131 && next.game.bestScore[24] == 250,
           "best scores read back");
     Check(tumbix::StoredLastLevel(next.game, next.ini) == 4, "the last level reads back");
 }
@@ -123,8 +123,8 @@ void GarbageReadsAsDefaults() {
         tumbix::LoadBestScores(s.game, s.ini);
         tumbix::LoadSoundSetting(s.game, s.ini);
         bool zeros = true;
-        for (int16_t score : s.game.BestScore) zeros = zeros && score == 0;
-        Check(zeros && s.game.SoundOn && tumbix::StoredLastLevel(s.game, s.ini) == 1,
+        for (int16_t score : s.game.bestScore) zeros = zeros && score == 0;
+        Check(zeros && s.game.soundOn && tumbix::StoredLastLevel(s.game, s.ini) == 1,
               "a foreign file gives the defaults");
         Check(s.screen.listLines.size() == 25, "the list has its 25 lines");
         Check(s.screen.messages.empty(), "reading a foreign file shows nothing");
