@@ -209,7 +209,7 @@ public:
         return s;
     }
 
-    int16_t Score() const { return game_.score; }
+    int16_t score() const { return game_.score; }
 
     // One mouse-up, and for a route its whole walk, tick by tick as the timer would run it.
     Outcome Play(Click click) {

@@ -21,9 +21,10 @@ std::string HintText(const Click& click);
 // When the solver has no click to offer.
 inline constexpr const char* NoHintText = "No hint for this board";
 
-// The Hint command ("&Hint"): nothing during a walk. Otherwise the keyboard cursor goes to the cell of the solver's
-// next click (so Space or Return carries it out), the screen is given the words, and the hint
-// costs HintCost through the score rule. The click, or nothing when there was no hint.
+// The Hint command ("&Hint"): nothing during a walk. Otherwise the keyboard cursor goes to the
+// cell of the solver's next click (so Space or Return carries it out), the screen is given the
+// words, and the hint costs HintCost through the score rule. The click, or nothing when there
+// was no hint.
 std::optional<Click> GiveHint(Game& g);
 
 }  // namespace tumbix

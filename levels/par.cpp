@@ -5,7 +5,7 @@
 namespace tumbix {
 
 ParSearch::ParSearch(const Game& g)
-    : levelStart_(g.levelStarts), solver_(PositionOf(g), WorkForBudget(ParBudget), ParBudget) {}
+    : levelStart_(g.levelStarts), solver_(PositionOf(g), WorkForBudget(ParBudget), ParTimeLimit) {}
 
 bool ParSearch::Work(int64_t units) { return solver_.Run(units); }
 

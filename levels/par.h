@@ -12,7 +12,10 @@
 
 namespace tumbix {
 
+// Par is the solver's work of one second, so it is the same number on every machine; the clock
+// gives a slow machine (or the page, whose slices share their frames) up to five to do it.
 inline constexpr std::chrono::milliseconds ParBudget{1000};
+inline constexpr std::chrono::milliseconds ParTimeLimit{5000};
 
 // The par search of one board. It holds its own copy of the board as the level started, so a
 // front end can run it on a worker thread (the desktop) or in slices between frames (the page)
