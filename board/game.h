@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board.h"
+#include "daily_board.h"
 #include "random.h"
 #include "screen.h"
 
@@ -56,6 +57,10 @@ enum class BestScoreChange : uint8_t {
     Reset,   // Reset All Scores, and any best reached after it: written as it is
 };
 
+// Where the board of the level in play came from. Try Again and Restart replay a board code's
+// board and today's board; a random board makes way for a new one.
+enum class BoardOrigin : uint8_t { Random, Code, Daily };
+
 struct Game {
     Game(Screen& screen, RandomSource& rng) : screen(screen), rng(rng) {}
 
@@ -85,6 +90,14 @@ struct Game {
     int16_t jumpLevel = 0;  // 0 for cancel, else 1..25
     uint32_t levelStarts = 0;  // tells a par report for an earlier board from the board in play
     ParReport par;
+
+    // The board as the level in play started (its code is copied from this), where it came
+    // from, and for today's board its date and the best score stored for that date.
+    Board startBoard;
+    BoardOrigin startOrigin = BoardOrigin::Random;
+    CalendarDate dailyDate;
+    int16_t dailyBest = 0;
+    bool dailyBestToSave = false;  // a new best of dailyDate's board the file has not taken yet
 
     // Sound switch, tile pictures and program paths.
     bool soundOn = true;

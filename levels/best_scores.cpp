@@ -9,6 +9,7 @@
 #include <string>
 
 #include "levels/par.h"
+#include "levels/shared_boards.h"
 
 namespace tumbix {
 
@@ -110,6 +111,8 @@ void StoreBestScores(const Game& g, Z_INI& ini) {
 }
 
 EndOfLevelReport RecordLevelEnd(Game& g) {
+    // Today's board keeps its own best, by date, apart from the level's.
+    if (g.startOrigin == BoardOrigin::Daily) return RecordDailyLevelEnd(g);
     EndOfLevelReport report;
     report.caption = "End of Level " + NumText(g.curLevel);
     report.scoreThisLevel = NumText(g.score);

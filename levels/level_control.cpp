@@ -24,9 +24,8 @@ void EndWalk(Game& g) {
     g.thingPath.clear();
 }
 
-}  // namespace
-
-void StartLevel(Game& g, int16_t level) {
+// A level start on a board drawn afresh, or on one given (a board code's, today's).
+void StartLevelOn(Game& g, int16_t level, const Board* given, BoardOrigin origin) {
     // Every caller keeps to 1..25; a level that does not exist has no mix of tiles to draw.
     if (!IsLevel(level)) return;
 
@@ -39,13 +38,37 @@ void StartLevel(Game& g, int16_t level) {
     g.screen.SetLabel(Label::Difficulty, NumText(g.curLevel));
     g.screen.SetLabel(Label::Score, NumText(g.score));
     g.screen.SelectListLine(static_cast<int16_t>(g.curLevel - 1));
-    GenerateLevel(g, g.curLevel);
+    if (given) {
+        PutBoardInPlay(g, *given);
+    } else {
+        GenerateLevel(g, g.curLevel);
+    }
+    g.startBoard = g.board;
+    g.startOrigin = origin;
     MoveThingTo(g, 1, 1);
     PutCursorOnThing(g);
     // A new board has no par yet; the front end starts working it out when it hears of the start.
     ++g.levelStarts;
     g.par = ParReport{};
     g.screen.LevelStarted();
+}
+
+}  // namespace
+
+void StartLevel(Game& g, int16_t level) { StartLevelOn(g, level, nullptr, BoardOrigin::Random); }
+
+void StartLevelOnBoard(Game& g, int16_t level, const Board& board, BoardOrigin origin) {
+    StartLevelOn(g, level, &board, origin);
+}
+
+void ReplayOrRestartLevel(Game& g) {
+    if (g.startOrigin == BoardOrigin::Random) {
+        StartLevel(g, g.curLevel);
+    } else {
+        // A copy: the start rewrites the board the saved one is read from.
+        const Board board = g.startBoard;
+        StartLevelOnBoard(g, g.curLevel, board, g.startOrigin);
+    }
 }
 
 void EndOfLevelSequence(Game& g) {
@@ -63,7 +86,7 @@ void EndOfLevelSequence(Game& g) {
         // The button is disabled on the last level; the guard keeps a stray word from going on.
         if (g.curLevel < LevelCount) StartLevel(g, static_cast<int16_t>(g.curLevel + 1));
     } else if (g.endChoice == "AGAIN") {
-        StartLevel(g, g.curLevel);
+        ReplayOrRestartLevel(g);
     } else if (g.endChoice == "JUMP") {
         JumpToLevel(g);
     }
@@ -80,7 +103,7 @@ std::string JumpDialogNowText(int16_t curLevel) {
     return "You are currently on level " + NumText(curLevel);
 }
 
-void RestartLevel(Game& g) { StartLevel(g, g.curLevel); }
+void RestartLevel(Game& g) { ReplayOrRestartLevel(g); }
 
 void PlayListedLevel(Game& g, int16_t selectedRow) {
     // A double-click below the last row leaves no row selected (-1 in most list boxes).

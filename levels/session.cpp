@@ -5,6 +5,7 @@
 
 #include "board/tiles.h"
 #include "levels/best_scores.h"
+#include "levels/daily_scores.h"
 #include "levels/level_control.h"
 
 namespace tumbix {
@@ -41,6 +42,7 @@ void LoadGameSettings(Game& g, Z_INI& ini) {
 void StoreGameSettings(const Game& g, Z_INI& ini) {
     ini.PutIniInt("General", "LastLevel", g.curLevel, g.iniFile);
     StoreBestScores(g, ini);
+    if (g.dailyBestToSave) SaveDailyBest(ini, g.iniFile, g.dailyDate, g.dailyBest);
 }
 
 void ToggleSoundEffects(Game& g, Z_INI& ini) {

@@ -450,6 +450,17 @@ public:
         Section& s = sections_[NameId(edit.section)];
         const std::string keyId = NameId(edit.key);
         auto found = s.entries.find(keyId);
+        if (edit.edit->remove) {
+            if (found == s.entries.end()) return;
+            // The line gives way to nothing; lines hung after it still follow the line before.
+            if (found->second.piece == NoPiece) {
+                replaced_[found->second.start] = Replacement{found->second.end, ""};
+            } else {
+                pieces_[found->second.piece].line.clear();
+            }
+            s.entries.erase(found);
+            return;
+        }
         if (found != s.entries.end()) {
             Entry& entry = found->second;
             std::string line = edit.Line(entry.value);
@@ -651,6 +662,8 @@ bool WriteIniValues(IniStorage& storage, const std::string& file, const std::vec
         };
         if (old && !CopyRange(*old, 0, UINT64_MAX, keep(content))) return false;
         for (const CleanEdit& edit : clean) {
+            // No entry of such a name is ever removed.
+            if (edit.edit->remove) continue;
             // A missing file and an empty one take a write alike.
             MemoryIniInput in(content);
             std::string next;

@@ -45,6 +45,9 @@ struct IniEdit {
     // it at that moment (nothing when missing), instead of `value`. It runs under the write's
     // lock, so another copy of the game cannot write in between.
     std::function<std::string(const std::optional<std::string>& current)> valueFrom;
+    // When set, the entry a write would replace is removed instead (and nothing is added when
+    // there is none). Made only by WriteIniValues.
+    bool remove = false;
 };
 
 // Store key=value in the section, creating the file, the section and the entry as needed; every

@@ -160,6 +160,13 @@ void Z_INI::RaiseIniInt(const std::string& section, const std::string& key, int1
     Write(std::move(edit), file);
 }
 
+void Z_INI::DeleteIniEntry(const std::string& section, const std::string& key,
+                           const std::string& file) {
+    IniEdit edit{section, key, "", nullptr};
+    edit.remove = true;
+    Write(std::move(edit), file);
+}
+
 void Z_INI::Write(IniEdit edit, const std::string& file) {
     if (IsEmptyName(edit.section) || IsEmptyName(edit.key)) {
         ReportTrappedError(notifier_, "UINI-PISTR", NameText(edit.section, edit.key), false);
@@ -170,7 +177,9 @@ void Z_INI::Write(IniEdit edit, const std::string& file) {
         return;
     }
     if (!folderToCreate_.empty()) MakeFolders(folderToCreate_);
-    if (!WriteIniValue(storage_, file, edit)) notifier_.ShowMessage("Error updating file " + file);
+    const bool written = edit.remove ? WriteIniValues(storage_, file, {edit})
+                                     : WriteIniValue(storage_, file, edit);
+    if (!written) notifier_.ShowMessage("Error updating file " + file);
 }
 
 void Z_INI::ApplyPending() {

@@ -58,6 +58,9 @@ public:
                    const std::string& file);
     void PutIniFlag(const std::string& section, const std::string& key, bool value,
                     const std::string& file);
+    // Remove an entry (the first of its key in the first section of its name); nothing when it is
+    // missing. Every other line of the file is kept.
+    void DeleteIniEntry(const std::string& section, const std::string& key, const std::string& file);
     // PutIniInt, unless the entry already holds a higher integer: then that one is written. The
     // comparison is made with the file as it stands when the write is applied, under the write's
     // lock, so a higher value another copy of the game has stored meanwhile is kept.
