@@ -4,13 +4,16 @@
 
 #include "board/sliding.h"
 #include "board/thing.h"
+#include "text/words.h"
 
 namespace tumbix {
 
 std::string HintText(const Click& click) {
     const Cell cell = CellFromIndex(click.cell);
-    return std::string(click.button == LeftButton ? "Left" : "Right") + " click column " +
-           NumText(cell.col) + ", row " + NumText(cell.row);
+    const std::string words = click.button == LeftButton
+                                  ? Tr("Levels", "Left click column %1, row %2")
+                                  : Tr("Levels", "Right click column %1, row %2");
+    return Fill(words, {NumText(cell.col), NumText(cell.row)});
 }
 
 std::optional<Click> GiveHint(Game& g) {
@@ -18,7 +21,7 @@ std::optional<Click> GiveHint(Game& g) {
     if (g.walkTimer.enabled) return std::nullopt;
     const SolveResult found = Solve(PositionOf(g), HintBudget);
     if (found.line.clicks.empty()) {
-        g.screen.ShowHint(NoHintText);
+        g.screen.ShowHint(Tr("Levels", NoHintText));
         return std::nullopt;
     }
     const Click click = found.line.clicks.front();

@@ -9,6 +9,7 @@
 
 #include "board/game.h"
 #include "board/solver.h"
+#include "text/words.h"
 
 namespace tumbix {
 
@@ -19,7 +20,7 @@ inline constexpr std::chrono::milliseconds HintBudget{200};
 // "Left click column 4, row 2" or "Right click column 7, row 5".
 std::string HintText(const Click& click);
 // When the solver has no click to offer.
-inline constexpr const char* NoHintText = "No hint for this board";
+inline constexpr const char* NoHintText = TUMBIX_TEXT("Levels", "No hint for this board");
 
 // The Hint command ("&Hint"): nothing during a walk. Otherwise the keyboard cursor goes to the
 // cell of the solver's next click (so Space or Return carries it out), the screen is given the

@@ -10,6 +10,8 @@
 #include "board/keyboard.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "levels/saving.h"
+#include "text/words.h"
 
 namespace tumbix {
 
@@ -47,6 +49,8 @@ void StartLevelOn(Game& g, int16_t level, const Board* given, BoardOrigin origin
     g.startOrigin = origin;
     MoveThingTo(g, 1, 1);
     PutCursorOnThing(g);
+    // Saved now, so the next start returns here whatever ends this run.
+    SaveLastLevel(g);
     // A new board has no par yet; the front end starts working it out when it hears of the start.
     ++g.levelStarts;
     g.par = ParReport{};
@@ -100,7 +104,7 @@ void JumpToLevel(Game& g) {
 }
 
 std::string JumpDialogNowText(int16_t curLevel) {
-    return "You are currently on level " + NumText(curLevel);
+    return Fill(Tr("Levels", "You are currently on level %1"), {NumText(curLevel)});
 }
 
 void RestartLevel(Game& g) { ReplayOrRestartLevel(g); }

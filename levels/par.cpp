@@ -2,6 +2,8 @@
 // The par search and its line in the end-of-level box.
 #include "levels/par.h"
 
+#include "text/words.h"
+
 namespace tumbix {
 
 ParSearch::ParSearch(const Game& g)
@@ -23,9 +25,9 @@ void ReportPar(Game& g, uint32_t levelStart, const ParReport& par) {
 }
 
 std::string ParLine(const ParReport& par) {
-    if (!par.done || !par.inTime) return "Par for this board: not worked out in time";
-    if (!par.goal) return "Par for this board: no line to the goal found";
-    return "Par for this board: " + NumText(par.score);
+    if (!par.done || !par.inTime) return Tr("Levels", "Par for this board: not worked out in time");
+    if (!par.goal) return Tr("Levels", "Par for this board: no line to the goal found");
+    return Fill(Tr("Levels", "Par for this board: %1"), {NumText(par.score)});
 }
 
 }  // namespace tumbix
