@@ -13,7 +13,7 @@ enum class Label { Difficulty, Score, Rating };  // lblDifficulty, lblScore, lbl
 
 // What the end-of-level dialog shows; its load fills this and records a new best score.
 struct EndOfLevelReport {
-    std::string caption;         // "End of Level 7"
+    std::string caption;         // "End of Level 7"; today's board adds its date
     std::string scoreThisLevel;  // lblScoreThisLevel
     std::string ratingForLevel;  // lblRatingForLevel
     std::string comment;         // lblComment
@@ -63,6 +63,16 @@ public:
     virtual std::optional<int16_t> ShowJumpDialog(int16_t curLevel) = 0;
     // Unload the main window (which stores the settings), then end the program at once.
     virtual void CloseMainWindow() = 0;
+
+    // Board codes. Put a text on the clipboard; the clipboard's text (empty when it holds none).
+    virtual void CopyText(const std::string& text) { (void)text; }
+    virtual std::string ClipboardText() { return ""; }
+    // Show the "Play Board Code" dialog with `proposed` in its field; the text in the field for
+    // OK, nothing for Cancel, Escape or a close by the frame.
+    virtual std::optional<std::string> AskBoardCode(const std::string& proposed) {
+        (void)proposed;
+        return std::nullopt;
+    }
 
     // Message boxes titled "Tumbix": OK only, and Yes/No with the warning icon, No the default.
     virtual void ShowMessage(const std::string& text) = 0;

@@ -9,7 +9,12 @@
 
 namespace tumbix {
 
+// A level start on a new random board.
 void StartLevel(Game& g, int16_t level);
+// A level start exactly as StartLevel, on the board given instead of a random one.
+void StartLevelOnBoard(Game& g, int16_t level, const Board& board, BoardOrigin origin);
+// The level in play again: a board code's or today's board as it started, else a new board.
+void ReplayOrRestartLevel(Game& g);
 
 // Run by CheckLevelDone (through Screen::RunEndOfLevel) once the Thing stands on (8,6).
 void EndOfLevelSequence(Game& g);
