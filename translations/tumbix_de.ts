@@ -213,6 +213,10 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
         <source>Reset All Scores</source>
         <translation>Alle Punktzahlen zurücksetzen</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>

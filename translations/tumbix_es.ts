@@ -213,6 +213,10 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
         <source>Reset All Scores</source>
         <translation>Borrar todas las puntuaciones</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>

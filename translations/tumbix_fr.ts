@@ -213,6 +213,10 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
         <source>Reset All Scores</source>
         <translation>Remettre tous les scores à zéro</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>

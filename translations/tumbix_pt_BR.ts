@@ -213,6 +213,10 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
         <source>Reset All Scores</source>
         <translation>Zerar todas as pontuações</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Di&amp;ca</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
