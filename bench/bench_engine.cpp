@@ -28,7 +28,7 @@ public:
     void AddListLine(const std::string&) override {}
     void ReplaceListLine(int16_t, const std::string&) override {}
     void SelectListLine(int16_t) override {}
-    void PlaySound(int16_t) override {}
+    void PlaySound(Sound) override {}
     void SetSoundCheck(bool) override {}
     void SetWalkTimer(int16_t, bool) override {}
     void RunEndOfLevel() override { ++levelsDone; }

@@ -25,8 +25,8 @@ const std::string& LinkGrid::operator()(int16_t col, int16_t row) const {
     return links_[LinkIndex(col, row)];
 }
 
-void PlaySound(Game& g, int16_t n) {
-    if (g.soundOn) g.screen.PlaySound(n);
+void PlaySound(Game& g, Sound sound) {
+    if (g.soundOn) g.screen.PlaySound(sound);
 }
 
 void SetWalkTimer(Game& g, int16_t intervalMs, bool enabled) {

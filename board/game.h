@@ -83,8 +83,8 @@ struct Game {
     std::string dataDir;  // where the pictures and wave files are read from, ends in "/"
 };
 
-// Ask the screen for sound n when sound is on.
-void PlaySound(Game& g, int16_t n);
+// Ask the screen for a sound when sound is on.
+void PlaySound(Game& g, Sound sound);
 
 // Set the walk timer and tell the screen.
 void SetWalkTimer(Game& g, int16_t intervalMs, bool enabled);

@@ -46,7 +46,7 @@ void SendThingTo(Game& g, int16_t index) {
     g.targetCol = target.col;
     g.targetRow = target.row;
     if (g.board(g.targetCol, g.targetRow) == GapCode) {
-        PlaySound(g, 0);
+        PlaySound(g, Sound::Refused);
         return;
     }
     BuildLinkGrid(g);
@@ -54,7 +54,7 @@ void SendThingTo(Game& g, int16_t index) {
     if (PlanThingPath(g)) {
         StartThingWalk(g);
     } else {
-        PlaySound(g, 0);
+        PlaySound(g, Sound::Refused);
     }
 }
 

@@ -11,6 +11,16 @@ namespace tumbix {
 
 enum class Label { Difficulty, Score, Rating };  // lblDifficulty, lblScore, lblRating
 
+// The five sound effects, numbered as their channels sndFX(0) to sndFX(4).
+enum class Sound : int16_t {
+    Refused = 0,     // a move the rules do not allow
+    TileMoved = 1,   // one tile of a slide
+    ThingMoved = 2,  // one step of a walk
+    LevelDone = 3,   // the Thing has reached the goal
+    BonusTaken = 4,  // a step onto a bonus tile
+};
+inline constexpr int16_t SoundCount = 5;
+
 // What the end-of-level dialog shows; its load fills this and records a new best score.
 struct EndOfLevelReport {
     std::string caption;         // "End of Level 7"
@@ -47,9 +57,8 @@ public:
     virtual void ReplaceListLine(int16_t row, const std::string& text) = 0;
     virtual void SelectListLine(int16_t row) = 0;
 
-    // Sound effect n (0 refused, 1 tile, 2 Thing, 3 end of level, 4 bonus); never waits.
-    // The engine has already looked at soundOn.
-    virtual void PlaySound(int16_t n) = 0;
+    // Play a sound effect; never waits. The engine has already looked at soundOn.
+    virtual void PlaySound(Sound sound) = 0;
     virtual void SetSoundCheck(bool on) = 0;
 
     // The walk timer (the main window's tmrMoveThing).

@@ -66,10 +66,10 @@ void WalkStep(Game& g) {
         // The end-of-level sound has been played; the rest of the route is dropped.
         SetWalkTimer(g, g.walkTimer.interval, false);
     } else if (g.bonusHit) {
-        PlaySound(g, 4);
+        PlaySound(g, Sound::BonusTaken);
         g.bonusHit = false;
     } else {
-        PlaySound(g, 2);
+        PlaySound(g, Sound::ThingMoved);
     }
 }
 

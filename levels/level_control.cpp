@@ -46,7 +46,7 @@ void StartLevel(Game& g, int16_t level) {
 }
 
 void EndOfLevelSequence(Game& g) {
-    PlaySound(g, 3);
+    PlaySound(g, Sound::LevelDone);
     const EndOfLevelReport report = RecordLevelEnd(g);
     const std::optional<std::string> answer = g.screen.ShowEndOfLevelDialog(report);
     // Closed by its frame: the player chose nothing, so the finished board stays in play rather

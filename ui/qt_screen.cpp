@@ -69,8 +69,9 @@ void QtScreen::SelectListLine(int16_t row) {
     list->scrollToItem(list->item(row));
 }
 
-void QtScreen::PlaySound(int16_t n) {
-    if (n >= 0 && n <= 4) form_.sndFX[n]->SetCommand("Play");
+void QtScreen::PlaySound(Sound sound) {
+    const int n = static_cast<int>(sound);
+    if (n >= 0 && n < SoundCount) form_.sndFX[n]->SetCommand("Play");
 }
 
 void QtScreen::SetSoundCheck(bool on) { form_.mnuSndFX->setChecked(on); }

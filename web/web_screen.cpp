@@ -113,8 +113,8 @@ void WebScreen::SelectListLine(int16_t row) {
     if (!ended_) JsSelectListLine(row);
 }
 
-void WebScreen::PlaySound(int16_t n) {
-    if (!ended_ && n >= 0 && n <= 4) JsPlaySound(n);
+void WebScreen::PlaySound(Sound sound) {
+    if (!ended_) JsPlaySound(static_cast<int>(sound));
 }
 
 void WebScreen::SetSoundCheck(bool on) {

@@ -33,7 +33,7 @@ public:
     void ReplaceListLine(int16_t row, const std::string& text) override;
     void SelectListLine(int16_t row) override;
 
-    void PlaySound(int16_t n) override;
+    void PlaySound(Sound sound) override;
     void SetSoundCheck(bool on) override;
     void SetWalkTimer(int16_t intervalMs, bool enabled) override;
 

@@ -102,9 +102,9 @@ TEST(BoardTest, AccessOffTheBoardThrows) {
 
 TEST(GameTest, SoundOnlyWhenSoundIsOnAndTimerMirrored) {
     TestGame t;
-    PlaySound(t.g, 2);
+    PlaySound(t.g, Sound::ThingMoved);
     t.g.soundOn = false;
-    PlaySound(t.g, 3);
+    PlaySound(t.g, Sound::LevelDone);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{2}));
 
     SetWalkTimer(t.g, 10, true);

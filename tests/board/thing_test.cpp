@@ -71,7 +71,7 @@ class WalkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The level flow plays the end sound; stand in for it as the game would.
-        t.screen.onEndOfLevel = [this] { PlaySound(t.g, 3); };
+        t.screen.onEndOfLevel = [this] { PlaySound(t.g, Sound::LevelDone); };
     }
     void Walk(const std::string& path) {
         t.g.thingPath = path;

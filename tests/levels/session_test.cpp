@@ -82,7 +82,7 @@ TEST_F(SessionTest, SoundCommandTwiceRestoresAndWritesEachTime) {
     EXPECT_FALSE(g.soundOn);
     EXPECT_FALSE(screen.soundCheck);
     EXPECT_EQ(ini.GetIniStr("General", "Sounds", "missing", g.iniFile, false), "N");
-    PlaySound(g, 1);
+    PlaySound(g, Sound::TileMoved);
     EXPECT_TRUE(screen.sounds.empty());
 
     ToggleSoundEffects(g, ini);

@@ -81,7 +81,8 @@ public:
         selectedLine = row;
         log.push_back("list-select " + std::to_string(row));
     }
-    void PlaySound(int16_t n) override {
+    void PlaySound(Sound sound) override {
+        const int n = static_cast<int>(sound);
         sounds.push_back(n);
         log.push_back("sound " + std::to_string(n));
     }

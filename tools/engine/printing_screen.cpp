@@ -41,7 +41,7 @@ void PrintingScreen::ReplaceListLine(int16_t row, const std::string& text) {
     }
 }
 
-void PrintingScreen::PlaySound(int16_t n) { out_ << "sound " << n << '\n'; }
+void PrintingScreen::PlaySound(Sound sound) { out_ << "sound " << static_cast<int>(sound) << '\n'; }
 
 void PrintingScreen::RunEndOfLevel() {
     if (game_ == nullptr) {
