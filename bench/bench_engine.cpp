@@ -20,7 +20,7 @@ using namespace tumbix;
 // A screen that draws and plays nothing, so only the engine is measured.
 class NullScreen final : public Screen {
 public:
-    void ShowTile(int16_t, int16_t, int16_t) override {}
+    void ShowTile(int16_t, TileCode) override {}
     void HideThing() override {}
     void ShowThing() override {}
     void PlaceThing(int16_t) override {}

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "board.h"
+
 namespace tumbix {
 
 enum class Label { Difficulty, Score, Rating };  // lblDifficulty, lblScore, lblRating
@@ -36,8 +38,9 @@ public:
     virtual ~Screen() = default;
 
     // The board and the Thing.
-    // Give imgTile(cellIndex) the 45 x 45 region of the tile sheet whose top-left is (clipX, clipY).
-    virtual void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) = 0;
+    // imgTile(cellIndex) now holds code: show its picture (a pixel front end cuts it from the
+    // sheet at SheetCellOrigin(code), assets/tile_sheet.h).
+    virtual void ShowTile(int16_t cellIndex, TileCode code) = 0;
     virtual void HideThing() = 0;
     virtual void ShowThing() = 0;
     // Put imgThing 8 pixels right of and below the top-left corner of imgTile(cellIndex).

@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include "assets/prepared_pictures.h"
+#include "assets/thing.h"
+#include "assets/tile_sheet.h"
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
@@ -117,15 +119,15 @@ void frmMain::BuildWindow() {
     // The board routes the cells' and the Thing's mouse-ups and the keys to the game; positions
     // inside it are those of the window less the board's own (5, 90).
     board = new BoardView(client, game_);
-    ctlBoard = &Add(board, 5, 90, 360, 270);
+    ctlBoard = &Add(board, 5, 90, BoardCols * TileSize, BoardRows * TileSize);
     for (int i = 0; i < CellCount; ++i) {
         imgTile[i] = board->cells[i];
         const Cell cell = CellFromIndex(static_cast<int16_t>(i));
-        ctlTile[i] = &Add(imgTile[i], 45 * (cell.col - 1), 45 * (cell.row - 1), 0, 0);
+        ctlTile[i] = &Add(imgTile[i], TileSize * (cell.col - 1), TileSize * (cell.row - 1), 0, 0);
     }
     imgThing = board->thing;
     imgThing->SetPicture(PreparedImage(PreparedThing(), true));
-    ctlThing = &Add(imgThing, 8, 8, 0, 0);
+    ctlThing = &Add(imgThing, ThingInset, ThingInset, 0, 0);
     board->SetSheets(PreparedImage(PreparedTileSheet(), true),
                      PreparedImage(PreparedColourSafeTileSheet(), true));
     board->SetCursorFrame(PreparedImage(PreparedCursorFrame(), false));

@@ -15,9 +15,9 @@
 
 namespace tumbix::ui {
 
-void QtScreen::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
-    if (cellIndex < 0 || cellIndex >= CellCount) return;
-    form_.board->ShowTile(cellIndex, clipX, clipY);
+void QtScreen::ShowTile(int16_t cellIndex, TileCode code) {
+    if (cellIndex < 0 || cellIndex >= CellCount || !IsTileCode(code)) return;
+    form_.board->ShowTile(cellIndex, code);
 }
 
 void QtScreen::HideThing() { form_.imgThing->hide(); }

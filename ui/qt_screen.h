@@ -13,7 +13,7 @@ class QtScreen final : public Screen, public Notifier {
 public:
     explicit QtScreen(frmMain& form) : form_(form) {}
 
-    void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) override;
+    void ShowTile(int16_t cellIndex, TileCode code) override;
     void HideThing() override;
     void ShowThing() override;
     void PlaceThing(int16_t cellIndex) override;

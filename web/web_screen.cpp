@@ -6,6 +6,7 @@
 
 #include <emscripten.h>
 
+#include "assets/tile_sheet.h"
 #include "board/board.h"
 #include "board/describe.h"
 #include "levels/level_control.h"
@@ -67,8 +68,10 @@ constexpr const char* EndWords[] = {"AGAIN", "NEXT", "JUMP", "QUIT"};
 
 }  // namespace
 
-void WebScreen::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
-    if (!ended_ && cellIndex >= 0 && cellIndex < CellCount) JsShowTile(cellIndex, clipX, clipY);
+void WebScreen::ShowTile(int16_t cellIndex, TileCode code) {
+    if (ended_ || cellIndex < 0 || cellIndex >= CellCount || !IsTileCode(code)) return;
+    const PixelPoint clip = SheetCellOrigin(code);
+    JsShowTile(cellIndex, clip.x, clip.y);
 }
 
 void WebScreen::LevelStarted() {

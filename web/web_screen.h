@@ -20,7 +20,7 @@ public:
     // After Quit or a fatal error: the program has ended, so nothing more reaches the page.
     bool ended() const { return ended_; }
 
-    void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) override;
+    void ShowTile(int16_t cellIndex, TileCode code) override;
     void HideThing() override;
     void ShowThing() override;
     void PlaceThing(int16_t cellIndex) override;

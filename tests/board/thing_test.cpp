@@ -33,7 +33,7 @@ TEST(MoveThingToTest, HidesMarksScoresPlacesThenShows) {
     t.Load(Layout({"N"}));
     t.g.score = 3;
     MoveThingTo(t.g, 1, 1);
-    EXPECT_EQ(t.screen.log, (std::vector<std::string>{"hide-thing", "label 1 18", "tile 0 270 90",
+    EXPECT_EQ(t.screen.log, (std::vector<std::string>{"hide-thing", "label 1 18", "tile 0 W",
                                                       "place-thing 0", "show-thing"}));
 }
 

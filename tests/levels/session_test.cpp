@@ -114,10 +114,8 @@ TEST_F(SessionTest, ColourSafeTilesAreReadAtStartAndStoredAtEachToggle) {
         ASSERT_EQ(screen.log.size(), 1u + CellCount);
         EXPECT_EQ(screen.log.front(), std::string("colour-safe ") + (on ? "1" : "0"));
         for (int16_t i = 0; i < CellCount; ++i) {
-            const SheetCell sheet = TileSheetCell(board[static_cast<size_t>(i)]);
             EXPECT_EQ(screen.log[1 + static_cast<size_t>(i)],
-                      "tile " + std::to_string(i) + " " + std::to_string((sheet.col - 1) * 45) +
-                          " " + std::to_string((sheet.row - 1) * 45));
+                      "tile " + std::to_string(i) + " " + board[static_cast<size_t>(i)]);
         }
         EXPECT_EQ(g.board.Text(), board);
     }

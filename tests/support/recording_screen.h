@@ -45,9 +45,8 @@ public:
     // What CloseMainWindow does besides recording (the unload of a test).
     std::function<void()> onClose;
 
-    void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) override {
-        log.push_back("tile " + std::to_string(cellIndex) + " " + std::to_string(clipX) + " " +
-                      std::to_string(clipY));
+    void ShowTile(int16_t cellIndex, TileCode code) override {
+        log.push_back("tile " + std::to_string(cellIndex) + " " + code);
     }
     void HideThing() override { thingVisible = false; log.push_back("hide-thing"); }
     void ShowThing() override { thingVisible = true; log.push_back("show-thing"); }

@@ -21,7 +21,7 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 // The pictures have no text form a script needs; the board is read with `show`.
-void PrintingScreen::ShowTile(int16_t, int16_t, int16_t) {}
+void PrintingScreen::ShowTile(int16_t, TileCode) {}
 void PrintingScreen::PlaceThing(int16_t) {}
 void PrintingScreen::SelectListLine(int16_t) {}
 void PrintingScreen::SetSoundCheck(bool) {}

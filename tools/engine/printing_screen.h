@@ -39,7 +39,7 @@ public:
     const std::vector<std::string>& listLines() const { return listLines_; }
     const std::string& ratingText() const { return ratingText_; }
 
-    void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) override;
+    void ShowTile(int16_t cellIndex, TileCode code) override;
     void HideThing() override {}
     void ShowThing() override {}
     void PlaceThing(int16_t cellIndex) override;
