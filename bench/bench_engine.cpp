@@ -31,13 +31,16 @@ public:
     void PlaySound(Sound) override {}
     void SetSoundCheck(bool) override {}
     void SetWalkTimer(int16_t, bool) override {}
-    void RunEndOfLevel() override { ++levelsDone; }
+    void ShowBoardCursor(int16_t, bool) override {}
+    void SetColourSafe(bool) override {}
+    void LevelStarted() override {}
+    void LevelEnding(int16_t, int16_t) override { ++levelsDone; }
     std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport&) override { return {}; }
     std::optional<int16_t> ShowJumpDialog(int16_t) override { return {}; }
     void CloseMainWindow() override {}
+    void EndProgramNow() override {}
     void ShowMessage(const std::string&) override {}
     bool AskYesNo(const std::string&) override { return false; }
-    void TrappedError(const std::string&, const std::string&, bool) override {}
     int levelsDone = 0;
 };
 

@@ -29,6 +29,18 @@ void PlaySound(Game& g, Sound sound) {
     if (g.soundOn) g.screen.PlaySound(sound);
 }
 
+void TrapError(Game& g, const std::string& tag, const std::string& text, bool fatal) {
+    if (g.flow.trapped) {
+        g.flow.trapped(g, tag, text, fatal);
+        return;
+    }
+    {
+        DialogOpen open(g);
+        g.screen.ShowMessage(tag + " " + text);
+    }
+    if (fatal) g.screen.EndProgramNow();
+}
+
 void SetWalkTimer(Game& g, int16_t intervalMs, bool enabled) {
     g.walkTimer.interval = intervalMs;
     g.walkTimer.enabled = enabled;

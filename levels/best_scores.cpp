@@ -138,7 +138,11 @@ EndOfLevelReport RecordLevelEnd(Game& g) {
 void ResetAllScores(Game& g) {
     const std::string question = std::string("Are you sure you want to reset all of the") + "\r" +
                                  "scores, for all 25 levels, back to zero?";
-    if (!g.screen.AskYesNo(question)) return;
+    const bool yes = [&] {
+        DialogOpen open(g);
+        return g.screen.AskYesNo(question);
+    }();
+    if (!yes) return;
     for (int16_t level = 1; level <= LevelCount; ++level) {
         g.bestScore[level - 1] = 0;
         g.bestScoreChanged[level - 1] = BestScoreChange::Reset;

@@ -9,9 +9,12 @@
 
 namespace tumbix {
 
+// Every level start goes through here, whatever asks for it (a front end's load, a menu, the
+// list, the end-of-level choices, the engine tool). It first takes over what the board hands up
+// (LevelFlow): the end of the level and the report of a trapped error.
 void StartLevel(Game& g, int16_t level);
 
-// Run by CheckLevelDone (through Screen::RunEndOfLevel) once the Thing stands on (8,6).
+// Run by CheckLevelDone (through LevelFlow) once the Thing stands on (8,6).
 void EndOfLevelSequence(Game& g);
 
 void JumpToLevel(Game& g);

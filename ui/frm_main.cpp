@@ -163,7 +163,7 @@ void frmMain::BuildWindow() {
     tmrMoveThing = new QTimer(this);
     // A coarse timer may move each step by up to 5 ms; the walk's steps are 100 ms apart.
     tmrMoveThing->setTimerType(Qt::PreciseTimer);
-    connect(tmrMoveThing, &QTimer::timeout, this, [this] { WalkStep(); });
+    connect(tmrMoveThing, &QTimer::timeout, this, [this] { WalkStep(game_); });
 
     for (int i = 0; i < 6; ++i)
         sndFX[i] = std::make_unique<WaveChannel>(
@@ -281,15 +281,6 @@ void frmMain::sndFX_Done(int16_t index, int16_t notifyCode) {
     }
 }
 
-void frmMain::WalkStep() {
-    // A modal window opened inside a tick (the end of a level) runs its own event loop, which
-    // goes on delivering ticks; none of them may step the Thing until that window has closed.
-    if (inTick_ || ModalDepth() > 0) return;
-    inTick_ = true;
-    tumbix::WalkStep(game_);
-    inTick_ = false;
-}
-
 void frmMain::Form_Unload() {
     for (int i = 0; i < 5; ++i) sndFX[i]->SetCommand("Close");
     // The placement, the last level and the scores in one rewrite of the settings file.
@@ -325,6 +316,9 @@ void frmMain::mnuTutorial_Click() {
     tutorial_->activateWindow();
 }
 
-void frmMain::mnuAbout_Click() { frmAbout::Show(this); }
+void frmMain::mnuAbout_Click() {
+    DialogOpen open(game_);
+    frmAbout::Show(this);
+}
 
 }  // namespace tumbix::ui

@@ -97,7 +97,6 @@ private:
     void ScaleMainControls();
     void StartSound();
     void SetUpSoundChannels();
-    void WalkStep();
 
     std::optional<CommonPaths> givenPaths_;
     QtScreen screen_;
@@ -117,7 +116,6 @@ private:
     std::unique_ptr<SoundOutput> soundOutput_;
     bool soundSetUp_ = false;
     bool unloaded_ = false;
-    bool inTick_ = false;
 };
 
 }  // namespace tumbix::ui

@@ -6,8 +6,6 @@
 #include <QTimer>
 
 #include "board/describe.h"
-#include "levels/level_control.h"
-#include "settings/z_always.h"
 #include "ui/frm_eogame.h"
 #include "ui/frm_jump.h"
 #include "ui/frm_main.h"
@@ -90,8 +88,6 @@ void QtScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     if (!enabled) timer->stop();
 }
 
-void QtScreen::RunEndOfLevel() { EndOfLevelSequence(form_.game()); }
-
 std::optional<std::string> QtScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report) {
     return frmEOGame::Show(&form_, report);
 }
@@ -102,13 +98,13 @@ std::optional<int16_t> QtScreen::ShowJumpDialog(int16_t curLevel) {
 
 void QtScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
 
-void QtScreen::ShowMessage(const std::string& text) { MsgBoxOk(&form_, text); }
+void QtScreen::ShowMessage(const std::string& text) {
+    // The settings module's messages come here too, as its Notifier.
+    DialogOpen open(form_.game());
+    MsgBoxOk(&form_, text);
+}
 
 bool QtScreen::AskYesNo(const std::string& text) { return MsgBoxYesNo(&form_, text); }
-
-void QtScreen::TrappedError(const std::string& tag, const std::string& text, bool fatal) {
-    ReportTrappedError(*this, tag, text, fatal);
-}
 
 void QtScreen::EndProgramNow() { EndProgram(1); }
 

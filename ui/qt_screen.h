@@ -30,14 +30,12 @@ public:
     void SetSoundCheck(bool on) override;
     void SetWalkTimer(int16_t intervalMs, bool enabled) override;
 
-    void RunEndOfLevel() override;
     std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport& report) override;
     std::optional<int16_t> ShowJumpDialog(int16_t curLevel) override;
     void CloseMainWindow() override;
 
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
-    void TrappedError(const std::string& tag, const std::string& text, bool fatal) override;
     void EndProgramNow() override;
 
 private:

@@ -134,10 +134,9 @@ EMSCRIPTEN_KEEPALIVE void tumbix_board_key(int key) {
     BoardKeyPress(*g, static_cast<BoardKey>(key));
 }
 
-// A tick of tmrMoveThing; the page's timer may still have one queued as the game stops it.
+// A tick of the walk timer; WalkStep drops one that comes too late.
 EMSCRIPTEN_KEEPALIVE void tumbix_tick() {
-    Game* g = Playing();
-    if (g && g->walkTimer.enabled) WalkStep(*g);
+    if (Game* g = Playing()) WalkStep(*g);
 }
 
 // The Game menu: 1 Restart This Level, 2 Jump to Level, 3 Sound Effects, 4 Reset All Scores,

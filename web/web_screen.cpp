@@ -128,8 +128,6 @@ void WebScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     if (!ended_) JsSetWalkTimer(intervalMs, enabled);
 }
 
-void WebScreen::RunEndOfLevel() { EndOfLevelSequence(form_.game()); }
-
 std::optional<std::string> WebScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report) {
     if (ended_) return std::nullopt;
     const int answer = JsEndOfLevelDialog(report.caption.c_str(), report.scoreThisLevel.c_str(),
@@ -161,10 +159,6 @@ bool WebScreen::AskYesNo(const std::string& text) {
     // Without a player to answer, the default button (No) stands.
     if (ended_ || !waitForAnswers_) return false;
     return JsAskYesNo(text.c_str()) != 0;
-}
-
-void WebScreen::TrappedError(const std::string& tag, const std::string& text, bool fatal) {
-    ReportTrappedError(*this, tag, text, fatal);
 }
 
 void WebScreen::EndProgramNow() {

@@ -145,5 +145,40 @@ TEST_F(WalkTest, EmptyPathTickStaysPutAndEnds) {
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{2}));
 }
 
+// A tick that comes too late (the timer is off, one still queued), under a dialog (its event
+// loop goes on delivering ticks) or inside a step moves nothing and asks the screen for nothing.
+TEST_F(WalkTest, TicksThatMayNotStepAreDropped) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> hold;
+    };
+    for (const Case& c : {Case{"timer off", [](Game& g) { SetWalkTimer(g, 100, false); }},
+                          Case{"dialog open", [](Game& g) { ++g.dialogsOpen; }},
+                          Case{"inside a step", [](Game& g) { g.inWalkStep = true; }}}) {
+        TestGame u;
+        u.Load(Layout({"[GGF"}));
+        u.PutThing(1, 1);
+        u.g.thingPath = "rr";
+        StartThingWalk(u.g);
+        c.hold(u.g);
+        u.screen.log.clear();
+        WalkStep(u.g);
+        EXPECT_EQ(u.g.thingCol, 1) << c.name;
+        EXPECT_EQ(u.g.thingPath, "rr") << c.name;
+        EXPECT_TRUE(u.screen.log.empty()) << c.name;
+    }
+    // Once the dialog has closed, the next tick steps again.
+    t.Load(Layout({"[GGF"}));
+    t.PutThing(1, 1);
+    Walk("rr");
+    {
+        DialogOpen open(t.g);
+        WalkStep(t.g);
+        EXPECT_EQ(t.g.thingCol, 1);
+    }
+    WalkStep(t.g);
+    EXPECT_EQ(t.g.thingCol, 2);
+}
+
 }  // namespace
 }  // namespace tumbix::testing

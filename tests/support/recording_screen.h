@@ -40,7 +40,7 @@ public:
     std::deque<bool> yesNoAnswers;
     std::vector<EndOfLevelReport> reports;
 
-    // What RunEndOfLevel does; by default only recorded.
+    // What LevelEnding does besides recording: a board test's stand-in for the level flow.
     std::function<void()> onEndOfLevel;
     // What CloseMainWindow does besides recording (the unload of a test).
     std::function<void()> onClose;
@@ -94,7 +94,7 @@ public:
         walkEnabled = enabled;
         log.push_back("timer " + std::to_string(intervalMs) + " " + (enabled ? "1" : "0"));
     }
-    void RunEndOfLevel() override {
+    void LevelEnding(int16_t, int16_t) override {
         log.push_back("end-of-level");
         if (onEndOfLevel) onEndOfLevel();
     }
@@ -128,9 +128,6 @@ public:
         bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
         return answer;
-    }
-    void TrappedError(const std::string& tag, const std::string& text, bool fatal) override {
-        log.push_back("trapped " + tag + " " + text + (fatal ? " fatal" : ""));
     }
     void EndProgramNow() override {
         ended = true;

@@ -194,9 +194,10 @@ function afterDialog(promise) {
   });
 }
 
-// A tick while a dialog is open is dropped, as the desktop's modal windows drop them.
+// The game drops a tick that comes under a dialog; this only keeps to one call into the game at
+// a time (a page's own window, the About box, holds it as well).
 function onWalkTick() {
-  if (!busy && !Dialogs.isOpen()) game('tumbix_tick');
+  if (!busy) game('tumbix_tick');
 }
 
 // ---- Pictures ----
