@@ -20,6 +20,7 @@
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "levels/commands.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
 #include "settings/data_file.h"
@@ -182,26 +183,30 @@ void frmMain::BuildMenus() {
     mnuFile = menuBar()->addMenu("&File");
     mnuExit = mnuFile->addAction("E&xit");
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(mnuExit, &QAction::triggered, this, [this] { ExitGame(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { RunMenuCommand(game_, ini_, Command::Exit); });
 
     mnuGame = menuBar()->addMenu("&Game");
     mnuRestartLevel = mnuGame->addAction("&Restart This Level");
     mnuRestartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(mnuRestartLevel, &QAction::triggered, this, [this] { RestartLevel(game_); });
+    connect(mnuRestartLevel, &QAction::triggered, this,
+            [this] { RunMenuCommand(game_, ini_, Command::RestartLevel); });
     mnuJump = mnuGame->addAction("&Jump to Level");
     mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    connect(mnuJump, &QAction::triggered, this, [this] { JumpToLevel(game_); });
+    connect(mnuJump, &QAction::triggered, this,
+            [this] { RunMenuCommand(game_, ini_, Command::JumpToLevel); });
     mnuSndFX = mnuGame->addAction("&Sound Effects");
     mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSndFX->setCheckable(true);
-    connect(mnuSndFX, &QAction::triggered, this, [this] { ToggleSoundEffects(game_, ini_); });
+    connect(mnuSndFX, &QAction::triggered, this,
+            [this] { RunMenuCommand(game_, ini_, Command::SoundEffects); });
     mnuColourSafe = mnuGame->addAction("&Colour-Safe Tiles");
     mnuColourSafe->setCheckable(true);
     connect(mnuColourSafe, &QAction::triggered, this,
-            [this] { ToggleColourSafe(game_, ini_); });
+            [this] { RunMenuCommand(game_, ini_, Command::ColourSafeTiles); });
     HideUncheckedMarks(mnuGame);
     mnuResetScores = mnuGame->addAction("Reset All Scores");
-    connect(mnuResetScores, &QAction::triggered, this, [this] { ResetAllScores(game_); });
+    connect(mnuResetScores, &QAction::triggered, this,
+            [this] { RunMenuCommand(game_, ini_, Command::ResetAllScores); });
 
     mnuHelp = menuBar()->addMenu("&Help");
     mnuTutorial = mnuHelp->addAction("&Tutorial");
@@ -306,8 +311,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
     UnloadAndEnd();
 }
-
-void frmMain::ExitGame() { tumbix::ExitGame(game_); }
 
 void frmMain::mnuTutorial_Click() {
     if (!tutorial_) tutorial_ = new frmTutorial(ini_, game_.iniFile, game_.dataDir);

@@ -48,7 +48,6 @@ public:
     void UnloadAndEnd();
 
     // Menu commands.
-    void ExitGame();
     void mnuTutorial_Click();
     void mnuAbout_Click();
     // The players' completion report.

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The game's menu commands, run the same way from every front end.
+#include "levels/commands.h"
+
+#include "levels/best_scores.h"
+#include "levels/level_control.h"
+#include "levels/session.h"
+
+namespace tumbix {
+
+bool RunMenuCommand(Game& g, Z_INI& ini, Command command) {
+    switch (command) {
+        case Command::RestartLevel: RestartLevel(g); return true;
+        case Command::JumpToLevel: JumpToLevel(g); return true;
+        case Command::SoundEffects: ToggleSoundEffects(g, ini); return true;
+        case Command::ResetAllScores: ResetAllScores(g); return true;
+        case Command::ColourSafeTiles: ToggleColourSafe(g, ini); return true;
+        case Command::Exit: ExitGame(g); return true;
+        case Command::Tutorial:
+        case Command::About:
+        case Command::DownloadSettings:
+        case Command::LoadSettings: return false;
+    }
+    return false;
+}
+
+}  // namespace tumbix
