@@ -6,8 +6,8 @@
 // window.tumbix.
 'use strict';
 
-const Design = { width: 559, height: 365, menu: 20 };
-const Board = { left: 5, top: 90, cols: 8, rows: 6, tile: 45, thingOffset: 8, thing: 29 };
+const Design = { width: Windows.main.width, height: Windows.main.height, menu: 20 };
+const Board = Windows.board;
 // The pictures the game's code draws (tumbix_picture_*).
 const Pictures = { sheet: 0, thing: 1, icon: 2, colourSafeSheet: 3, cursorFrame: 4 };
 // The most cells one event changes short of a level start or a walk: a slide of seven tiles and
@@ -560,11 +560,11 @@ const Menus = [
     { caption: '&Load Settings File...', command: 'load', action: () => $('settingsFile').click() },
   ] },
   { caption: '&Game', items: [
-    { caption: '&Restart This Level', shortcut: 'Ctrl+R', key: 'r', command: 'restart', action: () => game('tumbix_menu', 1) },
-    { caption: '&Jump to Level', shortcut: 'Ctrl+J', key: 'j', command: 'jump', action: () => game('tumbix_menu', 2) },
-    { caption: '&Sound Effects', shortcut: 'Ctrl+S', key: 's', command: 'sound', check: true, action: () => game('tumbix_menu', 3) },
-    { caption: '&Colour-Safe Tiles', command: 'colourSafe', check: true, action: () => game('tumbix_menu', 5) },
-    { caption: 'Reset All Scores', command: 'reset', action: () => game('tumbix_menu', 4) },
+    { caption: '&Restart This Level', shortcut: 'Ctrl+R', key: 'r', command: 'restart', action: () => game('tumbix_menu', Windows.command.RestartLevel) },
+    { caption: '&Jump to Level', shortcut: 'Ctrl+J', key: 'j', command: 'jump', action: () => game('tumbix_menu', Windows.command.JumpToLevel) },
+    { caption: '&Sound Effects', shortcut: 'Ctrl+S', key: 's', command: 'sound', check: true, action: () => game('tumbix_menu', Windows.command.SoundEffects) },
+    { caption: '&Colour-Safe Tiles', command: 'colourSafe', check: true, action: () => game('tumbix_menu', Windows.command.ColourSafeTiles) },
+    { caption: 'Reset All Scores', command: 'reset', action: () => game('tumbix_menu', Windows.command.ResetAllScores) },
   ] },
   { caption: '&Help', items: [
     { caption: '&Tutorial', shortcut: 'F1', command: 'tutorial', action: () => modalOfPage(Dialogs.tutorial()) },
