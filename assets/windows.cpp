@@ -10,7 +10,6 @@
 namespace tumbix {
 namespace {
 
-constexpr TextStyle Bold{.bold = true};
 constexpr TextStyle BoldRight{.bold = true, .align = TextAlign::Right};
 constexpr TextStyle BoldCentre{.bold = true, .align = TextAlign::Centre};
 constexpr TextStyle BoldBlueLeft{.bold = true, .blue = true};
