@@ -97,7 +97,7 @@ constexpr MenuItemSpec GameItems[] = {
 };
 constexpr MenuItemSpec HelpItems[] = {
     {"mnuTutorial", "&Tutorial", "F1", Command::Tutorial},
-    {"", "", "", Command::Tutorial},  // mnuLine1
+    {"mnuLine1", "", "", Command::Tutorial},  // a separator: no caption
     {"mnuAbout", "&About", "", Command::About},
 };
 constexpr MenuSpec Menus[] = {

@@ -74,8 +74,8 @@ struct WindowSpec {
 enum FrontEnds : uint8_t { Desktop = 1, Page = 2, Both = Desktop | Page };
 
 struct MenuItemSpec {
-    const char* name;      // mnuRestartLevel; "" for a separator
-    const char* caption;   // "&" before the access key
+    const char* name;      // mnuRestartLevel
+    const char* caption;   // "&" before the access key; "" for a separator
     const char* shortcut;  // in the desktop's words, "Ctrl+R", "F1"; "" for none
     Command command;
     bool checkable = false;

@@ -17,6 +17,7 @@
 #include "assets/prepared_pictures.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
+#include "assets/windows.h"
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
@@ -180,41 +181,43 @@ void frmMain::BuildWindow() {
 }
 
 void frmMain::BuildMenus() {
-    mnuFile = menuBar()->addMenu("&File");
-    mnuExit = mnuFile->addAction("E&xit");
-    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(mnuExit, &QAction::triggered, this, [this] { RunMenuCommand(game_, ini_, Command::Exit); });
-
-    mnuGame = menuBar()->addMenu("&Game");
-    mnuRestartLevel = mnuGame->addAction("&Restart This Level");
-    mnuRestartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(mnuRestartLevel, &QAction::triggered, this,
-            [this] { RunMenuCommand(game_, ini_, Command::RestartLevel); });
-    mnuJump = mnuGame->addAction("&Jump to Level");
-    mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    connect(mnuJump, &QAction::triggered, this,
-            [this] { RunMenuCommand(game_, ini_, Command::JumpToLevel); });
-    mnuSndFX = mnuGame->addAction("&Sound Effects");
-    mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuSndFX->setCheckable(true);
-    connect(mnuSndFX, &QAction::triggered, this,
-            [this] { RunMenuCommand(game_, ini_, Command::SoundEffects); });
-    mnuColourSafe = mnuGame->addAction("&Colour-Safe Tiles");
-    mnuColourSafe->setCheckable(true);
-    connect(mnuColourSafe, &QAction::triggered, this,
-            [this] { RunMenuCommand(game_, ini_, Command::ColourSafeTiles); });
-    HideUncheckedMarks(mnuGame);
-    mnuResetScores = mnuGame->addAction("Reset All Scores");
-    connect(mnuResetScores, &QAction::triggered, this,
-            [this] { RunMenuCommand(game_, ini_, Command::ResetAllScores); });
-
-    mnuHelp = menuBar()->addMenu("&Help");
-    mnuTutorial = mnuHelp->addAction("&Tutorial");
-    mnuTutorial->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(mnuTutorial, &QAction::triggered, this, [this] { mnuTutorial_Click(); });
-    mnuLine1 = mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction("&About");
-    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+    // As assets/windows.cpp describes them; each item is found again by its designed name.
+    for (const MenuSpec& spec : MenuBarSpec()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.caption));
+        menu->setObjectName(QString::fromLatin1(spec.name));
+        bool checks = false;
+        for (const MenuItemSpec& item : spec.items) {
+            if (!(item.shownIn & Desktop)) continue;
+            QAction* action = *item.caption ? menu->addAction(QString::fromLatin1(item.caption))
+                                            : menu->addSeparator();
+            action->setObjectName(QString::fromLatin1(item.name));
+            if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            action->setCheckable(item.checkable);
+            checks = checks || item.checkable;
+            if (!*item.caption) continue;
+            const Command command = item.command;
+            connect(action, &QAction::triggered, this, [this, command] {
+                if (RunMenuCommand(game_, ini_, command)) return;
+                if (command == Command::Tutorial) mnuTutorial_Click();
+                if (command == Command::About) mnuAbout_Click();
+            });
+        }
+        if (checks) HideUncheckedMarks(menu);
+    }
+    auto menu = [this](const char* name) { return findChild<QMenu*>(QString::fromLatin1(name)); };
+    auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
+    mnuFile = menu("mnuFile");
+    mnuExit = item("mnuExit");
+    mnuGame = menu("mnuGame");
+    mnuRestartLevel = item("mnuRestartLevel");
+    mnuJump = item("mnuJump");
+    mnuSndFX = item("mnuSndFX");
+    mnuColourSafe = item("mnuColourSafe");
+    mnuResetScores = item("mnuResetScores");
+    mnuHelp = menu("mnuHelp");
+    mnuTutorial = item("mnuTutorial");
+    mnuLine1 = item("mnuLine1");
+    mnuAbout = item("mnuAbout");
 }
 
 void frmMain::Form_Load() {

@@ -721,8 +721,8 @@ def test_colour_safe(page, pictures):
     """Colour-Safe Tiles: in the Game menu after Sound Effects, off at first; on, the board is the
     colour-safe sheet's pictures, the flag is stored at once and kept over a reload."""
     commands = page.js("return [...document.querySelectorAll('.menu-item')].map(e => e.dataset.command)")
-    item = "document.querySelector('[data-command=colourSafe]')"
-    check(commands.index("colourSafe") == commands.index("sound") + 1, "Colour-Safe Tiles follows Sound Effects")
+    item = "document.querySelector('[data-command=mnuColourSafe]')"
+    check(commands.index("mnuColourSafe") == commands.index("mnuSndFX") + 1, "Colour-Safe Tiles follows Sound Effects")
     check(page.js(f"return [{item}.querySelector('.text').textContent, {item}.dataset.key, {item}.getAttribute('role')]")
           == ["Colour-Safe Tiles", "c", "menuitemcheckbox"], "its caption, access key C and a check box's role")
 
@@ -749,7 +749,7 @@ def test_colour_safe(page, pictures):
     check(checked() == [True, "true"] and not compare_with_pictures(page, pictures, "tilesheet-safe.png")["bad"],
           "after a reload it is still on, and the board still the colour-safe sheet's")
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
-    page.d.find_element(By.CSS_SELECTOR, "[data-command=colourSafe]").click()
+    page.d.find_element(By.CSS_SELECTOR, "[data-command=mnuColourSafe]").click()
     check(wait_for(lambda: checked() == [False, "false"], 2), "a click on it switches it off")
     # The pointer goes away from where the menu opens, or it would highlight an item there.
     actions = ActionBuilder(page.d, duration=0)
@@ -788,7 +788,7 @@ def test_settings_files(page, rng):
           "a desktop settings file gives its level and sound switch")
     lines = page.list_lines()
     check(lines[2] == f"Level{3:3d}{150:8d}" and lines[6] == f"Level{7:3d}{222:8d}", "and its best scores")
-    check(page.js("return document.querySelector('[data-command=sound]').classList.contains('checked')") is False,
+    check(page.js("return document.querySelector('[data-command=mnuSndFX]').classList.contains('checked')") is False,
           "Sound Effects shows no check mark")
 
 
@@ -808,7 +808,7 @@ def test_menus_and_dialogs(page):
     check(page.js("return document.querySelector('.menu.open .menu-title').textContent") == "Game",
           "Alt+G opens the Game menu")
     page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
-    check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "sound"
+    check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "mnuSndFX"
           and page.state()["cursor"] == cursor, "the arrows move in the open menu, not on the board")
     page.keys(Keys.ESCAPE)
     check(page.js("return document.querySelector('.menu.open')") is None, "Escape closes the menu")
