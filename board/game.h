@@ -9,10 +9,15 @@
 #include <string>
 
 #include "board.h"
+#include "daily_board.h"
 #include "random.h"
 #include "screen.h"
 
 namespace tumbix {
+
+// The settings file's reads and writes (settings/z_ini.h); the board never uses it, the level
+// flow saves through it.
+class Z_INI;
 
 inline constexpr int16_t LevelCount = 25;
 
@@ -40,13 +45,18 @@ private:
     std::array<std::string, CellCount> links_;
 };
 
-// What a run did to a level's best score. The unload writes only these, so that a score another
-// copy of the game stored meanwhile is not put back to the one this copy read at start.
+// What of a level's best score the settings file has not taken yet. A best is saved the moment
+// it is made; only a save that failed leaves something here, for the next save and the unload,
+// so that a score another copy of the game stored meanwhile is not put back to this copy's.
 enum class BestScoreChange : uint8_t {
-    None,    // as read at start: not written
+    None,    // the file holds it (or it is as read at start): not written
     Raised,  // a new best: written unless the file holds a higher one by then
     Reset,   // Reset All Scores, and any best reached after it: written as it is
 };
+
+// Where the board of the level in play came from. Try Again and Restart replay a board code's
+// board and today's board; a random board makes way for a new one.
+enum class BoardOrigin : uint8_t { Random, Code, Daily };
 
 struct Game;
 
@@ -89,8 +99,17 @@ struct Game {
     int16_t score = 0;
     std::array<int16_t, LevelCount> bestScore{};
     std::array<BestScoreChange, LevelCount> bestScoreChanged{};
+    int16_t savedLastLevel = 0;  // the "LastLevel" the settings file holds, as far as this run knows
     std::string endChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
     int16_t jumpLevel = 0;  // 0 for cancel, else 1..25
+
+    // The board as the level in play started (its code is copied from this), where it came
+    // from, and for today's board its date and the best score stored for that date.
+    Board startBoard;
+    BoardOrigin startOrigin = BoardOrigin::Random;
+    CalendarDate dailyDate;
+    int16_t dailyBest = 0;
+    bool dailyBestToSave = false;  // a new best of dailyDate's board the file has not taken yet
 
     // Sound switch, tile pictures and program paths.
     bool soundOn = true;
@@ -100,6 +119,9 @@ struct Game {
     std::string dataDir;  // where the pictures and wave files are read from, ends in "/"
 
     LevelFlow flow;
+    // Where the level flow saves a level start, a new best and a reset the moment they happen;
+    // set by the load (LoadGameSettings). Null: nothing is saved before the unload.
+    Z_INI* ini = nullptr;
 };
 
 // Held while a dialog or message box is open, whether the game asked for it or the front end

@@ -34,11 +34,21 @@ char LetterAt(const std::string& pool, int p) {
 
 }  // namespace
 
-std::string BuildLetterPool(int16_t level, RandomSource& rng) {
+PoolCounts LevelPoolCounts(int16_t level) {
     // Counts below zero (levels no caller passes) give no letters of that kind.
-    int a = std::max(0, FloorDiv(27 - level, 2));
-    int h = std::max(0, FloorDiv(level, 5) + 1);
-    int f = std::max(0, 48 - (2 * a + h + 5));
+    PoolCounts counts;
+    counts.crosses = std::max(0, FloorDiv(27 - level, 2));
+    counts.junctions = counts.crosses;
+    counts.blockers = std::max(0, FloorDiv(level, 5) + 1);
+    counts.fillers = std::max(0, 48 - (2 * counts.crosses + counts.blockers + 5));
+    return counts;
+}
+
+std::string BuildLetterPool(int16_t level, RandomSource& rng) {
+    const PoolCounts counts = LevelPoolCounts(level);
+    const int a = counts.crosses;
+    const int h = counts.blockers;
+    const int f = counts.fillers;
 
     std::string pool;
     pool.append(static_cast<size_t>(a), 'A');
@@ -53,11 +63,12 @@ std::string BuildLetterPool(int16_t level, RandomSource& rng) {
     return pool;
 }
 
-void GenerateLevel(Game& g, int16_t level) {
-    std::string pool = BuildLetterPool(level, g.rng);
+Board DrawBoard(int16_t level, RandomSource& rng) {
+    Board board;
+    std::string pool = BuildLetterPool(level, rng);
     for (int16_t col = 1; col <= BoardCols; ++col) {
         for (int16_t row = 1; row <= BoardRows; ++row) {
-            int p = DrawPosition(g.rng.Draw(), static_cast<int>(pool.size()));
+            int p = DrawPosition(rng.Draw(), static_cast<int>(pool.size()));
             TileCode code = LetterAt(pool, p);
             if (col == 1 && row == 1) {
                 // The Thing starts here: never on a bonus, the gap or a blocker, and always on
@@ -73,9 +84,19 @@ void GenerateLevel(Game& g, int16_t level) {
                 }
                 code = static_cast<TileCode>(code + 16);
             }
-            SetTile(g, code, col, row);
+            board(col, row) = code;
             pool = DeleteChars(pool, std::min(p, static_cast<int>(pool.size())), 1);
         }
+    }
+    return board;
+}
+
+void GenerateLevel(Game& g, int16_t level) { PutBoardInPlay(g, DrawBoard(level, g.rng)); }
+
+void PutBoardInPlay(Game& g, const Board& board) {
+    // Column by column, the order the cells are drawn in.
+    for (int16_t col = 1; col <= BoardCols; ++col) {
+        for (int16_t row = 1; row <= BoardRows; ++row) SetTile(g, board(col, row), col, row);
     }
 }
 

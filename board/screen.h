@@ -26,7 +26,7 @@ inline constexpr int16_t SoundCount = 5;
 
 // What the end-of-level dialog shows; its load fills this and records a new best score.
 struct EndOfLevelReport {
-    std::string caption;         // "End of Level 7"
+    std::string caption;         // "End of Level 7"; today's board adds its date
     std::string scoreThisLevel;  // lblScoreThisLevel
     std::string ratingForLevel;  // lblRatingForLevel
     std::string comment;         // lblComment
@@ -89,6 +89,17 @@ public:
     virtual std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport& report) = 0;
     // frmJump: 1..25, 0 for Cancel or Esc, nothing when closed by its frame.
     virtual std::optional<int16_t> ShowJumpDialog(int16_t curLevel) = 0;
+    // Board codes: put a text on the clipboard; the clipboard's text (empty when it holds none).
+    // The "Play Board Code" dialog with `proposed` in its field: the text in the field for OK,
+    // nothing for Cancel, Escape or a close by the frame. A front end without a clipboard or
+    // that dialog may leave these out: copying then does nothing and the dialog is cancelled.
+    virtual void CopyText(const std::string& text) { (void)text; }
+    virtual std::string ClipboardText() { return ""; }
+    virtual std::optional<std::string> AskBoardCode(const std::string& proposed) {
+        (void)proposed;
+        return std::nullopt;
+    }
+
     // Message boxes titled "Tumbix": OK only, and Yes/No with the warning icon, No the default.
     virtual void ShowMessage(const std::string& text) = 0;
     virtual bool AskYesNo(const std::string& text) = 0;

@@ -11,6 +11,7 @@
 #include "board/thing.h"
 #include "levels/best_scores.h"
 #include "settings/z_always.h"
+#include "levels/saving.h"
 
 namespace tumbix {
 
@@ -47,9 +48,8 @@ void TakeOverBoard(Game& g) {
     g.flow.trapped = ReportTrapped;
 }
 
-}  // namespace
-
-void StartLevel(Game& g, int16_t level) {
+// A level start on a board drawn afresh, or on one given (a board code's, today's).
+void StartLevelOn(Game& g, int16_t level, const Board* given, BoardOrigin origin) {
     // Every caller keeps to 1..25; a level that does not exist has no mix of tiles to draw.
     if (!IsLevel(level)) return;
     TakeOverBoard(g);
@@ -63,10 +63,36 @@ void StartLevel(Game& g, int16_t level) {
     g.screen.SetLabel(Label::Difficulty, NumText(g.curLevel));
     g.screen.SetLabel(Label::Score, NumText(g.score));
     g.screen.SelectListLine(static_cast<int16_t>(g.curLevel - 1));
-    GenerateLevel(g, g.curLevel);
+    if (given) {
+        PutBoardInPlay(g, *given);
+    } else {
+        GenerateLevel(g, g.curLevel);
+    }
+    g.startBoard = g.board;
+    g.startOrigin = origin;
     MoveThingTo(g, 1, 1);
     PutCursorOnThing(g);
+    // Saved now, so the next start returns here whatever ends this run.
+    SaveLastLevel(g);
     g.screen.LevelStarted();
+}
+
+}  // namespace
+
+void StartLevel(Game& g, int16_t level) { StartLevelOn(g, level, nullptr, BoardOrigin::Random); }
+
+void StartLevelOnBoard(Game& g, int16_t level, const Board& board, BoardOrigin origin) {
+    StartLevelOn(g, level, &board, origin);
+}
+
+void ReplayOrRestartLevel(Game& g) {
+    if (g.startOrigin == BoardOrigin::Random) {
+        StartLevel(g, g.curLevel);
+    } else {
+        // A copy: the start rewrites the board the saved one is read from.
+        const Board board = g.startBoard;
+        StartLevelOnBoard(g, g.curLevel, board, g.startOrigin);
+    }
 }
 
 void EndOfLevelSequence(Game& g) {
@@ -87,7 +113,7 @@ void EndOfLevelSequence(Game& g) {
         // The button is disabled on the last level; the guard keeps a stray word from going on.
         if (g.curLevel < LevelCount) StartLevel(g, static_cast<int16_t>(g.curLevel + 1));
     } else if (g.endChoice == "AGAIN") {
-        StartLevel(g, g.curLevel);
+        ReplayOrRestartLevel(g);
     } else if (g.endChoice == "JUMP") {
         JumpToLevel(g);
     }
@@ -107,7 +133,7 @@ std::string JumpDialogNowText(int16_t curLevel) {
     return "You are currently on level " + NumText(curLevel);
 }
 
-void RestartLevel(Game& g) { StartLevel(g, g.curLevel); }
+void RestartLevel(Game& g) { ReplayOrRestartLevel(g); }
 
 void PlayListedLevel(Game& g, int16_t selectedRow) {
     // A double-click below the last row leaves no row selected (-1 in most list boxes).

@@ -39,6 +39,9 @@ public:
     std::deque<std::optional<int16_t>> jumpAnswers;
     std::deque<bool> yesNoAnswers;
     std::vector<EndOfLevelReport> reports;
+    std::string clipboard;                            // what CopyText put there, or a test did
+    std::deque<std::optional<std::string>> codeAnswers;  // the Play Board Code dialog's fields
+    std::vector<std::string> codesProposed;           // what that dialog was opened with
 
     // What LevelEnding does besides recording: a board test's stand-in for the level flow.
     std::function<void()> onEndOfLevel;
@@ -117,6 +120,19 @@ public:
         closed = true;
         log.push_back("close-main-window");
         if (onClose) onClose();
+    }
+    void CopyText(const std::string& text) override {
+        clipboard = text;
+        log.push_back("copy " + text);
+    }
+    std::string ClipboardText() override { return clipboard; }
+    std::optional<std::string> AskBoardCode(const std::string& proposed) override {
+        codesProposed.push_back(proposed);
+        log.push_back("code-dialog " + proposed);
+        if (codeAnswers.empty()) return std::nullopt;
+        auto answer = codeAnswers.front();
+        codeAnswers.pop_front();
+        return answer;
     }
     void ShowMessage(const std::string& text) override {
         messages.push_back(text);

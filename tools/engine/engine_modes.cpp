@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "board/board_code.h"
+#include "board/daily_board.h"
 #include "board/game.h"
 #include "board/generator.h"
 #include "board/planner.h"
@@ -22,12 +24,15 @@ namespace {
 //   choose AGAIN|NEXT|JUMP|QUIT|frame | jump N|frame
 // (choose and jump queue the answers of the next end-of-level and jump dialogs). With --ini PATH
 // it loads the best scores, the sound switch and the last level from the settings file PATH at
-// start, and stores the last level and the best scores the run changed when the script ends or
-// at the choice QUIT; after a bad line (status 2) or a fatal error (status 1) nothing is stored.
+// start, stores each level start, new best and reset as the game does, when it happens, and what
+// a failed save left when the script ends or at the choice QUIT; after a bad line (status 2) or a
+// fatal error (status 1) nothing more is stored.
 const char* const Usage =
     "usage: tumbix-engine plan BOARD|- THINGCOL THINGROW TARGETCOL TARGETROW"
-    " | generate LEVEL COUNT [SEED] | play [--ini PATH] < SCRIPT"
-    " (settings are stored only when the script ends without error or at QUIT)";
+    " | generate LEVEL COUNT [SEED] | code BOARD LEVEL | board CODE | today DATE"
+    " | play [--ini PATH] < SCRIPT"
+    " (level starts, bests and resets are stored as they happen, the rest when the script ends"
+    " without error or at QUIT)";
 
 struct Streams {
     std::istream& in;
@@ -101,6 +106,48 @@ int RunGenerate(const std::vector<std::string>& args, Streams& io) {
     return ExitOk;
 }
 
+// The usage line of a mode when its number of arguments is wrong.
+std::optional<int> WrongCount(const std::vector<std::string>& args, size_t wanted, Streams& io,
+                              const std::string& mode, const std::string& usage) {
+    if (args.size() == wanted) return std::nullopt;
+    return Refused(io, mode,
+                   std::string(args.size() < wanted ? "missing" : "extra") +
+                       " argument: usage is \"" + usage + "\"");
+}
+
+int RunCode(const std::vector<std::string>& args, Streams& io) {
+    if (auto refused = WrongCount(args, 2, io, "code", "code BOARD LEVEL")) return *refused;
+    auto text = ParseBoardText(args[0]);
+    if (!text) return Refused(io, "code", text.error);
+    auto level = ParseInteger(args[1], "level", 1, LevelCount);
+    if (!level) return Refused(io, "code", level.error);
+    const Board board = *BoardFromText(*text);
+    const auto [fault, error] = StartBoardFault(static_cast<int16_t>(*level), board);
+    if (fault != BoardCodeFault::None) return Refused(io, "code", error);
+    io.out << *BoardCode(static_cast<int16_t>(*level), board) << '\n';
+    return ExitOk;
+}
+
+int RunBoard(const std::vector<std::string>& args, Streams& io) {
+    if (auto refused = WrongCount(args, 1, io, "board", "board CODE")) return *refused;
+    const LevelBoard decoded = DecodeBoardCode(args[0]);
+    if (!decoded) return Refused(io, "board", decoded.error);
+    io.out << decoded.level << ' ' << decoded.board.Text() << '\n';
+    return ExitOk;
+}
+
+int RunToday(const std::vector<std::string>& args, Streams& io) {
+    if (auto refused = WrongCount(args, 1, io, "today", "today DATE")) return *refused;
+    const std::optional<CalendarDate> date = ParseDate(args[0]);
+    if (!date) {
+        return Refused(io, "today", "date " + Quoted(args[0]) + " is not a day written YYYY-MM-DD");
+    }
+    const DailyBoard daily = DrawDailyBoard(*date);
+    io.out << daily.level << ' ' << daily.board.Text() << ' ' << *BoardCode(daily.level, daily.board)
+           << '\n';
+    return ExitOk;
+}
+
 int RunPlay(const std::vector<std::string>& args, Streams& io) {
     std::optional<std::string> iniFile;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -124,6 +171,9 @@ const std::vector<std::pair<std::string, Mode>>& Modes() {
     static const std::vector<std::pair<std::string, Mode>> modes = {
         {"plan", RunPlan},
         {"generate", RunGenerate},
+        {"code", RunCode},
+        {"board", RunBoard},
+        {"today", RunToday},
         {"play", RunPlay},
     };
     return modes;

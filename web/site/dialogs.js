@@ -7,6 +7,13 @@
 const Dialogs = (() => {
   let iconUrl = '';
   const open = [];  // the dialogs now shown, the topmost last
+  let mainScale = 1;  // the main window's device pixels per design pixel
+
+  // Each dialog scaled and placed to fit the viewport (fit.js), the view left unscrolled.
+  function fit(dialog) {
+    Fit.placeDialog(dialog, mainScale);
+    if (window.scrollX || window.scrollY) window.scrollTo(0, 0);
+  }
 
   // A caption with "&" before its access key: the key is underlined, "&&" is a plain "&".
   function captionNodes(text) {
@@ -116,6 +123,7 @@ const Dialogs = (() => {
         if (f.dialog.open) f.dialog.close();
         open.splice(open.indexOf(f.dialog), 1);
         f.dialog.remove();
+        if (window.scrollX || window.scrollY) window.scrollTo(0, 0);
         resolve(value);
       };
       const onKey = (e) => {
@@ -161,7 +169,8 @@ const Dialogs = (() => {
       f.finish = finish;
       open.push(f.dialog);
       f.dialog.showModal();
-      if (focus) focus.focus();
+      fit(f.dialog);
+      if (focus) focus.focus({ preventScroll: true });
     });
   }
 
@@ -311,6 +320,11 @@ const Dialogs = (() => {
 
   return {
     setIcon(url) { iconUrl = url; },
+    // After the main window's layout changed: every open dialog fitted again.
+    refit(scale) {
+      mainScale = scale;
+      open.forEach(fit);
+    },
     isOpen() { return open.length > 0; },
     current() { return open.length ? open[open.length - 1].id : null; },
     endOfLevel,

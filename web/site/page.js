@@ -34,7 +34,9 @@ var Module = {
 };
 
 const view = {
-  scale: 1,
+  layout: 'designed',
+  deviceScale: 1,  // device pixels per design pixel, a whole number
+  scale: 1,        // CSS pixels per design pixel
   tiles: new Array(Board.cols * Board.rows).fill(null),  // [clipX, clipY] of each cell's picture
   thingCell: 0,
   thingShown: false,
@@ -252,8 +254,18 @@ function draw() {
   }
   const screen = $('screen');
   const s = screen.getContext('2d');
+  const shape = Layouts[view.layout];
+  const k = view.deviceScale;
   s.imageSmoothingEnabled = false;
-  s.drawImage(view.frame, 0, 0, screen.width, screen.height);
+  if (shape.shade) {
+    const [x, y, w, h, top, bottom] = shape.shade;
+    const shade = s.createLinearGradient(0, y * k, 0, (y + h) * k);
+    shade.addColorStop(0, top);
+    shade.addColorStop(1, bottom);
+    s.fillStyle = shade;
+    s.fillRect(x * k, y * k, w * k, h * k);
+  }
+  for (const [x, y, w, h, dx, dy] of shape.pieces) s.drawImage(view.frame, x, y, w, h, dx * k, dy * k, w * k, h * k);
   if (!view.firstBoardMarked && loaded && tiles === view.tiles.length) {
     view.firstBoardMarked = true;
     performance.mark('tumbix-first-board');
@@ -336,21 +348,70 @@ function readOutWords() {
   if (parts.length) $('announcer').textContent = parts.join('. ');
 }
 
-// ---- Layout: the design enlarged by the largest whole factor that fits ----
+// ---- Layout: the design at the largest whole number of device pixels that fits ----
+
+// The client area as designed, and stacked for a screen held upright: the title and the board
+// over the right-hand panel's parts, two columns of them, each part with its own pixels. A piece
+// is [left, top, width, height] of the designed client area and where it goes [left, top].
+const Layouts = {
+  designed: { width: 559, height: 365, pieces: [[0, 0, 559, 365, 0, 0]] },
+  // The gap left under Score is shaded from that part's colour to the Rating part's.
+  stacked: { width: 360, height: 548, shade: [0, 468, 180, 24, '#12495c', '#0c3646'], pieces: [
+    [5, 0, 360, 360, 0, 0],         // the title and the board
+    [374, 8, 180, 52, 0, 360],      // Level
+    [374, 60, 180, 56, 0, 412],     // Score
+    [374, 304, 180, 56, 0, 492],    // Rating
+    [374, 116, 180, 188, 180, 360], // Best Scores
+  ] },
+};
+
+// The piece that holds a designed rectangle, for where a control goes with it.
+function pieceOf(layout, l, t, w, h) {
+  return layout.pieces.find(([x, y, pw, ph]) => l >= x && t >= y && l + w <= x + pw && t + h <= y + ph) ||
+         layout.pieces[0];
+}
+
+// The designed window side by side where it fits at one CSS pixel per design pixel or more, or
+// where the screen is wider than tall; else the stacked one. Either at the largest whole number
+// of device pixels per design pixel that fits, menu bar included.
+function chooseLayout(room) {
+  const ratio = Fit.ratio();
+  const sideBySide = Fit.largestScale(Layouts.designed.width, Layouts.designed.height + Design.menu, room);
+  if (room.height <= room.width || sideBySide >= ratio - 1e-6) return { name: 'designed', scale: sideBySide };
+  const stacked = Fit.largestScale(Layouts.stacked.width, Layouts.stacked.height + Design.menu, room);
+  return stacked > sideBySide ? { name: 'stacked', scale: stacked } : { name: 'designed', scale: sideBySide };
+}
 
 function layout() {
-  const fit = Math.min(window.innerWidth / Design.width,
-                       window.innerHeight / (Design.height + Design.menu));
-  const scale = Math.max(1, Math.floor(fit));
-  view.scale = scale;
-  document.documentElement.style.setProperty('--s', scale);
+  const room = Fit.viewport();
+  const chosen = chooseLayout(room);
+  const shape = Layouts[chosen.name];
+  view.layout = chosen.name;
+  view.deviceScale = chosen.scale;
+  view.scale = Fit.css(chosen.scale);
+  const root = document.documentElement;
+  root.style.setProperty('--px', view.scale + 'px');
+  root.style.setProperty('--cw', shape.width);
+  root.style.setProperty('--ch', shape.height);
+  root.dataset.layout = chosen.name;
+  placeControls(shape);
   const screen = $('screen');
-  const ratio = window.devicePixelRatio || 1;
-  screen.style.width = Design.width * scale + 'px';
-  screen.style.height = Design.height * scale + 'px';
-  screen.width = Math.round(Design.width * scale * ratio);
-  screen.height = Math.round(Design.height * scale * ratio);
+  screen.style.width = Fit.css(shape.width * chosen.scale) + 'px';
+  screen.style.height = Fit.css(shape.height * chosen.scale) + 'px';
+  screen.width = shape.width * chosen.scale;
+  screen.height = shape.height * chosen.scale;
+  const main = $('frmMain');
+  main.style.left = Fit.centred(Fit.css(shape.width * chosen.scale), room.width) + 'px';
+  main.style.top = Fit.centred(Fit.css((shape.height + Design.menu) * chosen.scale), room.height) + 'px';
+  Dialogs.refit(chosen.scale);
+  keepUnscrolled();
   requestDraw();
+}
+
+// Nothing of the game lies outside the viewport, so the page is never left scrolled (a focused
+// control brought into view could scroll it).
+function keepUnscrolled() {
+  if (window.scrollX || window.scrollY) window.scrollTo(0, 0);
 }
 
 function watchPixelRatio() {
@@ -361,10 +422,13 @@ function watchPixelRatio() {
   }, { once: true });
 }
 
-// The positions written in the markup as data-rect="left top width height", in design pixels.
-function placeDesignedControls() {
-  for (const element of document.querySelectorAll('[data-rect]')) {
-    Dialogs.place(element, ...element.dataset.rect.split(' ').map(Number));
+// The positions written in the markup as data-rect="left top width height", in design pixels,
+// moved with the piece of the layout that holds them.
+function placeControls(shape) {
+  for (const element of document.querySelectorAll('#client [data-rect]')) {
+    const [l, t, w, h] = element.dataset.rect.split(' ').map(Number);
+    const [x, y, , , dx, dy] = pieceOf(shape, l, t, w, h);
+    Dialogs.place(element, l - x + dx, t - y + dy, w, h);
   }
 }
 
@@ -909,7 +973,6 @@ document.addEventListener('DOMContentLoaded', () => {
   view.frame = document.createElement('canvas');
   view.frame.width = Design.width;
   view.frame.height = Design.height;
-  placeDesignedControls();
   buildMenus();
   buildBoardGrid();
   setUpBoardInput();
@@ -917,6 +980,8 @@ document.addEventListener('DOMContentLoaded', () => {
   layout();
   watchPixelRatio();
   window.addEventListener('resize', layout);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
+  window.addEventListener('scroll', keepUnscrolled);
   window.addEventListener('keydown', onPageKey, { capture: true });
   // Audio may start only inside a gesture; these come before the gesture's own handlers.
   for (const type of ['pointerdown', 'keydown', 'touchend']) {
@@ -958,4 +1023,6 @@ window.tumbix = Object.freeze({
   },
   storesDone() { return storesDone; },
   scale() { return view.scale; },
+  // The layout shown ('designed' or 'stacked') and its device pixels per design pixel.
+  layout() { return { name: view.layout, deviceScale: view.deviceScale }; },
 });

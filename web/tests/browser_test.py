@@ -942,9 +942,11 @@ def test_pixel_ratios(url, pictures):
                 check(compared["factor"] == 2 and not compared["bad"],
                       f"at device pixel ratio 2 each picture pixel is 2 x 2 screen pixels: {compared['bad'][:5]}")
             found = driver.execute_script(FOREIGN_COLOURS_JS, sorted(palette))
-            check(not found["foreign"] and found["cssWidth"] == 559,
-                  f"at device pixel ratio {scale} the board shows only the pictures' own colours "
-                  f"(backing store {found['width']} pixels for 559 CSS pixels): {found['foreign']}")
+            check(not found["foreign"] and found["factor"] == int(found["factor"])
+                  and abs(found["cssWidth"] * float(scale) - found["width"]) < 0.05,
+                  f"at device pixel ratio {scale} the board shows only the pictures' own colours, each "
+                  f"design pixel a whole number of device pixels (backing store {found['width']} pixels for "
+                  f"{found['cssWidth']} CSS pixels): {found['foreign']}")
             check(not page.errors(), f"no console error at device pixel ratio {scale}")
         finally:
             driver.quit()
