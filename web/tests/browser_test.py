@@ -383,10 +383,10 @@ def test_slide_and_walk(page, engine_path):
     before = len(page.sounds())
     # On the rim: the engine's "right" is a click on the cell, which under the Thing is its rim.
     page.click_cell(target, MouseButton.RIGHT, rim=True)
-    started = wait_for(lambda: page.state()["walking"], 2, 0.01)
-    check(bool(started), "a right click starts the walk")
-    page.wait_idle()
-    after = page.state()
+    # Judged by where the walk ends (the Thing's cell, the board, the score) and the sounds it
+    # asked for, not by catching it under way: a short walk is over in a few ticks.
+    after = wait_for(lambda: (lambda s: s if same_position(s, expected) else None)(page.state()), 20)
+    after = after or page.state()
     check(same_position(after, expected), f"the walk to cell {target} ends as tumbix-engine's: {after} vs {expected}")
     check([s["effect"] for s in page.sounds()[before:]] == expected["sounds"],
           f"the walk's step sounds are the engine's: {expected['sounds']}")
