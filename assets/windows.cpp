@@ -91,6 +91,8 @@ constexpr MenuItemSpec FileItems[] = {
 constexpr MenuItemSpec GameItems[] = {
     {"mnuRestartLevel", "&Restart This Level", "Ctrl+R", Command::RestartLevel},
     {"mnuJump", "&Jump to Level", "Ctrl+J", Command::JumpToLevel},
+    // The page shows no hint yet: only the desktop offers it.
+    {"mnuHint", "&Hint", "H", Command::Hint, false, Desktop},
     {"mnuSndFX", "&Sound Effects", "Ctrl+S", Command::SoundEffects, true},
     {"mnuColourSafe", "&Colour-Safe Tiles", "", Command::ColourSafeTiles, true},
     {"mnuResetScores", "Reset All Scores", "", Command::ResetAllScores},

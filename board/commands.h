@@ -22,6 +22,7 @@ enum class Command : int16_t {
     About = 8,
     DownloadSettings = 9,
     LoadSettings = 10,
+    Hint = 11,
 };
 
 struct CommandName {
@@ -39,6 +40,7 @@ inline constexpr CommandName CommandNames[] = {
     {Command::About, "About"},
     {Command::DownloadSettings, "DownloadSettings"},
     {Command::LoadSettings, "LoadSettings"},
+    {Command::Hint, "Hint"},
 };
 
 }  // namespace tumbix

@@ -32,6 +32,7 @@ struct EndOfLevelReport {
     std::string comment;         // lblComment
     std::string ratingForAll;    // lblRatingForAll (and the main window's lblRating)
     bool nextLevelEnabled = true;  // cmdNextLevel
+    std::string par;  // lblPar, the line below the texts above: the board's par, or why there is none
 };
 
 class Screen {
@@ -65,6 +66,11 @@ public:
     // The Thing has reached the goal of level with that score; the end-of-level sequence (its
     // sound, the report, the dialog) follows at once. Only to show or print: nothing to answer.
     virtual void LevelEnding(int16_t /*level*/, int16_t /*score*/) {}
+
+    // The words of a hint ("Left click column 4, row 2"), for the status text, the cursor's
+    // tooltip and an announcement; the cursor already stands on the cell. A screen that has no
+    // words to show ignores them.
+    virtual void ShowHint(const std::string& text) { (void)text; }
 
     // Labels and the best-score list (row index = level - 1).
     virtual void SetLabel(Label label, const std::string& text) = 0;

@@ -3,6 +3,7 @@
 #include "levels/commands.h"
 
 #include "levels/best_scores.h"
+#include "levels/hint.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
 
@@ -16,6 +17,7 @@ bool RunMenuCommand(Game& g, Z_INI& ini, Command command) {
         case Command::ResetAllScores: ResetAllScores(g); return true;
         case Command::ColourSafeTiles: ToggleColourSafe(g, ini); return true;
         case Command::Exit: ExitGame(g); return true;
+        case Command::Hint: GiveHint(g); return true;
         case Command::Tutorial:
         case Command::About:
         case Command::DownloadSettings:

@@ -22,6 +22,7 @@
 #include "board/thing.h"
 #include "levels/best_scores.h"
 #include "levels/commands.h"
+#include "levels/hint.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
 #include "settings/data_file.h"
@@ -211,6 +212,7 @@ void frmMain::BuildMenus() {
     mnuGame = menu("mnuGame");
     mnuRestartLevel = item("mnuRestartLevel");
     mnuJump = item("mnuJump");
+    mnuHint = item("mnuHint");
     mnuSndFX = item("mnuSndFX");
     mnuColourSafe = item("mnuColourSafe");
     mnuResetScores = item("mnuResetScores");

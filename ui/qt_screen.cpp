@@ -36,7 +36,15 @@ void QtScreen::SetColourSafe(bool on) {
     form_.mnuColourSafe->setChecked(on);
 }
 
-void QtScreen::LevelStarted() { form_.board->setFocus(Qt::OtherFocusReason); }
+void QtScreen::LevelStarted() {
+    form_.board->ClearHint();
+    form_.board->setFocus(Qt::OtherFocusReason);
+    form_.StartParSearch();
+}
+
+void QtScreen::ShowHint(const std::string& text) {
+    form_.board->ShowHint(QString::fromStdString(text));
+}
 
 void QtScreen::SetLabel(Label label, const std::string& text) {
     QLabel* target = label == Label::Difficulty ? form_.lblDifficulty
@@ -72,7 +80,16 @@ void QtScreen::PlaySound(Sound sound) {
     if (n >= 0 && n < SoundCount) form_.sndFX[n]->SetCommand("Play");
 }
 
-void QtScreen::SetSoundCheck(bool on) { form_.mnuSndFX->setChecked(on); }
+void QtScreen::SetSoundCheck(bool on) {
+    form_.mnuSndFX->setChecked(on);
+    if (on) return;
+    // Sound switched off falls silent at once: what still plays stops and is rewound.
+    for (auto& channel : form_.sndFX) {
+        if (channel->Mode() != WaveChannel::ModePlaying) continue;
+        channel->SetCommand("Stop");
+        channel->SetCommand("Prev");
+    }
+}
 
 void QtScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     QTimer* timer = form_.tmrMoveThing;
