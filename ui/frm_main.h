@@ -77,6 +77,9 @@ public:
     QMenu* mnuGame;
     QAction* mnuRestartLevel;
     QAction* mnuJump;
+    QAction* mnuCopyBoardCode;
+    QAction* mnuPlayBoardCode;
+    QAction* mnuTodaysBoard;
     QAction* mnuSndFX;
     QAction* mnuColourSafe;
     QAction* mnuResetScores;
