@@ -14,6 +14,10 @@
 
 namespace tumbix {
 
+// The settings file's reads and writes (settings/z_ini.h); the board never uses it, the level
+// flow saves through it.
+class Z_INI;
+
 inline constexpr int16_t LevelCount = 25;
 
 // What the game knows of the walk timer; the screen mirrors it with a real one (tmrMoveThing).
@@ -40,10 +44,11 @@ private:
     std::array<std::string, CellCount> links_;
 };
 
-// What a run did to a level's best score. The unload writes only these, so that a score another
-// copy of the game stored meanwhile is not put back to the one this copy read at start.
+// What of a level's best score the settings file has not taken yet. A best is saved the moment
+// it is made; only a save that failed leaves something here, for the next save and the unload,
+// so that a score another copy of the game stored meanwhile is not put back to this copy's.
 enum class BestScoreChange : uint8_t {
-    None,    // as read at start: not written
+    None,    // the file holds it (or it is as read at start): not written
     Raised,  // a new best: written unless the file holds a higher one by then
     Reset,   // Reset All Scores, and any best reached after it: written as it is
 };
@@ -77,6 +82,7 @@ struct Game {
     int16_t score = 0;
     std::array<int16_t, LevelCount> bestScore{};
     std::array<BestScoreChange, LevelCount> bestScoreChanged{};
+    int16_t savedLastLevel = 0;  // the "LastLevel" the settings file holds, as far as this run knows
     std::string endChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
     int16_t jumpLevel = 0;  // 0 for cancel, else 1..25
 
@@ -94,6 +100,9 @@ struct Game {
     std::string appDir;   // ends in "/"
     std::string iniFile;  // the settings file
     std::string dataDir;  // where the pictures and wave files are read from, ends in "/"
+    // Where the level flow saves a level start, a new best and a reset the moment they happen;
+    // set by the load (LoadGameSettings). Null: nothing is saved before the unload.
+    Z_INI* ini = nullptr;
 };
 
 // Ask the screen for sound n when sound is on.

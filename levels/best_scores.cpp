@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "levels/saving.h"
 #include "levels/shared_boards.h"
 
 namespace tumbix {
@@ -120,14 +121,19 @@ EndOfLevelReport RecordLevelEnd(Game& g) {
 
     if (IsLevel(g.curLevel)) {
         int16_t& best = g.bestScore[g.curLevel - 1];
+        const auto row = static_cast<int16_t>(g.curLevel - 1);
+        // Another copy of the game may have stored a higher score, or reset them all, since.
+        const int16_t toBeat = BestScoreToBeat(g, g.curLevel);
+        if (toBeat != best) {
+            best = toBeat;
+            g.screen.ReplaceListLine(row, LevelListLine(g.curLevel, best));
+        }
         if (g.score > best) {
             report.comment =
                 "You beat your previous score for this level (" + NumText(best) + ")!";
             best = g.score;
-            BestScoreChange& change = g.bestScoreChanged[g.curLevel - 1];
-            if (change == BestScoreChange::None) change = BestScoreChange::Raised;
-            g.screen.ReplaceListLine(static_cast<int16_t>(g.curLevel - 1),
-                                     LevelListLine(g.curLevel, best));
+            g.screen.ReplaceListLine(row, LevelListLine(g.curLevel, best));
+            SaveBestScore(g, g.curLevel);
         } else {
             report.comment =
                 "You did not beat your previous score for this level (" + NumText(best) + ")";
@@ -145,10 +151,11 @@ void ResetAllScores(Game& g) {
     if (!g.screen.AskYesNo(question)) return;
     for (int16_t level = 1; level <= LevelCount; ++level) {
         g.bestScore[level - 1] = 0;
-        g.bestScoreChanged[level - 1] = BestScoreChange::Reset;
         g.screen.ReplaceListLine(static_cast<int16_t>(level - 1), LevelListLine(level, 0));
     }
     g.screen.SetLabel(Label::Rating, OverallRating(g));
+    // Written at once: held until the exit, it would erase the bests another copy stores meanwhile.
+    SaveResetScores(g);
 }
 
 }  // namespace tumbix

@@ -16,14 +16,17 @@ std::string OverallRating(const Game& g);
 
 // Main window's load: read L1..L25, fill the list, show the overall title.
 void LoadBestScores(Game& g, Z_INI& ini);
-// Main window's unload: write the scores of L1..L25 this run changed, in level order. A new best
-// keeps a higher one another copy of the game stored meanwhile; after Reset All Scores the
-// run's own scores are written, zeros included.
+// Main window's unload: write the scores of L1..L25 the file has not taken yet (their saves
+// failed, or no settings file was attached), in level order. A new best keeps a higher one
+// another copy of the game stored meanwhile; after a reset that was not saved the run's own
+// scores are written, zeros included.
 void StoreBestScores(const Game& g, Z_INI& ini);
 
-// The load of frmEOGame: records a new best score and returns what the dialog shows.
+// The load of frmEOGame: records a new best score, compared with the best stored at this moment,
+// saves it at once, and returns what the dialog shows.
 EndOfLevelReport RecordLevelEnd(Game& g);
 
+// Reset All Scores; the zeros are saved at once.
 void ResetAllScores(Game& g);
 
 }  // namespace tumbix

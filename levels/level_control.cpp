@@ -10,6 +10,7 @@
 #include "board/keyboard.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "levels/saving.h"
 
 namespace tumbix {
 
@@ -47,6 +48,8 @@ void StartLevelOn(Game& g, int16_t level, const Board* given, BoardOrigin origin
     g.startOrigin = origin;
     MoveThingTo(g, 1, 1);
     PutCursorOnThing(g);
+    // Saved now, so the next start returns here whatever ends this run.
+    SaveLastLevel(g);
     g.screen.LevelStarted();
 }
 

@@ -7,6 +7,7 @@
 #include "levels/best_scores.h"
 #include "levels/daily_scores.h"
 #include "levels/level_control.h"
+#include "levels/saving.h"
 
 namespace tumbix {
 
@@ -29,6 +30,10 @@ int16_t StoredLastLevel(Game& g, Z_INI& ini) {
 void StartStoredLevel(Game& g, Z_INI& ini) {
     g.bonusHit = false;
     g.curLevel = StoredLastLevel(g, ini);
+    // What the file holds, when it holds that level: a missing or edited entry is written once a
+    // level is saved, even the level it gave.
+    g.savedLastLevel =
+        ini.GetIniInt("General", "LastLevel", 0, g.iniFile, false) == g.curLevel ? g.curLevel : 0;
     StartLevel(g, g.curLevel);
 }
 
@@ -37,10 +42,14 @@ void LoadGameSettings(Game& g, Z_INI& ini) {
     LoadSoundSetting(g, ini);
     LoadColourSafeSetting(g, ini);
     StartStoredLevel(g, ini);
+    AttachSettings(g, ini);
 }
 
 void StoreGameSettings(const Game& g, Z_INI& ini) {
-    ini.PutIniInt("General", "LastLevel", g.curLevel, g.iniFile);
+    // Level starts and bests were saved as they happened; only what a failed save left remains.
+    if (g.ini != &ini || g.curLevel != g.savedLastLevel) {
+        ini.PutIniInt("General", "LastLevel", g.curLevel, g.iniFile);
+    }
     StoreBestScores(g, ini);
     if (g.dailyBestToSave) SaveDailyBest(ini, g.iniFile, g.dailyDate, g.dailyBest);
 }

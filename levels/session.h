@@ -25,12 +25,14 @@ int16_t StoredLastLevel(Game& g, Z_INI& ini);
 void StartStoredLevel(Game& g, Z_INI& ini);
 
 // The load from the best scores on, as every front end runs it: LoadBestScores, the sound and
-// colour-safe settings, then StartStoredLevel. (The desktop opens its sound channels after its
-// first paint instead of between these.)
+// colour-safe settings, then StartStoredLevel; from then on the level flow saves level starts,
+// new bests and resets through `ini` as they happen (AttachSettings). (The desktop opens its
+// sound channels after its first paint instead of between these.)
 void LoadGameSettings(Game& g, Z_INI& ini);
 
-// What the unload keeps for the next run: "LastLevel", then the scores of L1..L25 this run
-// changed (only those, so a best another copy stored meanwhile is not put back).
+// What the unload keeps for the next run: "LastLevel", then the scores of L1..L25, each only
+// as far as the file has not taken it already (level starts and new bests are saved as they
+// happen), so a best another copy stored meanwhile is not put back.
 void StoreGameSettings(const Game& g, Z_INI& ini);
 
 // "&Sound Effects": switches the sounds on or off and stores the switch at once.

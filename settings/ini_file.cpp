@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The INI reader and writer under Z_INI. Reads stream the file once and stop at their entry; a
-// write streams the old file into the new one with its entry put in, and several writes are
-// planned from one pass over the old file and applied in one copy.
+// write, of one entry or of several, is planned from one pass over the old file and applied in
+// one copy of it.
 #include "settings/ini_file.h"
 
 #include <algorithm>
@@ -308,79 +308,10 @@ std::optional<CleanEdit> Clean(const IniEdit& edit) {
 // The value a read finds in an entry line.
 std::string ReadValue(std::string_view value) { return std::string(value.substr(0, MaxValueLength)); }
 
-// Where a write puts its line: bytes [at, skipTo) of the old file give way to the new text.
-struct WritePlan {
-    std::uint64_t at = 0;
-    std::uint64_t skipTo = 0;
-    bool newSection = false;   // the section does not exist yet
-    bool breakBefore = false;  // the line before has no LF of its own
-    std::optional<std::string> current;  // the value of the entry replaced
-};
-
-// One streaming pass that finds the first entry to replace, or the place after the last entry
-// of the first matching section, or the end of the file.
-bool PlanWrite(IniInput& in, std::string_view section, std::string_view key, WritePlan& plan) {
-    LineScanner scanner(in);
-    ScannedLine line;
-    bool inside = false;
-    bool found = false;
-    std::uint64_t lastEnd = 0;
-    bool lastHasLineEnd = true;
-    while (scanner.Next(line)) {
-        lastEnd = line.end;
-        lastHasLineEnd = line.hasLineEnd;
-        ParsedLine parsed = ParseLine(line.Parsable());
-        if (parsed.kind == LineKind::Section) {
-            if (inside) break;
-            if (SameName(parsed.name, section)) {
-                inside = true;
-                found = true;
-                plan.at = line.end;
-                plan.breakBefore = !line.hasLineEnd;
-            }
-            continue;
-        }
-        if (inside && parsed.kind == LineKind::Entry) {
-            if (SameName(parsed.name, key)) {
-                plan.at = line.start;
-                plan.skipTo = line.end;
-                plan.breakBefore = false;
-                plan.current = ReadValue(parsed.Value());
-                return !scanner.failed();
-            }
-            plan.at = line.end;
-            plan.breakBefore = !line.hasLineEnd;
-        }
-    }
-    if (scanner.failed()) return false;
-    if (!found) {
-        plan.at = lastEnd;
-        plan.newSection = true;
-        plan.breakBefore = lastEnd > 0 && !lastHasLineEnd;
-    }
-    plan.skipTo = plan.at;
-    return true;
-}
-
-// The old file (null for none) with one edit made, through `append`.
-template <typename Append>
-bool ApplyOne(IniInput* old, const CleanEdit& edit, Append&& append) {
-    WritePlan plan;
-    if (old && !PlanWrite(*old, edit.section, edit.key, plan)) return false;
-    if (!old) plan.newSection = true;
-    std::string insert;
-    if (plan.breakBefore) insert += "\r\n";
-    if (plan.newSection) insert += edit.Header();
-    insert += edit.Line(plan.current);
-    if (old && !CopyRange(*old, 0, plan.at, append)) return false;
-    if (!append(std::string_view(insert))) return false;
-    return !old || CopyRange(*old, plan.skipTo, UINT64_MAX, append);
-}
-
 // Whether the lines an edit writes are read back as its own section header and its own entry. A
 // name that is not (a key with "=" or a leading ";", a section with "]", a name too long to be
-// looked at) makes a line that changes how later lines are read, which the one-pass plan below
-// does not follow.
+// looked at) would make a line that changes how later lines are read; no game entry has such a
+// name, and such a write is refused.
 bool ReadsBackAsWritten(const CleanEdit& edit) {
     const std::string headerLine = edit.Header();
     const std::string entryLine = edit.key + "=\r\n";
@@ -390,8 +321,8 @@ bool ReadsBackAsWritten(const CleanEdit& edit) {
            entry.kind == LineKind::Entry && entry.name == edit.key;
 }
 
-// Several edits planned from one pass over the old file. Each edit changes the file exactly as
-// PlanWrite and ApplyOne would, applied in turn: an entry found is replaced where it stands; a
+// Edits planned from one pass over the old file. Each edit changes the file as if applied to the
+// file the edits before it left: an entry found is replaced where it stands; a
 // new entry goes after the last entry of its section as the file stands by then (which may be an
 // entry an earlier edit added); a new section goes at the end of the file as it stands by then.
 // Lines added are kept as pieces hung on offsets of the old file, in order, and the new file is
@@ -620,59 +551,36 @@ std::optional<std::string> ReadIniKeyNames(IniStorage& storage, const std::strin
     return names;
 }
 
-bool WriteIniValue(IniStorage& storage, const std::string& file, const IniEdit& edit) {
-    const std::optional<CleanEdit> clean = Clean(edit);
-    if (!clean) return false;
-    std::unique_ptr<IniOutput> out = storage.OpenForWriting(file);
-    if (!out) return false;
-    auto append = [&](std::string_view bytes) { return out->Append(bytes); };
-    return ApplyOne(out->Old(), *clean, append) && out->Commit();
+bool IsWritableEntryName(const std::string& section, const std::string& key) {
+    const std::optional<CleanEdit> clean = Clean(IniEdit{section, key, "", nullptr});
+    return clean && ReadsBackAsWritten(*clean);
 }
 
-bool WriteIniValues(IniStorage& storage, const std::string& file, const std::vector<IniEdit>& edits) {
+IniWriteResult WriteIniValues(IniStorage& storage, const std::string& file,
+                              const std::vector<IniEdit>& edits) {
     bool allKept = true;
     std::vector<CleanEdit> clean;
     for (const IniEdit& edit : edits) {
-        if (std::optional<CleanEdit> c = Clean(edit)) {
+        std::optional<CleanEdit> c = Clean(edit);
+        if (c && ReadsBackAsWritten(*c)) {
             clean.push_back(std::move(*c));
         } else {
             allKept = false;
         }
     }
-    if (clean.empty()) return allKept;
+    const auto result = [&](bool written) {
+        return written && allKept ? IniWriteResult::Written : IniWriteResult::Failed;
+    };
+    if (clean.empty()) return result(true);
+    if (storage.Refusal(file) != IniRefusal::None) return IniWriteResult::Refused;
     std::unique_ptr<IniOutput> out = storage.OpenForWriting(file);
-    if (!out) return false;
+    if (!out) return IniWriteResult::Failed;
     IniInput* old = out->Old();
+    RewritePlan plan(clean);
+    if (old && !plan.Scan(*old)) return IniWriteResult::Failed;
+    for (const CleanEdit& edit : clean) plan.Apply(edit);
     auto append = [&](std::string_view bytes) { return out->Append(bytes); };
-
-    if (std::all_of(clean.begin(), clean.end(), ReadsBackAsWritten)) {
-        RewritePlan plan(clean);
-        if (old && !plan.Scan(*old)) return false;
-        for (const CleanEdit& edit : clean) plan.Apply(edit);
-        if (!plan.Emit(old, append)) return false;
-    } else {
-        // Names no game write uses: the edits are made one after the other on a copy in memory,
-        // by the single write's own steps, and the result is written once.
-        std::string content;
-        auto keep = [](std::string& into) {
-            return [&into](std::string_view bytes) {
-                into.append(bytes);
-                return true;
-            };
-        };
-        if (old && !CopyRange(*old, 0, UINT64_MAX, keep(content))) return false;
-        for (const CleanEdit& edit : clean) {
-            // No entry of such a name is ever removed.
-            if (edit.edit->remove) continue;
-            // A missing file and an empty one take a write alike.
-            MemoryIniInput in(content);
-            std::string next;
-            if (!ApplyOne(&in, edit, keep(next))) return false;
-            content = std::move(next);
-        }
-        if (!append(std::string_view(content))) return false;
-    }
-    return out->Commit() && allKept;
+    return result(plan.Emit(old, append) && out->Commit());
 }
 
 }  // namespace tumbix

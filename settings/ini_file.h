@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,15 +51,26 @@ struct IniEdit {
     bool remove = false;
 };
 
-// Store key=value in the section, creating the file, the section and the entry as needed; every
-// other line of the file is kept byte for byte. CR and LF are removed from the names and the
-// value. False when the file could not be updated; the old file is then left as it was.
-bool WriteIniValue(IniStorage& storage, const std::string& file, const IniEdit& edit);
+// Whether an entry of these names is written as a line that reads back as that very entry: names
+// not empty once trimmed and without line breaks, a key with no "=" that does not open like a
+// comment or a section header, a section with no "]", both short enough to be looked at. Writes of
+// other names are refused.
+bool IsWritableEntryName(const std::string& section, const std::string& key);
 
-// The edits in order, giving exactly the bytes that WriteIniValue with each in turn would give,
-// in one rewrite: the file is read once, written to one temporary file, synced and renamed once.
-// False when the file could not be updated (it is then left as it was), or when an edit has an
-// empty section or key (that edit alone is left out, as its own write would fail).
-bool WriteIniValues(IniStorage& storage, const std::string& file, const std::vector<IniEdit>& edits);
+// How a write ended.
+enum class IniWriteResult : std::uint8_t {
+    Written,
+    Failed,   // the file could not be updated and is left as it was
+    Refused,  // the storage leaves this file alone on purpose (IniStorage::Refusal says why)
+};
+
+// The edits in order, in one rewrite: the file is read, written to one temporary file, synced
+// and renamed once; each edit replaces the first entry of its key in the first section of its
+// name, or adds one after that section's last entry, or adds the section at the end of the file,
+// as the file stands after the edits before it. CR and LF are removed from the names and the
+// values; every other line is kept byte for byte. An edit whose names are not writable is left
+// out and makes the result Failed; the others are still written.
+IniWriteResult WriteIniValues(IniStorage& storage, const std::string& file,
+                              const std::vector<IniEdit>& edits);
 
 }  // namespace tumbix

@@ -76,15 +76,33 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// The file a write really changes: a symbolic link is followed to its target, so the link stays.
-std::string ResolveLinks(std::string path) {
+// The file a name stands for once its symbolic links are followed, and whether a link on the way
+// belongs to another account.
+struct ResolvedName {
+    std::string path;
+    bool viaLink = false;
+    bool foreignLink = false;
+};
+
+// The rule the kernel's protected_symlinks applies in shared folders, kept everywhere: a link is
+// followed for a write only when it is the player's own; the file it leads to is checked apart.
+ResolvedName ResolveLinks(std::string path) {
+    ResolvedName resolved;
+    const uid_t me = ::geteuid();
     for (int hops = 0; hops < 40; ++hops) {
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        if (info.st_uid != me) {
+            resolved.foreignLink = true;
+            break;
+        }
         std::vector<char> target(256);
         for (;;) {
             ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-            if (n < 0) return path;
+            if (n < 0) {
+                target.clear();
+                break;
+            }
             if (static_cast<std::size_t>(n) < target.size()) {
                 target.resize(static_cast<std::size_t>(n));
                 break;
@@ -92,14 +110,25 @@ std::string ResolveLinks(std::string path) {
             target.resize(target.size() * 2);
         }
         std::string next(target.begin(), target.end());
-        if (next.empty()) return path;
+        if (next.empty()) break;
         if (next.front() != '/') {
             std::size_t slash = path.rfind('/');
             if (slash != std::string::npos) next = path.substr(0, slash + 1) + next;
         }
+        resolved.viaLink = true;
         path = next;
     }
-    return path;
+    resolved.path = std::move(path);
+    return resolved;
+}
+
+bool TooLarge(const struct stat& info) {
+    return S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > MaxIniFileBytes;
+}
+
+// A file reached through a link must be the player's too.
+bool ForeignTarget(const ResolvedName& name, const struct stat& target) {
+    return name.viaLink && target.st_uid != ::geteuid();
 }
 
 // umask can only be read by setting it; the game has one thread, so the short-lived change is safe.
@@ -221,12 +250,18 @@ public:
         struct stat info {};
         int fd = OpenRegularFile(file, &info);
         if (fd < 0) return nullptr;
+        if (TooLarge(info)) {
+            ::close(fd);
+            return nullptr;
+        }
         return std::make_unique<DiskInput>(fd);
     }
 
     std::unique_ptr<IniOutput> OpenForWriting(const std::string& file) override {
         if (file.empty()) return nullptr;
-        std::string target = ResolveLinks(file);
+        const ResolvedName name = ResolveLinks(file);
+        if (name.foreignLink) return nullptr;
+        std::string target = name.path;
         std::size_t slash = target.rfind('/');
         std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
         const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -243,7 +278,10 @@ public:
         // was.
         struct stat oldInfo {};
         if (::stat(target.c_str(), &oldInfo) == 0) {
-            if (!S_ISREG(oldInfo.st_mode) || !MarkedWritable(target, oldInfo)) return nullptr;
+            if (!S_ISREG(oldInfo.st_mode) || !MarkedWritable(target, oldInfo) ||
+                TooLarge(oldInfo) || ForeignTarget(name, oldInfo)) {
+                return nullptr;
+            }
         } else if (errno != ENOENT) {
             return nullptr;
         }
@@ -262,23 +300,39 @@ public:
         int oldFd = -1;
         if (::stat(target.c_str(), &oldInfo) == 0) {
             oldFd = OpenRegularFile(target, &oldInfo);
+            if (oldFd >= 0 && (TooLarge(oldInfo) || ForeignTarget(name, oldInfo))) {
+                ::close(oldFd);
+                oldFd = -1;
+            }
             if (oldFd < 0) return fail();
         } else if (errno != ENOENT) {
             return fail();
         }
         FileHandle old(oldFd);
 
+        if (old.get() >= 0 && ::fchown(temp.get(), oldInfo.st_uid, oldInfo.st_gid) != 0) {
+            // Only root may hand the file to another owner; a member of the file's group can
+            // still give it that group, so a scores file shared by a group stays the group's.
+            (void)!::fchown(temp.get(), static_cast<uid_t>(-1), oldInfo.st_gid);
+        }
+        // After the owner: a change of owner clears the set-id bits.
         if (::fchmod(temp.get(), old.get() >= 0 ? (oldInfo.st_mode & 07777) : NewFileMode()) != 0) {
             return fail();
-        }
-        if (old.get() >= 0 && ::geteuid() == 0) {
-            // Only root can hand the file back to its owner; a failure here changes nothing else.
-            (void)!::fchown(temp.get(), oldInfo.st_uid, oldInfo.st_gid);
         }
         std::unique_ptr<IniInput> oldInput;
         if (old.get() >= 0) oldInput = std::make_unique<DiskInput>(old.Release());
         return std::make_unique<DiskOutput>(std::move(target), std::move(dir), std::move(tempPath),
                                             temp.Release(), std::move(oldInput));
+    }
+
+    IniRefusal Refusal(const std::string& file) override {
+        if (file.empty()) return IniRefusal::None;
+        struct stat info {};
+        const bool exists = ::stat(file.c_str(), &info) == 0;
+        if (exists && TooLarge(info)) return IniRefusal::TooLarge;
+        const ResolvedName name = ResolveLinks(file);
+        if (name.foreignLink || (exists && ForeignTarget(name, info))) return IniRefusal::ForeignLink;
+        return IniRefusal::None;
     }
 };
 

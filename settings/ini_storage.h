@@ -32,18 +32,34 @@ public:
     virtual bool Commit() = 0;
 };
 
+// No settings file the game writes comes near this; a larger one is left alone, unread.
+inline constexpr std::uint64_t MaxIniFileBytes = 64u << 20;
+
+// Why a settings file is left alone on purpose, which is not a failed write.
+enum class IniRefusal : std::uint8_t {
+    None,
+    TooLarge,     // over MaxIniFileBytes: neither read nor rewritten
+    ForeignLink,  // a symbolic link that is not the player's, or leads to a file that is not:
+                  // read, but never written through
+};
+
 class IniStorage {
 public:
     virtual ~IniStorage() = default;
-    // Null when the file is missing or anything but a regular file.
+    // Null when the file is missing, anything but a regular file, or refused as too large.
     virtual std::unique_ptr<IniInput> OpenForReading(const std::string& file) = 0;
     // Null when the file cannot be written: a read-only file or folder, a missing folder, a lock
-    // held by a hung writer.
+    // held by a hung writer, or a refusal.
     virtual std::unique_ptr<IniOutput> OpenForWriting(const std::string& file) = 0;
+    // Whether the file as it stands now is one to leave alone, and why.
+    virtual IniRefusal Refusal(const std::string& /*file*/) { return IniRefusal::None; }
 };
 
 // The real files. A write goes to a locked temporary file beside the settings file, which is
-// synced and renamed over it; a symbolic link is followed, so the link stays.
+// synced and renamed over it, with the old file's mode, group and (where the process may set
+// it) owner. A symbolic link is followed, so the link stays, but only when the link and the file
+// it leads to both belong to the player: a link in a shared folder must not let the game write
+// into someone else's file.
 IniStorage& DiskIniStorage();
 
 // An input over bytes held in memory, which must outlive it.

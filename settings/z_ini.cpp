@@ -119,6 +119,7 @@ std::string Z_INI::GetIniStr(const std::string& section, const std::string& key,
         ReportTrappedError(notifier_, "UINI-GIS", NameText(section, key), false);
         return "";
     }
+    if (RefusedForReading(file)) return def;
     const bool keyList = key == KeyListName;
     std::string text = (keyList ? ReadIniKeyNames(storage_, file, section)
                                 : ReadIniValue(storage_, file, section, key))
@@ -131,6 +132,7 @@ std::string Z_INI::GetIniStr(const std::string& section, const std::string& key,
 
 int16_t Z_INI::GetIniInt(const std::string& section, const std::string& key, int16_t def,
                          const std::string& file, bool writeBack) {
+    if (RefusedForReading(file)) return def;
     std::optional<std::string> text = ReadIniValue(storage_, file, section, key);
     int16_t value = text ? LeadingInt16(*text) : MissingIntMarker;
     if (value != MissingIntMarker) return value;
@@ -144,12 +146,12 @@ bool Z_INI::GetIniFlag(const std::string& section, const std::string& key, bool 
     return !s.empty() && (s[0] == 'Y' || s[0] == 'y');
 }
 
-void Z_INI::PutIniStr(const std::string& section, const std::string& key, const std::string& value,
+bool Z_INI::PutIniStr(const std::string& section, const std::string& key, const std::string& value,
                       const std::string& file) {
-    Write(IniEdit{section, key, value, nullptr}, file);
+    return Write(IniEdit{section, key, value, nullptr}, file);
 }
 
-void Z_INI::RaiseIniInt(const std::string& section, const std::string& key, int16_t value,
+bool Z_INI::RaiseIniInt(const std::string& section, const std::string& key, int16_t value,
                         const std::string& file) {
     IniEdit edit{section, key, std::to_string(value), nullptr};
     edit.valueFrom = [value](const std::optional<std::string>& current) {
@@ -157,7 +159,24 @@ void Z_INI::RaiseIniInt(const std::string& section, const std::string& key, int1
         const int16_t stored = current ? LeadingInt16(*current) : MissingIntMarker;
         return std::to_string(stored != MissingIntMarker && stored > value ? stored : value);
     };
-    Write(std::move(edit), file);
+    return Write(std::move(edit), file);
+}
+
+bool Z_INI::RefusedForReading(const std::string& file) {
+    const IniRefusal refusal = storage_.Refusal(file);
+    // A link that is not the player's is still read: only a write through it is refused.
+    if (refusal != IniRefusal::TooLarge) return false;
+    Announce(file, refusal);
+    return true;
+}
+
+void Z_INI::Announce(const std::string& file, IniRefusal refusal) {
+    if (refusal == IniRefusal::None) return;
+    for (const auto& told : announced_) {
+        if (told.first == file && told.second == refusal) return;
+    }
+    announced_.emplace_back(file, refusal);
+    notifier_.ShowMessage(refusal == IniRefusal::TooLarge ? TooLargeText(file) : ForeignLinkText(file));
 }
 
 void Z_INI::DeleteIniEntry(const std::string& section, const std::string& key,
@@ -167,25 +186,21 @@ void Z_INI::DeleteIniEntry(const std::string& section, const std::string& key,
     Write(std::move(edit), file);
 }
 
-void Z_INI::Write(IniEdit edit, const std::string& file) {
-    if (IsEmptyName(edit.section) || IsEmptyName(edit.key)) {
+bool Z_INI::Write(IniEdit edit, const std::string& file) {
+    if (IsEmptyName(edit.section) || IsEmptyName(edit.key) ||
+        !IsWritableEntryName(edit.section, edit.key)) {
         ReportTrappedError(notifier_, "UINI-PISTR", NameText(edit.section, edit.key), false);
-        return;
+        return false;
     }
-    if (sequenceDepth_ > 0) {
-        pending_.push_back(PendingWrite{file, std::move(edit)});
-        return;
-    }
-    if (!folderToCreate_.empty()) MakeFolders(folderToCreate_);
-    const bool written = edit.remove ? WriteIniValues(storage_, file, {edit})
-                                     : WriteIniValue(storage_, file, edit);
-    if (!written) notifier_.ShowMessage("Error updating file " + file);
+    pending_.push_back(PendingWrite{file, std::move(edit)});
+    if (sequenceDepth_ > 0) return true;
+    return ApplyPending();
 }
 
-void Z_INI::ApplyPending() {
+bool Z_INI::ApplyPending() {
     std::vector<PendingWrite> pending = std::move(pending_);
     pending_.clear();
-    if (pending.empty()) return;
+    if (pending.empty()) return true;
     if (!folderToCreate_.empty()) MakeFolders(folderToCreate_);
     // One rewrite per file, in the order the files were first written; the game has only one.
     std::vector<std::string> files;
@@ -193,24 +208,56 @@ void Z_INI::ApplyPending() {
         if (std::find(files.begin(), files.end(), w.file) == files.end()) files.push_back(w.file);
     }
     std::optional<std::string> failed;
+    bool written = true;
     for (const std::string& file : files) {
         std::vector<IniEdit> edits;
         for (PendingWrite& w : pending) {
             if (w.file == file) edits.push_back(std::move(w.edit));
         }
-        if (!WriteIniValues(storage_, file, edits) && !failed) failed = file;
+        switch (WriteIniValues(storage_, file, edits)) {
+            case IniWriteResult::Written:
+                notifier_.SettingsSaved(file);
+                break;
+            case IniWriteResult::Refused:
+                written = false;
+                Announce(file, storage_.Refusal(file));
+                break;
+            case IniWriteResult::Failed:
+                written = false;
+                if (!failed) failed = file;
+                break;
+        }
     }
-    if (failed) notifier_.ShowMessage("Error updating file " + *failed);
+    // A file that stays unwritable is told once, not at every save, until a save gets through.
+    if (failed && !failing_) notifier_.ShowMessage("Error updating file " + *failed);
+    if (failed) {
+        failing_ = true;
+    } else if (written) {
+        failing_ = false;
+    }
+    lastSaveWritten_ = written;
+    return written;
 }
 
-void Z_INI::PutIniInt(const std::string& section, const std::string& key, int16_t value,
+bool Z_INI::PutIniInt(const std::string& section, const std::string& key, int16_t value,
                       const std::string& file) {
-    PutIniStr(section, key, std::to_string(value), file);
+    return PutIniStr(section, key, std::to_string(value), file);
 }
 
-void Z_INI::PutIniFlag(const std::string& section, const std::string& key, bool value,
+bool Z_INI::PutIniFlag(const std::string& section, const std::string& key, bool value,
                        const std::string& file) {
-    PutIniStr(section, key, value ? "Y" : "N", file);
+    return PutIniStr(section, key, value ? "Y" : "N", file);
+}
+
+std::string TooLargeText(const std::string& file) {
+    return "The settings file " + file + " is larger than 64 MB." + LineBreak +
+           "The game leaves it as it is and plays with its default settings.";
+}
+
+std::string ForeignLinkText(const std::string& file) {
+    return "The settings file " + file + " is a link that is not yours, or leads to a file that " +
+           "is not yours." + LineBreak + "The game will not write there; this run's changes are " +
+           "not kept.";
 }
 
 std::string NextToken(const std::string& separator, std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ public:
         Z_INI& ini_;
     };
 
+    // Each write returns whether it reached the file; inside a sequence it returns true, and
+    // LastSaveWritten tells once the sequence has ended.
+    //
+    // A failed write shows "Error updating file" and the path, once: while the file stays
+    // unwritable, later saves fail silently, until one gets through and the next failure is told
+    // again. A file the storage refuses (too large, or a link that is not the player's) is told
+    // once for the run and is not counted as a failure.
+    bool LastSaveWritten() const { return lastSaveWritten_; }
+
     // A folder the settings file lives in that may not exist yet (a fresh home's
     // ~/.config/tumbix): it is made, with its parents, before a write needs it.
     void SetFolderToCreate(std::string folder) { folderToCreate_ = std::move(folder); }
@@ -52,11 +62,11 @@ public:
                       const std::string& file, bool writeBack);
     bool GetIniFlag(const std::string& section, const std::string& key, bool def,
                     const std::string& file, bool writeBack);
-    void PutIniStr(const std::string& section, const std::string& key, const std::string& value,
+    bool PutIniStr(const std::string& section, const std::string& key, const std::string& value,
                    const std::string& file);
-    void PutIniInt(const std::string& section, const std::string& key, int16_t value,
+    bool PutIniInt(const std::string& section, const std::string& key, int16_t value,
                    const std::string& file);
-    void PutIniFlag(const std::string& section, const std::string& key, bool value,
+    bool PutIniFlag(const std::string& section, const std::string& key, bool value,
                     const std::string& file);
     // Remove an entry (the first of its key in the first section of its name); nothing when it is
     // missing. Every other line of the file is kept.
@@ -64,7 +74,7 @@ public:
     // PutIniInt, unless the entry already holds a higher integer: then that one is written. The
     // comparison is made with the file as it stands when the write is applied, under the write's
     // lock, so a higher value another copy of the game has stored meanwhile is kept.
-    void RaiseIniInt(const std::string& section, const std::string& key, int16_t value,
+    bool RaiseIniInt(const std::string& section, const std::string& key, int16_t value,
                      const std::string& file);
 
 private:
@@ -72,15 +82,25 @@ private:
         std::string file;
         IniEdit edit;
     };
-    void Write(IniEdit edit, const std::string& file);
-    void ApplyPending();
+    bool Write(IniEdit edit, const std::string& file);
+    bool ApplyPending();
+    // A file too large to read gives every read its default; told once.
+    bool RefusedForReading(const std::string& file);
+    void Announce(const std::string& file, IniRefusal refusal);
 
     Notifier& notifier_;
     IniStorage& storage_;
     std::string folderToCreate_;
     int sequenceDepth_ = 0;
     std::vector<PendingWrite> pending_;
+    bool failing_ = false;
+    bool lastSaveWritten_ = true;
+    std::vector<std::pair<std::string, IniRefusal>> announced_;
 };
+
+// What the game says, once, of a settings file it leaves alone.
+std::string TooLargeText(const std::string& file);
+std::string ForeignLinkText(const std::string& file);
 
 // The part of text before the first separator; text keeps what follows it.
 std::string NextToken(const std::string& separator, std::string& text);

@@ -19,6 +19,7 @@
 #include "settings/ini_file.h"
 #include "settings/ini_storage.h"
 #include "settings/notifier.h"
+#include "settings/z_always.h"
 #include "settings/z_ini.h"
 #include "tests/fuzz/settings_properties.h"
 
@@ -35,10 +36,13 @@ namespace {
         if (!(cond)) Broken(#cond, __LINE__);       \
     } while (0)
 
-// Every game key is valid and every write goes to a writable file, so any message is a fault.
+// Every game key is valid and every write goes to a writable file, so any message is a fault,
+// but for the refusal of a name that would not read back, when it is expected.
 class FailingNotifier : public Notifier {
 public:
+    std::string expected;
     void ShowMessage(const std::string& text) override {
+        if (!expected.empty() && text == expected) return;
         std::fprintf(stderr, "settings fuzz: unexpected message: %s\n", text.c_str());
         std::abort();
     }
@@ -237,7 +241,7 @@ struct PlannedWrite {
     enum Kind {
         OneLine,  // changes its own line alone, to `storedText`, and reads back by `readBack`
         Nothing,  // leaves the file as it was
-        Unruled,  // a name no game write uses: may change how other lines read
+        Unruled,  // a name no game write uses: written when it reads back, else refused
     };
     Kind kind;
     std::string section, key;
@@ -311,6 +315,9 @@ void CheckSettingsInput(Scratch& s, const uint8_t* data, std::size_t size, Entry
     const std::size_t cut = size == 0 ? 0 : (h >> 11) % size;
     const std::string oddSection = SomeName(content.substr(cut, 1 + (h >> 5) % 6));
     const std::string oddKey = SomeName(content.substr(size - cut, 1 + (h >> 17) % 6));
+    if (!IsWritableEntryName(oddSection, oddKey)) {
+        notifier.expected = TrappedErrorText("UINI-PISTR", "<" + oddSection + "><" + oddKey + ">", false);
+    }
 
     // The game entries whose reads are checked, before and after each write.
     std::vector<GameEntry> entries = allEntries;
@@ -379,7 +386,8 @@ void CheckSettingsInput(Scratch& s, const uint8_t* data, std::size_t size, Entry
         // A window closed minimised or maximised stores nothing.
         {PlannedWrite::Nothing, "", "", nullptr,
          [&](Z_INI& z) { SaveFormPosn(z, file, "frmMain", false, 1, 2, 3, 4); }, nullptr},
-        {PlannedWrite::Unruled, oddSection, oddKey, nullptr,
+        {IsWritableEntryName(oddSection, oddKey) ? PlannedWrite::Unruled : PlannedWrite::Nothing,
+         oddSection, oddKey, nullptr,
          [&](Z_INI& z) { z.PutIniStr(oddSection, oddKey, text, file); }, nullptr},
     };
 

@@ -285,7 +285,7 @@ TEST_F(IniTest, EmptySectionOrKeyIsATrappedErrorThatGoesOn) {
 // A file, or its folder, that cannot take the write.
 enum class Blocker { ReadOnlyFile, FileIsFolder, ReadOnlyFolder, MissingFolder };
 
-TEST(IniFailures, EachFailedWriteShowsOneMessageAndLosesNothing) {
+TEST(IniFailures, AFileThatStaysUnwritableIsToldOnceAndLosesNothing) {
     for (Blocker blocker : {Blocker::ReadOnlyFile, Blocker::FileIsFolder, Blocker::ReadOnlyFolder,
                             Blocker::MissingFolder}) {
         SCOPED_TRACE(static_cast<int>(blocker));
@@ -320,8 +320,8 @@ TEST(IniFailures, EachFailedWriteShowsOneMessageAndLosesNothing) {
         ini.PutIniFlag("General", "Sounds", true, file);
         EXPECT_EQ(ini.GetIniInt("Scores", "L1", 0, file, true), 0);
 
-        const std::string message = "Error updating file " + file;
-        EXPECT_EQ(notifier.messages, (std::vector<std::string>(3, message)));
+        // One message for the three failed writes: the file stays unwritable throughout.
+        EXPECT_EQ(notifier.messages, std::vector<std::string>{"Error updating file " + file});
         EXPECT_EQ(notifier.endCalls, 0);
         EXPECT_EQ(dir.Names(), namesBefore);
         if (blocker == Blocker::FileIsFolder) {
@@ -331,6 +331,30 @@ TEST(IniFailures, EachFailedWriteShowsOneMessageAndLosesNothing) {
             EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, file, false), 3);
         }
     }
+}
+
+// After a write that gets through, the next failure is told again.
+TEST_F(IniTest, AFailureAfterASuccessfulWriteIsToldAgain) {
+    WriteFile(file, "[General]\r\nLastLevel=3\r\n");
+    const std::string message = "Error updating file " + file;
+    const auto writable = [&](bool on) { ::chmod(file.c_str(), on ? 0600 : 0400); };
+    writable(false);
+    EXPECT_FALSE(ini.PutIniInt("General", "LastLevel", 4, file));
+    {
+        Z_INI::SaveSequence save(ini);
+        ini.PutIniInt("Scores", "L1", 5, file);
+    }
+    EXPECT_FALSE(ini.LastSaveWritten());
+    EXPECT_EQ(notifier.messages, std::vector<std::string>{message});
+    writable(true);
+    EXPECT_TRUE(ini.PutIniInt("General", "LastLevel", 6, file));
+    EXPECT_TRUE(ini.LastSaveWritten());
+    EXPECT_EQ(notifier.messages.size(), 1u);
+    writable(false);
+    EXPECT_FALSE(ini.PutIniInt("General", "LastLevel", 7, file));
+    EXPECT_FALSE(ini.PutIniInt("General", "LastLevel", 8, file));
+    EXPECT_EQ(notifier.messages, (std::vector<std::string>{message, message}));
+    EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, file, false), 6);
 }
 
 TEST_F(IniTest, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporaryFile) {

@@ -41,7 +41,7 @@ TEST(remove_entry, only_the_entrys_own_line_goes) {
     for (const Row& r : rows) {
         MemoryIniStorage storage;
         storage.files["t.ini"] = r.before;
-        EXPECT_TRUE(WriteIniValues(storage, "t.ini", r.edits)) << r.name;
+        EXPECT_EQ(WriteIniValues(storage, "t.ini", r.edits), IniWriteResult::Written) << r.name;
         EXPECT_EQ(storage.files["t.ini"], r.after) << r.name;
     }
 }

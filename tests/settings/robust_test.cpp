@@ -105,25 +105,65 @@ TEST_F(IniTest, HeadersAcrossPiecesOfTheFileReadAsInOnePiece) {
     }
 }
 
-TEST_F(IniTest, AHundredMegabyteFileReadsInBoundedMemory) {
-    constexpr off_t HugeSize = 100 << 20;
-    {
-        // Real lines first, then a sparse run of NUL bytes (one enormous line), then a section.
-        std::string lines = "[General]\r\nLastLevel=5\r\n[Filler]\r\n";
-        std::string block;
-        while (block.size() < (1 << 20)) block += "SomeKey=some value of filler\r\n";
-        int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::write(fd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
-        for (int i = 0; i < 10; ++i) {
-            ASSERT_EQ(::write(fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
-        }
-        const std::string tail = "\r\n[Tail]\r\nK=late\r\n";
-        ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), HugeSize - static_cast<off_t>(tail.size())),
-                  static_cast<ssize_t>(tail.size()));
-        ::close(fd);
+// A sparse file of `size` bytes: real lines first, then a run of NUL bytes (one enormous line),
+// then a last section.
+void WriteSparseFile(const std::string& file, off_t size) {
+    std::string lines = "[General]\r\nLastLevel=5\r\n[Filler]\r\n";
+    std::string block;
+    while (block.size() < (1 << 20)) block += "SomeKey=some value of filler\r\n";
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(::write(fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
     }
-    ASSERT_EQ(std::filesystem::file_size(file), static_cast<uintmax_t>(HugeSize));
+    const std::string tail = "\r\n[Tail]\r\nK=late\r\n";
+    ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())),
+              static_cast<ssize_t>(tail.size()));
+    ::close(fd);
+    ASSERT_EQ(std::filesystem::file_size(file), static_cast<uintmax_t>(size));
+}
+
+// Above 64 MB the file is not the game's: nothing is read from it or written to it, every read
+// gives its default, and the player is told once.
+TEST_F(IniTest, AFileOverTheSizeLimitIsLeftAloneAndToldOnce) {
+    WriteSparseFile(file, off_t{100} << 20);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const auto head = [&] {
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes(64, '\0');
+        in.read(bytes.data(), 64);
+        return bytes;
+    };
+    const std::string headBefore = head();
+
+    EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, file, false), 1);
+    EXPECT_EQ(ini.GetIniStr("Tail", "K", "dflt", file, true), "dflt");
+    EXPECT_FALSE(ini.PutIniInt("General", "LastLevel", 7, file));
+    {
+        Z_INI::SaveSequence save(ini);
+        ini.PutIniFlag("General", "Sounds", true, file);
+        ini.RaiseIniInt("Scores", "L1", 150, file);
+    }
+    EXPECT_FALSE(ini.LastSaveWritten());
+    EXPECT_EQ(notifier.messages, std::vector<std::string>{TooLargeText(file)});
+
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(head(), headBefore);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"tumbix.ini"});
+}
+
+TEST_F(IniTest, AFileJustUnderTheSizeLimitReadsInBoundedMemory) {
+    constexpr off_t HugeSize = (off_t{64} << 20) - 1;
+    WriteSparseFile(file, HugeSize);
+    if (HasFatalFailure()) return;
 
     const long memoryBefore = PeakMemoryKb();
     const auto start = std::chrono::steady_clock::now();
@@ -133,7 +173,7 @@ TEST_F(IniTest, AHundredMegabyteFileReadsInBoundedMemory) {
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 20.0);
-    // Two full passes over 100 MB must not hold the file: well under its size in new memory.
+    // Two full passes over 64 MB must not hold the file: well under its size in new memory.
     EXPECT_LT(PeakMemoryKb() - memoryBefore, 16 * 1024);
 }
 

@@ -57,13 +57,15 @@ std::vector<Write> OrderWrites() {
             {"Extra", "New1", "g"}};
 }
 
-// Names whose lines read back as something else: a key with "=" or a leading ";", a key that is a
-// section header, a section with "]", a key too long to be looked at.
+// Names whose lines would read back as something else: a key with "=" or a leading ";", a key
+// that is a section header, a section with "]", a key too long to be looked at; between them
+// writes of plain names.
 std::vector<Write> StrangeNameWrites() {
     return {{"General", "a=b", "1"},        {"General", ";c", "2"},       {"x]y", "k", "3"},
             {"General", "[q]", "4"},        {"q", "k2", "5"},             {"General", "Z", "6"},
             {"General", std::string(70000, 'k'), "7"}, {"x]y", "k", "8"}, {"General", "a", "9"}};
 }
+constexpr int StrangeNamesRefused = 6;
 
 std::string LongFile() {
     std::string text = "; a settings file grown by hand\r\n";
@@ -148,8 +150,7 @@ TEST_F(SaveSequenceTest, GivesTheBytesOfTheWritesOneByOneInOneRewrite) {
         const char* what;
         std::vector<Write> writes;
     } lists[] = {{"game writes", GameWrites()},
-                 {"order writes", OrderWrites()},
-                 {"strange names", StrangeNameWrites()}};
+                 {"order writes", OrderWrites()}};
     for (const FileCase& file : Files()) {
         for (const auto& list : lists) {
             SCOPED_TRACE(std::string(file.what) + ", " + list.what);
@@ -162,6 +163,27 @@ TEST_F(SaveSequenceTest, GivesTheBytesOfTheWritesOneByOneInOneRewrite) {
             EXPECT_EQ(sequence.rewrites, 1);
             EXPECT_TRUE(single.messages.empty());
             EXPECT_TRUE(sequence.messages.empty());
+        }
+    }
+}
+
+// Such a write would change how the lines after it read; it is refused as a write with an empty
+// name is, and the writes around it go on as if it had not been asked for.
+TEST_F(SaveSequenceTest, NamesThatWouldNotReadBackAreRefused) {
+    std::vector<Write> plain;
+    for (const Write& w : StrangeNameWrites()) {
+        if (IsWritableEntryName(w.section, w.key)) plain.push_back(w);
+    }
+    ASSERT_EQ(plain.size(), StrangeNameWrites().size() - StrangeNamesRefused);
+    for (const FileCase& file : Files()) {
+        SCOPED_TRACE(file.what);
+        const Result plainOnly = Run(file, plain, false);
+        for (bool inSequence : {false, true}) {
+            const Result strange = Run(file, StrangeNameWrites(), inSequence);
+            EXPECT_TRUE(strange.bytes == plainOnly.bytes) << inSequence;
+            EXPECT_EQ(strange.rewrites, inSequence ? 1 : static_cast<int>(plain.size()));
+            ASSERT_EQ(strange.messages.size(), static_cast<std::size_t>(StrangeNamesRefused));
+            EXPECT_EQ(strange.messages[0], TrappedErrorText("UINI-PISTR", "<General><a=b>", false));
         }
     }
 }

@@ -3,6 +3,9 @@
 // settings file, and every kind of bad input refused with status 2 and one line on standard error.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -311,19 +314,22 @@ TEST(SettingsFileTest, GameCarriesOverTwoRuns) {
     stored.insert(stored.begin() + 2, "Sounds=N\r");
     EXPECT_EQ(Lines(ReadFile(ini)), stored);
 
-    // Run 3 plays without sound; a bad line stores nothing.
+    // Run 3 plays without sound and stops at a bad line: the level started and the best made
+    // before it were stored as they happened.
     ToolRun third = RunTool({"play", "--ini", ini}, "level 6\n" + ReachGoal + "level 0\n");
     EXPECT_EQ(third.status, 2);
     EXPECT_EQ(Lines(third.out), (std::vector<std::string>{"level 4", "level 6", "end-of-level 6 54"}));
+    stored = {"[General]\r", "LastLevel=6\r", "Sounds=N\r", "[Scores]\r", "L9=54\r", "L6=54\r"};
     EXPECT_EQ(Lines(ReadFile(ini)), stored);
     std::remove(ini.c_str());
 }
 
-TEST(SettingsFileTest, UnwritableFileGivesOneMessageForTheUnload) {
+TEST(SettingsFileTest, UnwritableFileGivesOneMessageForTheRun) {
     // A path through a plain file cannot be created, whoever runs the test.
     std::string notADirectory = TempFile("x");
     std::string ini = notADirectory + "/tumbix.ini";
-    // The unload stores the last level alone, then with a new best, then with 25 reset scores.
+    // The unload stores the last level alone; a new best and a reset are saved when made, and
+    // the failed saves after the first say nothing more.
     for (const std::string& script : {std::string("show\n"), "choose QUIT\n" + ReachGoal,
                                       "reset yes\nchoose QUIT\n" + ReachGoal}) {
         ToolRun run = RunTool({"play", "--ini", ini}, script);
@@ -334,7 +340,8 @@ TEST(SettingsFileTest, UnwritableFileGivesOneMessageForTheUnload) {
             continue;  // on to the removal of the file below
         }
         EXPECT_EQ(lines.front(), "level 1");
-        EXPECT_EQ(lines.back(), "message Error updating file " + ini);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "message Error updating file " + ini),
+                  lines.end());
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [](const std::string& l) { return l.rfind("message", 0) == 0; }),
                   1)
@@ -365,6 +372,39 @@ TEST(SettingsFileTest, GarbageReadsAsDefaults) {
             << r.file;
         std::remove(ini.c_str());
     }
+}
+
+// A sparse 100 MB settings file: not read, not rewritten, told once; the game plays on defaults.
+TEST(SettingsFileTest, AFileOverSixtyFourMegabytesIsLeftAloneAndToldOnce) {
+    std::string ini = TempFile("[General]\r\nLastLevel=9\r\n[Scores]\r\nL1=300\r\n");
+    ASSERT_EQ(::truncate(ini.c_str(), off_t{100} << 20), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+
+    ToolRun run = RunTool({"play", "--ini", ini},
+                          "scores\nlevel 5\nsound-menu\nreset yes\nchoose AGAIN\n" + ReachGoal);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    // Told at the first read, before the first level starts.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "level 1");
+    std::vector<std::string> messages;
+    for (const std::string& line : lines) {
+        if (line.rfind("message ", 0) == 0) messages.push_back(line);
+    }
+    ASSERT_EQ(messages.size(), 1u) << run.out;
+    EXPECT_NE(messages[0].find(ini + " is larger than 64 MB"), std::string::npos);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), ScoresWith({}, "Beginner Level 1")[0]),
+              lines.end());
+
+    struct stat after {};
+    ASSERT_EQ(::stat(ini.c_str(), &after), 0);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    std::remove(ini.c_str());
 }
 
 struct BadInput {

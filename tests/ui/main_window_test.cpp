@@ -99,21 +99,57 @@ TEST_F(MainWindow, ExitClosesTheChannelsThenWritesPlacementLevelAndScoresInOrder
     EXPECT_EQ(text, expected);
 }
 
-// The unload's writes (placement, last level, 25 reset scores) are one save: a settings file that
-// cannot be written shows one message for them, and the game still ends.
-TEST_F(MainWindow, AnUnwritableSettingsFileShowsOneMessageAtExit) {
+// A reset is saved at once, in one save: a settings file that cannot be written shows one message
+// for it, the unload's writes then fail without another, and the game still ends.
+TEST_F(MainWindow, AnUnwritableSettingsFileShowsOneMessageForTheResetAndTheExit) {
     const std::string stored = "[General]\r\nLastLevel=4\r\n[Scores]\r\nL1=150\r\n";
     WriteIni(stored);
     std::filesystem::permissions(IniPath(), std::filesystem::perms::owner_read);
     Open();
     answers.push_back(true);
     form->mnuResetScores->trigger();
-    ASSERT_EQ(boxes.size(), 1u);  // the question
+    const std::string error = "Error updating file " + IniPath().string();
+    ASSERT_EQ(boxes.size(), 2u);  // the question, then the failed save
+    EXPECT_EQ(boxes[1], error);
     form->mnuExit->trigger();
     EXPECT_EQ(exits, std::vector<int>{0});
-    EXPECT_EQ(std::vector<std::string>(boxes.begin() + 1, boxes.end()),
-              std::vector<std::string>{"Error updating file " + IniPath().string()});
+    EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(ReadText(IniPath()), stored);
+}
+
+// Each new best is saved when the end-of-level box records it. While the file stays unwritable
+// the player is told once, not at every level end; after a save that gets through, the next
+// failure is told again.
+TEST_F(MainWindow, AnUnwritableFileDuringPlayIsToldOnceUntilASaveGetsThrough) {
+    WriteIni("[General]\r\nLastLevel=1\r\n");
+    OpenShown();
+    Game& g = form->game();
+    const auto endLevel = [&](int16_t score) {
+        LayBoard(*form, {"QHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHHH", "HHHHHHWX"},
+                 7, 6);
+        g.score = score;
+        WhenModal dialog(
+            [](QWidget* modal) { static_cast<frmEOGame*>(modal)->cmdTryAgain->click(); });
+        ClickClient(Qt::LeftButton, CellPoint(7, 6, {22, 22}));
+        EXPECT_FALSE(dialog.missed);
+    };
+    const auto writable = [&](bool on) { ::chmod(IniPath().c_str(), on ? 0600 : 0400); };
+    const std::string error = "Error updating file " + IniPath().string();
+
+    writable(false);
+    endLevel(120);
+    endLevel(130);
+    endLevel(140);
+    EXPECT_EQ(boxes, std::vector<std::string>{error});
+    writable(true);
+    endLevel(150);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_NE(ReadText(IniPath()).find("L1=149\r\n"), std::string::npos);
+    writable(false);
+    endLevel(160);
+    endLevel(170);
+    EXPECT_EQ(boxes, (std::vector<std::string>{error, error}));
+    EXPECT_EQ(form->lstScores->item(0)->text(), "Level  1     169");
 }
 
 TEST_F(MainWindow, MenusCarryTheirCaptionsAccessKeysAndShortcuts) {

@@ -24,13 +24,15 @@ namespace {
 //   choose AGAIN|NEXT|JUMP|QUIT|frame | jump N|frame
 // (choose and jump queue the answers of the next end-of-level and jump dialogs). With --ini PATH
 // it loads the best scores, the sound switch and the last level from the settings file PATH at
-// start, and stores the last level and the best scores the run changed when the script ends or
-// at the choice QUIT; after a bad line (status 2) or a fatal error (status 1) nothing is stored.
+// start, stores each level start, new best and reset as the game does, when it happens, and what
+// a failed save left when the script ends or at the choice QUIT; after a bad line (status 2) or a
+// fatal error (status 1) nothing more is stored.
 const char* const Usage =
     "usage: tumbix-engine plan BOARD|- THINGCOL THINGROW TARGETCOL TARGETROW"
     " | generate LEVEL COUNT [SEED] | code BOARD LEVEL | board CODE | today DATE"
     " | play [--ini PATH] < SCRIPT"
-    " (settings are stored only when the script ends without error or at QUIT)";
+    " (level starts, bests and resets are stored as they happen, the rest when the script ends"
+    " without error or at QUIT)";
 
 struct Streams {
     std::istream& in;

@@ -28,9 +28,10 @@ public:
     PlaySession(std::ostream& out, std::ostream& err, std::optional<std::string> iniFile = {});
 
     // Starts the game, then runs the script to its end, to the Quit choice, to a fatal trapped
-    // error or to its first bad line; the tool's exit status (0, 0, 1, 2). The settings are
-    // stored after a normal end and after Quit only: a run cut short by bad input or a fatal
-    // error did not end the way the game ends.
+    // error or to its first bad line; the tool's exit status (0, 0, 1, 2). Level starts, new
+    // bests and resets are stored as they happen; the unload's writes run after a normal end and
+    // after Quit only: a run cut short by bad input or a fatal error did not end the way the game
+    // ends.
     int RunScript(std::istream& script);
 
     Game& game() { return game_; }
