@@ -65,11 +65,11 @@ EM_ASYNC_JS(int, JsAskYesNo, (const char* text), {
     return (await Module.page.askYesNo(UTF8ToString(text))) ? 1 : 0;
 });
 EM_JS(void, JsCopyText, (const char* text), { Module.page.copyText(UTF8ToString(text)); });
-// The clipboard's text when the page may read it without asking, "" otherwise: its length put in
-// `buffer` (cut to `size` - 1 bytes).
+// The clipboard's text when the page may read it without asking, "" otherwise, put in
+// `buffer` (cut to `size` - 1 bytes); its length is returned.
 EM_ASYNC_JS(int, JsClipboardText, (char* buffer, int size), {
     const text = await Module.page.clipboardText();
-    return stringToUTF8(text || '', buffer, size);
+    return stringToUTF8(text || "", buffer, size);
 });
 // The Play Board Code dialog: the field's text in `buffer` for OK; -1 for Cancel, Escape or the
 // frame.
