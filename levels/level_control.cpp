@@ -11,6 +11,7 @@
 #include "board/thing.h"
 #include "levels/best_scores.h"
 #include "levels/saving.h"
+#include "text/words.h"
 
 namespace tumbix {
 
@@ -50,6 +51,9 @@ void StartLevelOn(Game& g, int16_t level, const Board* given, BoardOrigin origin
     PutCursorOnThing(g);
     // Saved now, so the next start returns here whatever ends this run.
     SaveLastLevel(g);
+    // A new board has no par yet; the front end starts working it out when it hears of the start.
+    ++g.levelStarts;
+    g.par = ParReport{};
     g.screen.LevelStarted();
 }
 
@@ -100,7 +104,7 @@ void JumpToLevel(Game& g) {
 }
 
 std::string JumpDialogNowText(int16_t curLevel) {
-    return "You are currently on level " + NumText(curLevel);
+    return Fill(Tr("Levels", "You are currently on level %1"), {NumText(curLevel)});
 }
 
 void RestartLevel(Game& g) { ReplayOrRestartLevel(g); }

@@ -8,6 +8,7 @@
 #include "levels/best_scores.h"
 #include "levels/daily_scores.h"
 #include "levels/level_control.h"
+#include "levels/par.h"
 
 namespace tumbix {
 
@@ -76,6 +77,7 @@ EndOfLevelReport RecordDailyLevelEnd(Game& g) {
     }
     report.ratingForAll = OverallRating(g);
     g.screen.SetLabel(Label::Rating, report.ratingForAll);
+    report.par = ParLine(g.par);
     return report;
 }
 

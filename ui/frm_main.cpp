@@ -18,6 +18,7 @@
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "levels/hint.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
 #include "levels/shared_boards.h"
@@ -190,6 +191,9 @@ void frmMain::BuildMenus() {
     mnuJump = mnuGame->addAction("&Jump to Level");
     mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(mnuJump, &QAction::triggered, this, [this] { JumpToLevel(game_); });
+    mnuHint = mnuGame->addAction("&Hint");
+    mnuHint->setShortcut(QKeySequence(Qt::Key_H));
+    connect(mnuHint, &QAction::triggered, this, [this] { GiveHint(game_); });
     mnuCopyBoardCode = mnuGame->addAction("&Copy Board Code");
     connect(mnuCopyBoardCode, &QAction::triggered, this, [this] { CopyBoardCode(game_); });
     mnuPlayBoardCode = mnuGame->addAction("&Play Board Code...");

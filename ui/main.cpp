@@ -7,10 +7,14 @@
 #include "ui/board_options.h"
 #include "ui/command_line.h"
 #include "ui/frm_main.h"
+#include "settings/z_always.h"
 #include "ui/stop_signals.h"
 #include "ui/toolkit.h"
+#include "ui/translation.h"
 
 int main(int argc, char** argv) {
+    // The player's language first, so that --help speaks it too.
+    tumbix::ui::LoadTranslations(tumbix::InitCommon().dataDir);
     // --help and --version answer before Qt starts, so they need no display.
     if (const auto status = tumbix::ui::AnswerCommandLine(argc, argv)) return *status;
     // A bad board code is refused before a window opens.
@@ -20,6 +24,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    tumbix::ui::InstallInApplication();
     // Lets task bars and Wayland compositors match the window to its desktop entry.
     QGuiApplication::setDesktopFileName("org.tumbix.Tumbix");
     tumbix::ui::InstallFontSubstitutions();
