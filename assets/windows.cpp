@@ -91,8 +91,11 @@ constexpr MenuItemSpec FileItems[] = {
 constexpr MenuItemSpec GameItems[] = {
     {"mnuRestartLevel", "&Restart This Level", "Ctrl+R", Command::RestartLevel},
     {"mnuJump", "&Jump to Level", "Ctrl+J", Command::JumpToLevel},
-    // The page shows no hint yet: only the desktop offers it.
+    // The page has no hint and no board codes in its menus yet: only the desktop offers them.
     {"mnuHint", "&Hint", "H", Command::Hint, false, Desktop},
+    {"mnuCopyBoardCode", "&Copy Board Code", "", Command::CopyBoardCode, false, Desktop},
+    {"mnuPlayBoardCode", "&Play Board Code...", "", Command::PlayBoardCode, false, Desktop},
+    {"mnuTodaysBoard", "&Today's Board", "", Command::TodaysBoard, false, Desktop},
     {"mnuSndFX", "&Sound Effects", "Ctrl+S", Command::SoundEffects, true},
     {"mnuColourSafe", "&Colour-Safe Tiles", "", Command::ColourSafeTiles, true},
     {"mnuResetScores", "Reset All Scores", "", Command::ResetAllScores},

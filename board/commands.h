@@ -23,6 +23,9 @@ enum class Command : int16_t {
     DownloadSettings = 9,
     LoadSettings = 10,
     Hint = 11,
+    CopyBoardCode = 12,
+    PlayBoardCode = 13,
+    TodaysBoard = 14,
 };
 
 struct CommandName {
@@ -41,6 +44,9 @@ inline constexpr CommandName CommandNames[] = {
     {Command::DownloadSettings, "DownloadSettings"},
     {Command::LoadSettings, "LoadSettings"},
     {Command::Hint, "Hint"},
+    {Command::CopyBoardCode, "CopyBoardCode"},
+    {Command::PlayBoardCode, "PlayBoardCode"},
+    {Command::TodaysBoard, "TodaysBoard"},
 };
 
 }  // namespace tumbix

@@ -6,6 +6,7 @@
 #include "levels/hint.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
+#include "levels/shared_boards.h"
 
 namespace tumbix {
 
@@ -18,6 +19,9 @@ bool RunMenuCommand(Game& g, Z_INI& ini, Command command) {
         case Command::ColourSafeTiles: ToggleColourSafe(g, ini); return true;
         case Command::Exit: ExitGame(g); return true;
         case Command::Hint: GiveHint(g); return true;
+        case Command::CopyBoardCode: CopyBoardCode(g); return true;
+        case Command::PlayBoardCode: AskForBoardCode(g); return true;
+        case Command::TodaysBoard: PlayTodaysBoard(g, ini); return true;
         case Command::Tutorial:
         case Command::About:
         case Command::DownloadSettings:

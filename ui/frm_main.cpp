@@ -25,6 +25,7 @@
 #include "levels/hint.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
+#include "levels/shared_boards.h"
 #include "settings/data_file.h"
 #include "ui/banded_paint.h"
 #include "ui/frm_about.h"
@@ -213,6 +214,9 @@ void frmMain::BuildMenus() {
     mnuRestartLevel = item("mnuRestartLevel");
     mnuJump = item("mnuJump");
     mnuHint = item("mnuHint");
+    mnuCopyBoardCode = item("mnuCopyBoardCode");
+    mnuPlayBoardCode = item("mnuPlayBoardCode");
+    mnuTodaysBoard = item("mnuTodaysBoard");
     mnuSndFX = item("mnuSndFX");
     mnuColourSafe = item("mnuColourSafe");
     mnuResetScores = item("mnuResetScores");

@@ -80,6 +80,9 @@ public:
     QAction* mnuRestartLevel;
     QAction* mnuJump;
     QAction* mnuHint;
+    QAction* mnuCopyBoardCode;
+    QAction* mnuPlayBoardCode;
+    QAction* mnuTodaysBoard;
     QAction* mnuSndFX;
     QAction* mnuColourSafe;
     QAction* mnuResetScores;

@@ -2,10 +2,13 @@
 // Each engine request handed to the widget, timer, channel or dialog that serves it.
 #include "ui/qt_screen.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTimer>
 
 #include "board/describe.h"
+#include "ui/frm_board_code.h"
 #include "ui/frm_eogame.h"
 #include "ui/frm_jump.h"
 #include "ui/frm_main.h"
@@ -114,6 +117,19 @@ std::optional<int16_t> QtScreen::ShowJumpDialog(int16_t curLevel) {
 }
 
 void QtScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
+
+void QtScreen::CopyText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string QtScreen::ClipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+std::optional<std::string> QtScreen::AskBoardCode(const std::string& proposed) {
+    return frmBoardCode::Show(&form_, proposed);
+}
+
 
 void QtScreen::ShowMessage(const std::string& text) {
     // The settings module's messages come here too, as its Notifier.
