@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/tile_sheet.h"
 #include "board/board.h"
 #include "board/describe.h"
 #include "levels/level_control.h"
