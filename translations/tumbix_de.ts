@@ -138,12 +138,20 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix: die Standardausgabe kann nicht geschrieben werden
+</translation>
+    </message>
+    <message>
         <source>Usage: tumbix [OPTION]...
 A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
 bottom-right cell, over 25 levels.
 
-  -h, --help     show this help and exit
-      --version  show the version and exit
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
 
 The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
 The settings file is tumbix.ini beside the program when the game runs from its build
@@ -153,19 +161,15 @@ or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by defa
 Ein Schiebepuzzle: Schiebe die Kacheln und bring das Ding vom Feld oben links zum Feld
 unten rechts, in 25 Leveln.
 
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
+      --board CODE  mit dem Spielfeld beginnen, für das ein Spielfeld-Code steht
+      --today       mit dem Spielfeld des Tages beginnen, an einem Tag für alle gleich
+  -h, --help        diese Hilfe zeigen und beenden
+      --version     die Version zeigen und beenden
 
 Die eigenen Optionen des Qt-Toolkits, etwa -platform NAME, werden an Qt weitergereicht.
 Die Einstellungsdatei ist tumbix.ini neben dem Programm, wenn das Spiel aus seinem
 Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.ini
 (standardmäßig unter ~/.config).
-</translation>
-    </message>
-    <message>
-        <source>tumbix: cannot write standard output
-</source>
-        <translation>tumbix: die Standardausgabe kann nicht geschrieben werden
 </translation>
     </message>
 </context>
@@ -174,59 +178,6 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>FileMenu</name>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Download Settings File</source>
-        <translation>Einstellungsdatei &amp;herunterladen</translation>
-    </message>
-    <message>
-        <source>&amp;Load Settings File...</source>
-        <translation>Einstellungsdatei &amp;laden...</translation>
-    </message>
-</context>
-<context>
-    <name>GameMenu</name>
-    <message>
-        <source>&amp;Restart This Level</source>
-        <translation>Level &amp;neu starten</translation>
-    </message>
-    <message>
-        <source>&amp;Jump to Level</source>
-        <translation>Level &amp;wählen</translation>
-    </message>
-    <message>
-        <source>&amp;Sound Effects</source>
-        <translation>&amp;Klangeffekte</translation>
-    </message>
-    <message>
-        <source>&amp;Colour-Safe Tiles</source>
-        <translation>&amp;Farbsichere Kacheln</translation>
-    </message>
-    <message>
-        <source>Reset All Scores</source>
-        <translation>Alle Punktzahlen zurücksetzen</translation>
-    </message>
-    <message>
-        <source>&amp;Hint</source>
-        <translation>&amp;Tipp</translation>
-    </message>
-</context>
-<context>
-    <name>HelpMenu</name>
-    <message>
-        <source>&amp;Tutorial</source>
-        <translation>&amp;Anleitung</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Über Tumbix</translation>
     </message>
 </context>
 <context>
@@ -687,6 +638,29 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
     </message>
 </context>
 <context>
+    <name>frmBoardCode</name>
+    <message>
+        <source>Play Board Code</source>
+        <translation>Spielfeld-Code spielen</translation>
+    </message>
+    <message>
+        <source>Type or paste the code of a board:</source>
+        <translation>Tippe oder füge den Code eines Spielfelds ein:</translation>
+    </message>
+    <message>
+        <source>Board code</source>
+        <translation>Spielfeld-Code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
     <name>frmEOGame</name>
     <message>
         <source>End of Game</source>
@@ -792,6 +766,71 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
     <message>
         <source>Tutorial page %1</source>
         <translation>Anleitung, Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>mnuFile</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Download Settings File</source>
+        <translation>Einstellungsdatei &amp;herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;Load Settings File...</source>
+        <translation>Einstellungsdatei &amp;laden...</translation>
+    </message>
+</context>
+<context>
+    <name>mnuGame</name>
+    <message>
+        <source>&amp;Restart This Level</source>
+        <translation>Level &amp;neu starten</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>Level &amp;wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Klangeffekte</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-Safe Tiles</source>
+        <translation>&amp;Farbsichere Kacheln</translation>
+    </message>
+    <message>
+        <source>Reset All Scores</source>
+        <translation>Alle Punktzahlen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Board Code</source>
+        <translation>Spielfeld-Code k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>&amp;Play Board Code...</source>
+        <translation>Spielfeld-Code s&amp;pielen...</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>&amp;Heutiges Spielfeld</translation>
+    </message>
+</context>
+<context>
+    <name>mnuHelp</name>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über Tumbix</translation>
     </message>
 </context>
 </TS>

@@ -138,12 +138,20 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix: no se puede escribir en la salida estándar
+</translation>
+    </message>
+    <message>
         <source>Usage: tumbix [OPTION]...
 A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
 bottom-right cell, over 25 levels.
 
-  -h, --help     show this help and exit
-      --version  show the version and exit
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
 
 The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
 The settings file is tumbix.ini beside the program when the game runs from its build
@@ -153,19 +161,15 @@ or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by defa
 Un rompecabezas de fichas deslizantes: desliza las fichas y lleva la Cosa de la casilla
 de arriba a la izquierda a la de abajo a la derecha, a lo largo de 25 niveles.
 
-  -h, --help     muestra esta ayuda y sale
-      --version  muestra la versión y sale
+      --board CODE  empezar en el tablero que indica un código de tablero
+      --today       empezar en el tablero del día, el mismo para todos en una fecha
+  -h, --help        muestra esta ayuda y sale
+      --version     muestra la versión y sale
 
 Las opciones propias del toolkit Qt, como -platform NOMBRE, se le pasan a Qt.
 El archivo de ajustes es tumbix.ini junto al programa cuando el juego se ejecuta desde su
 carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/tumbix.ini
 (~/.config por omisión).
-</translation>
-    </message>
-    <message>
-        <source>tumbix: cannot write standard output
-</source>
-        <translation>tumbix: no se puede escribir en la salida estándar
 </translation>
     </message>
 </context>
@@ -174,59 +178,6 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>FileMenu</name>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Download Settings File</source>
-        <translation>&amp;Descargar archivo de ajustes</translation>
-    </message>
-    <message>
-        <source>&amp;Load Settings File...</source>
-        <translation>&amp;Cargar archivo de ajustes...</translation>
-    </message>
-</context>
-<context>
-    <name>GameMenu</name>
-    <message>
-        <source>&amp;Restart This Level</source>
-        <translation>&amp;Reiniciar este nivel</translation>
-    </message>
-    <message>
-        <source>&amp;Jump to Level</source>
-        <translation>&amp;Saltar a nivel</translation>
-    </message>
-    <message>
-        <source>&amp;Sound Effects</source>
-        <translation>&amp;Efectos de sonido</translation>
-    </message>
-    <message>
-        <source>&amp;Colour-Safe Tiles</source>
-        <translation>Fichas para &amp;daltónicos</translation>
-    </message>
-    <message>
-        <source>Reset All Scores</source>
-        <translation>Borrar todas las puntuaciones</translation>
-    </message>
-    <message>
-        <source>&amp;Hint</source>
-        <translation>&amp;Pista</translation>
-    </message>
-</context>
-<context>
-    <name>HelpMenu</name>
-    <message>
-        <source>&amp;Tutorial</source>
-        <translation>&amp;Tutorial</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 <context>
@@ -687,6 +638,29 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
     </message>
 </context>
 <context>
+    <name>frmBoardCode</name>
+    <message>
+        <source>Play Board Code</source>
+        <translation>Jugar código de tablero</translation>
+    </message>
+    <message>
+        <source>Type or paste the code of a board:</source>
+        <translation>Escribe o pega el código de un tablero:</translation>
+    </message>
+    <message>
+        <source>Board code</source>
+        <translation>Código del tablero</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>frmEOGame</name>
     <message>
         <source>End of Game</source>
@@ -792,6 +766,71 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
     <message>
         <source>Tutorial page %1</source>
         <translation>Tutorial, página %1</translation>
+    </message>
+</context>
+<context>
+    <name>mnuFile</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Download Settings File</source>
+        <translation>&amp;Descargar archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>&amp;Load Settings File...</source>
+        <translation>&amp;Cargar archivo de ajustes...</translation>
+    </message>
+</context>
+<context>
+    <name>mnuGame</name>
+    <message>
+        <source>&amp;Restart This Level</source>
+        <translation>&amp;Reiniciar este nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>&amp;Saltar a nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-Safe Tiles</source>
+        <translation>Fichas para &amp;daltónicos</translation>
+    </message>
+    <message>
+        <source>Reset All Scores</source>
+        <translation>Borrar todas las puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Board Code</source>
+        <translation>C&amp;opiar código del tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Play Board Code...</source>
+        <translation>&amp;Jugar código de tablero...</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>&amp;Tablero de hoy</translation>
+    </message>
+</context>
+<context>
+    <name>mnuHelp</name>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutorial</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 </TS>

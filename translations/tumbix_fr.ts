@@ -138,12 +138,20 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix&#xa0;: impossible d&apos;écrire sur la sortie standard
+</translation>
+    </message>
+    <message>
         <source>Usage: tumbix [OPTION]...
 A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
 bottom-right cell, over 25 levels.
 
-  -h, --help     show this help and exit
-      --version  show the version and exit
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
 
 The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
 The settings file is tumbix.ini beside the program when the game runs from its build
@@ -153,19 +161,15 @@ or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by defa
 Un jeu de taquin&#xa0;: faites glisser les tuiles et menez la Chose de la case en haut à
 gauche à la case en bas à droite, sur 25 niveaux.
 
-  -h, --help     afficher cette aide et quitter
-      --version  afficher la version et quitter
+      --board CODE  commencer sur le plateau que désigne un code de plateau
+      --today       commencer sur le plateau du jour, le même pour tous à une date donnée
+  -h, --help        afficher cette aide et quitter
+      --version     afficher la version et quitter
 
 Les options propres à la boîte à outils Qt, comme -platform NOM, lui sont transmises.
 Le fichier de réglages est tumbix.ini à côté du programme quand le jeu tourne depuis son
 dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tumbix.ini
 (~/.config par défaut).
-</translation>
-    </message>
-    <message>
-        <source>tumbix: cannot write standard output
-</source>
-        <translation>tumbix&#xa0;: impossible d&apos;écrire sur la sortie standard
 </translation>
     </message>
 </context>
@@ -174,59 +178,6 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>FileMenu</name>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Download Settings File</source>
-        <translation>&amp;Télécharger le fichier de réglages</translation>
-    </message>
-    <message>
-        <source>&amp;Load Settings File...</source>
-        <translation>&amp;Charger un fichier de réglages...</translation>
-    </message>
-</context>
-<context>
-    <name>GameMenu</name>
-    <message>
-        <source>&amp;Restart This Level</source>
-        <translation>&amp;Recommencer ce niveau</translation>
-    </message>
-    <message>
-        <source>&amp;Jump to Level</source>
-        <translation>&amp;Aller au niveau</translation>
-    </message>
-    <message>
-        <source>&amp;Sound Effects</source>
-        <translation>&amp;Effets sonores</translation>
-    </message>
-    <message>
-        <source>&amp;Colour-Safe Tiles</source>
-        <translation>Tuiles &amp;contrastées</translation>
-    </message>
-    <message>
-        <source>Reset All Scores</source>
-        <translation>Remettre tous les scores à zéro</translation>
-    </message>
-    <message>
-        <source>&amp;Hint</source>
-        <translation>&amp;Indice</translation>
-    </message>
-</context>
-<context>
-    <name>HelpMenu</name>
-    <message>
-        <source>&amp;Tutorial</source>
-        <translation>&amp;Tutoriel</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
@@ -687,6 +638,29 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     </message>
 </context>
 <context>
+    <name>frmBoardCode</name>
+    <message>
+        <source>Play Board Code</source>
+        <translation>Jouer un code de plateau</translation>
+    </message>
+    <message>
+        <source>Type or paste the code of a board:</source>
+        <translation>Tapez ou collez le code d&apos;un plateau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Board code</source>
+        <translation>Code du plateau</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>frmEOGame</name>
     <message>
         <source>End of Game</source>
@@ -792,6 +766,71 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     <message>
         <source>Tutorial page %1</source>
         <translation>Tutoriel, page %1</translation>
+    </message>
+</context>
+<context>
+    <name>mnuFile</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Download Settings File</source>
+        <translation>&amp;Télécharger le fichier de réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Load Settings File...</source>
+        <translation>&amp;Charger un fichier de réglages...</translation>
+    </message>
+</context>
+<context>
+    <name>mnuGame</name>
+    <message>
+        <source>&amp;Restart This Level</source>
+        <translation>&amp;Recommencer ce niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>&amp;Aller au niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Effets sonores</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-Safe Tiles</source>
+        <translation>Tuiles &amp;contrastées</translation>
+    </message>
+    <message>
+        <source>Reset All Scores</source>
+        <translation>Remettre tous les scores à zéro</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Board Code</source>
+        <translation>C&amp;opier le code du plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Play Board Code...</source>
+        <translation>&amp;Jouer un code de plateau...</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>&amp;Plateau du jour</translation>
+    </message>
+</context>
+<context>
+    <name>mnuHelp</name>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutoriel</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 </TS>

@@ -138,12 +138,20 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix: não é possível escrever na saída padrão
+</translation>
+    </message>
+    <message>
         <source>Usage: tumbix [OPTION]...
 A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
 bottom-right cell, over 25 levels.
 
-  -h, --help     show this help and exit
-      --version  show the version and exit
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
 
 The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
 The settings file is tumbix.ini beside the program when the game runs from its build
@@ -153,19 +161,15 @@ or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by defa
 Um quebra-cabeça de peças deslizantes: deslize as peças e leve a Coisa da casa do canto
 superior esquerdo até a casa do canto inferior direito, ao longo de 25 fases.
 
-  -h, --help     mostra esta ajuda e sai
-      --version  mostra a versão e sai
+      --board CODE  começar no tabuleiro indicado por um código de tabuleiro
+      --today       começar no tabuleiro do dia, o mesmo para todos numa data
+  -h, --help        mostra esta ajuda e sai
+      --version     mostra a versão e sai
 
 As opções do próprio toolkit Qt, como -platform NOME, são repassadas a ele.
 O arquivo de configurações é tumbix.ini ao lado do programa quando o jogo roda da sua
 pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix/tumbix.ini
 (~/.config por padrão).
-</translation>
-    </message>
-    <message>
-        <source>tumbix: cannot write standard output
-</source>
-        <translation>tumbix: não é possível escrever na saída padrão
 </translation>
     </message>
 </context>
@@ -174,59 +178,6 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
-    </message>
-</context>
-<context>
-    <name>FileMenu</name>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Sair</translation>
-    </message>
-    <message>
-        <source>&amp;Download Settings File</source>
-        <translation>&amp;Baixar arquivo de configurações</translation>
-    </message>
-    <message>
-        <source>&amp;Load Settings File...</source>
-        <translation>&amp;Carregar arquivo de configurações...</translation>
-    </message>
-</context>
-<context>
-    <name>GameMenu</name>
-    <message>
-        <source>&amp;Restart This Level</source>
-        <translation>&amp;Reiniciar esta fase</translation>
-    </message>
-    <message>
-        <source>&amp;Jump to Level</source>
-        <translation>&amp;Pular para fase</translation>
-    </message>
-    <message>
-        <source>&amp;Sound Effects</source>
-        <translation>&amp;Efeitos sonoros</translation>
-    </message>
-    <message>
-        <source>&amp;Colour-Safe Tiles</source>
-        <translation>Peças para &amp;daltônicos</translation>
-    </message>
-    <message>
-        <source>Reset All Scores</source>
-        <translation>Zerar todas as pontuações</translation>
-    </message>
-    <message>
-        <source>&amp;Hint</source>
-        <translation>Di&amp;ca</translation>
-    </message>
-</context>
-<context>
-    <name>HelpMenu</name>
-    <message>
-        <source>&amp;Tutorial</source>
-        <translation>&amp;Tutorial</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Sobre</translation>
     </message>
 </context>
 <context>
@@ -687,6 +638,29 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
     </message>
 </context>
 <context>
+    <name>frmBoardCode</name>
+    <message>
+        <source>Play Board Code</source>
+        <translation>Jogar código de tabuleiro</translation>
+    </message>
+    <message>
+        <source>Type or paste the code of a board:</source>
+        <translation>Digite ou cole o código de um tabuleiro:</translation>
+    </message>
+    <message>
+        <source>Board code</source>
+        <translation>Código do tabuleiro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>frmEOGame</name>
     <message>
         <source>End of Game</source>
@@ -792,6 +766,71 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
     <message>
         <source>Tutorial page %1</source>
         <translation>Tutorial, página %1</translation>
+    </message>
+</context>
+<context>
+    <name>mnuFile</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Download Settings File</source>
+        <translation>&amp;Baixar arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Load Settings File...</source>
+        <translation>&amp;Carregar arquivo de configurações...</translation>
+    </message>
+</context>
+<context>
+    <name>mnuGame</name>
+    <message>
+        <source>&amp;Restart This Level</source>
+        <translation>&amp;Reiniciar esta fase</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>&amp;Pular para fase</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-Safe Tiles</source>
+        <translation>Peças para &amp;daltônicos</translation>
+    </message>
+    <message>
+        <source>Reset All Scores</source>
+        <translation>Zerar todas as pontuações</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Di&amp;ca</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Board Code</source>
+        <translation>C&amp;opiar código do tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Play Board Code...</source>
+        <translation>&amp;Jogar código de tabuleiro...</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>&amp;Tabuleiro do dia</translation>
+    </message>
+</context>
+<context>
+    <name>mnuHelp</name>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutorial</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
     </message>
 </context>
 </TS>

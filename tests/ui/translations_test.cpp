@@ -20,6 +20,7 @@
 #include "levels/best_scores.h"
 #include "levels/level_control.h"
 #include "ui/frm_about.h"
+#include "ui/frm_board_code.h"
 #include "ui/frm_eogame.h"
 #include "ui/frm_jump.h"
 #include "ui/frm_tutorial.h"
@@ -153,6 +154,8 @@ TEST_F(Translations, DialogsShowEveryTextInFullWithTheirOwnAccessKeys) {
     EXPECT_TRUE(Clipped(&jump).empty()) << ::testing::PrintToString(Clipped(&jump));
     frmAbout about(&form);
     EXPECT_TRUE(Clipped(&about).empty()) << ::testing::PrintToString(Clipped(&about));
+    frmBoardCode boardCode(&form, "");
+    EXPECT_TRUE(Clipped(&boardCode).empty()) << ::testing::PrintToString(Clipped(&boardCode));
     form.mnuTutorial_Click();
     ASSERT_TRUE(form.tutorial());
     EXPECT_TRUE(Clipped(form.tutorial()).empty()) << ::testing::PrintToString(Clipped(form.tutorial()));

@@ -2,8 +2,9 @@
 // tumbix-assets OUTDIR [ICONDIR]: writes every picture and sound of the game into OUTDIR, and
 // with ICONDIR the desktop icons as ICONDIR/SIZExSIZE/apps/org.tumbix.Tumbix.png, the same bytes
 // on every run, so the build can make them instead of keeping binary files in the repository.
-// tumbix-assets --web OUTDIR: writes only the pictures the browser version loads as files (the
-// background and the tutorial pages), as PNGs: the same pixels as the BMPs in far fewer bytes.
+// tumbix-assets --web OUTDIR: writes only what the browser version loads as files: the
+// background and the tutorial pages as PNGs (the same pixels as the BMPs in far fewer bytes), and
+// windows.js, the windows' one description (assets/windows.cpp) for the page's scripts.
 // tumbix-assets --language [--web] LANGUAGE CATALOGUE OUTDIR: the pictures with words, the
 // background and the tutorial pages, in a language, from its compiled catalogue (.qm), as BMPs
 // or with --web as PNGs. Every run fails when a picture's text does not fit it.
@@ -25,6 +26,7 @@
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
 #include "assets/wave.h"
+#include "assets/windows.h"
 #include "tools/assets/background.h"
 #include "tools/assets/qt_images.h"
 #include "tools/assets/tutorial_pages.h"
@@ -155,7 +157,8 @@ int main(int argc, char** argv) {
     const QImage thing = ToQImage(DrawThing());
 
     if (web) {
-        return WritePicturesWithWords(out, sheet, thing, true) ? 0 : 1;
+        bool ok = WriteBytes(out.filePath("windows.js"), QByteArray::fromStdString(WindowsScript()));
+        return WritePicturesWithWords(out, sheet, thing, true) && ok ? 0 : 1;
     }
 
     bool ok = WritePng(out.filePath("tilesheet.png"), sheet);

@@ -104,13 +104,13 @@ def test_german(page, engine_path, screenshots):
         close_dialog(page)
     check(page.js("return background.src").endswith("/de/KWBG_256.png"), "the background is the German one")
 
-    page.js("runCommand('about')")
+    page.js("runCommand('mnuAbout')")
     if check(wait_dialog(page, "frmAbout"), "the About box opens"):
         check(text_of(page, "#frmAbout .title") == "Über Tumbix!", "its caption is German")
         no_overflow(page, "the About box")
         close_dialog(page)
 
-    page.js("runCommand('reset')")
+    page.js("runCommand('mnuResetScores')")
     if check(wait_dialog(page, "msgYesNo"), "Reset All Scores asks first"):
         check(texts(page, "#msgYesNo button.command") == ["Ja", "Nein"], "with Ja and Nein")
         question = " ".join(texts(page, "#msgYesNo .message-text div"))
