@@ -36,6 +36,15 @@ int Print(const std::string& text) {
 
 }  // namespace
 
+std::optional<int> RefuseLeftOverArguments(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    const std::string arg = argv[1];
+    const bool option = !arg.empty() && arg[0] == '-';
+    std::fprintf(stderr, "tumbix: %s \"%s\"\n%s", option ? "unknown option" : "unexpected argument",
+                 arg.c_str(), std::string(Help).c_str());
+    return 2;
+}
+
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

@@ -6,6 +6,7 @@
 #include "ui/command_line.h"
 #include "ui/frm_main.h"
 #include "ui/stop_signals.h"
+#include "ui/toolkit_start.h"
 #include "ui/toolkit.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,11 @@ int main(int argc, char** argv) {
     // Whole device pixel ratios keep the pixel-art pictures crisp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    tumbix::ui::ToolkitStart start;
     QApplication app(argc, argv);
+    start.Started();
+    // The toolkit has taken its own options out of argv; the game takes none of what is left.
+    if (const auto status = tumbix::ui::RefuseLeftOverArguments(argc, argv)) return *status;
     // Lets task bars and Wayland compositors match the window to its desktop entry.
     QGuiApplication::setDesktopFileName("org.tumbix.Tumbix");
     tumbix::ui::InstallFontSubstitutions();

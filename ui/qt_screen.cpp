@@ -2,6 +2,9 @@
 // Each engine request handed to the widget, timer, channel or dialog that serves it.
 #include "ui/qt_screen.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include <QListWidget>
 #include <QTimer>
 
@@ -101,9 +104,19 @@ std::optional<int16_t> QtScreen::ShowJumpDialog(int16_t curLevel) {
 
 void QtScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
 
-void QtScreen::ShowMessage(const std::string& text) { MsgBoxOk(&form_, text); }
+void QtScreen::ShowMessage(const std::string& text) {
+    if (!displayLost_) {
+        MsgBoxOk(&form_, text);
+        return;
+    }
+    std::string line = text;
+    std::replace(line.begin(), line.end(), LineBreak, ' ');
+    std::fprintf(stderr, "tumbix: %s\n", line.c_str());
+}
 
-bool QtScreen::AskYesNo(const std::string& text) { return MsgBoxYesNo(&form_, text); }
+bool QtScreen::AskYesNo(const std::string& text) {
+    return !displayLost_ && MsgBoxYesNo(&form_, text);
+}
 
 void QtScreen::TrappedError(const std::string& tag, const std::string& text, bool fatal) {
     ReportTrappedError(*this, tag, text, fatal);

@@ -40,8 +40,13 @@ public:
     void TrappedError(const std::string& tag, const std::string& text, bool fatal) override;
     void EndProgramNow() override;
 
+    // The display has gone: no box can be shown any more, so messages go to standard error and a
+    // question is answered No.
+    void SetDisplayLost() { displayLost_ = true; }
+
 private:
     frmMain& form_;
+    bool displayLost_ = false;
 };
 
 }  // namespace tumbix::ui
