@@ -11,6 +11,7 @@
 #include "board/thing.h"
 #include "levels/best_scores.h"
 #include "levels/saving.h"
+#include "text/words.h"
 
 namespace tumbix {
 
@@ -100,7 +101,7 @@ void JumpToLevel(Game& g) {
 }
 
 std::string JumpDialogNowText(int16_t curLevel) {
-    return "You are currently on level " + NumText(curLevel);
+    return Fill(Tr("Levels", "You are currently on level %1"), {NumText(curLevel)});
 }
 
 void RestartLevel(Game& g) { ReplayOrRestartLevel(g); }

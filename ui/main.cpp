@@ -5,11 +5,15 @@
 #include "board/random.h"
 #include "ui/command_line.h"
 #include "ui/frm_main.h"
+#include "settings/z_always.h"
 #include "ui/stop_signals.h"
 #include "ui/toolkit_start.h"
 #include "ui/toolkit.h"
+#include "ui/translation.h"
 
 int main(int argc, char** argv) {
+    // The player's language first, so that --help speaks it too.
+    tumbix::ui::LoadTranslations(tumbix::InitCommon().dataDir);
     // --help and --version answer before Qt starts, so they need no display.
     if (const auto status = tumbix::ui::AnswerCommandLine(argc, argv)) return *status;
     // Whole device pixel ratios keep the pixel-art pictures crisp.
@@ -18,6 +22,7 @@ int main(int argc, char** argv) {
     tumbix::ui::ToolkitStart start;
     QApplication app(argc, argv);
     start.Started();
+    tumbix::ui::InstallInApplication();
     // The toolkit has taken its own options out of argv; the game takes none of what is left.
     if (const auto status = tumbix::ui::RefuseLeftOverArguments(argc, argv)) return *status;
     // Lets task bars and Wayland compositors match the window to its desktop entry.

@@ -76,7 +76,16 @@ void QtScreen::PlaySound(int16_t n) {
     if (n >= 0 && n <= 4) form_.sndFX[n]->SetCommand("Play");
 }
 
-void QtScreen::SetSoundCheck(bool on) { form_.mnuSndFX->setChecked(on); }
+void QtScreen::SetSoundCheck(bool on) {
+    form_.mnuSndFX->setChecked(on);
+    if (on) return;
+    // Sound switched off falls silent at once: what still plays stops and is rewound.
+    for (auto& channel : form_.sndFX) {
+        if (channel->Mode() != WaveChannel::ModePlaying) continue;
+        channel->SetCommand("Stop");
+        channel->SetCommand("Prev");
+    }
+}
 
 void QtScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     QTimer* timer = form_.tmrMoveThing;

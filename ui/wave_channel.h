@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/sound_output.h"
 #include "ui/wave_file.h"
@@ -56,7 +57,8 @@ public:
     // Where the channel's effect is heard, taken by the next "Open"; without one (or without a
     // device behind it) the channel keeps time silently.
     void SetOutput(SoundOutput* output) { output_ = output; }
-    // Whether sound actually reaches a device.
+    // Whether sound actually reaches a device: the effect has been decoded and handed to an
+    // output that has one.
     bool Audible() const { return output_ && effect_ && output_->Audible(); }
 
 private:
@@ -66,6 +68,8 @@ private:
     void Close();
     void PlayEnded();
     void Report(int16_t code);
+    void Decode(std::string bytes);
+    void CancelDecoding();
 
     int16_t index_;
     DoneHandler done_;
@@ -77,8 +81,10 @@ private:
     std::unique_ptr<QObject> context_;
     QTimer* endTimer_ = nullptr;
     SoundOutput* output_ = nullptr;
-    // Decoded once at "Open"; the output mixes it from memory.
+    // Decoded once after "Open", off the window thread; the output mixes it from memory.
     EffectSamples effect_;
+    // The decoding under way, if any; a newer "Open" or a "Close" cancels it.
+    std::shared_ptr<struct DecodeHandoff> decoding_;
 };
 
 }  // namespace tumbix::ui

@@ -10,7 +10,6 @@
 namespace tumbix::ui {
 namespace {
 
-// Far inside the timer's int milliseconds.
 constexpr uint64_t MaxWaveLengthMs = uint64_t(MaxEffectSeconds) * 1000;
 
 uint32_t Le32(const unsigned char* p) {
@@ -38,6 +37,7 @@ std::optional<WaveData> ParseWave(std::string_view bytes) {
         return std::nullopt;
 
     WaveData wave;
+    bool formatSeen = false;
     // Walk the chunks until the samples; a chunk of odd size is followed by one pad byte.
     std::size_t at = 12;
     for (int chunks = 0; chunks < 64 && at + 8 <= size; ++chunks) {
@@ -51,9 +51,18 @@ std::optional<WaveData> ParseWave(std::string_view bytes) {
             wave.byteRate = Le32(b + body + 8);
             wave.blockAlign = Le16(b + body + 12);
             wave.bitsPerSample = Le16(b + body + 14);
-            if (wave.byteRate == 0) return std::nullopt;
+            const uint16_t bits = wave.bitsPerSample;
+            if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return std::nullopt;
+            if (wave.channels == 0 || wave.channels > MaxWaveChannels) return std::nullopt;
+            if (wave.sampleRate < MinWaveRate || wave.sampleRate > MaxWaveRate) return std::nullopt;
+            // A header whose sizes disagree would be timed by one and played by another.
+            if (wave.blockAlign != wave.channels * (bits / 8) ||
+                wave.byteRate != uint64_t(wave.sampleRate) * wave.blockAlign) {
+                return std::nullopt;
+            }
+            formatSeen = true;
         } else if (std::memcmp(b + at, "data", 4) == 0) {
-            if (wave.byteRate == 0) return std::nullopt;
+            if (!formatSeen) return std::nullopt;
             // A header may claim more samples than the file holds: only what is there plays.
             wave.data = bytes.substr(body, std::min<uint64_t>(chunkSize, size - body));
             return wave;
@@ -65,11 +74,31 @@ std::optional<WaveData> ParseWave(std::string_view bytes) {
     return std::nullopt;
 }
 
-std::optional<int> WaveLengthMs(const WaveData& wave) {
-    const uint64_t ms = (uint64_t(wave.data.size()) * 1000 + wave.byteRate - 1) / wave.byteRate;
-    // A tiny byte rate still gives an absurd length; no effect runs that long.
+namespace {
+
+// The frames of the file that are read: those it holds, at most MaxWaveSamplesRead samples.
+std::size_t FramesRead(const WaveData& wave) {
+    if (wave.blockAlign == 0 || wave.channels == 0) return 0;
+    return std::min(wave.data.size() / wave.blockAlign, MaxWaveSamplesRead / wave.channels);
+}
+
+}  // namespace
+
+std::size_t DecodedFrames(const WaveData& wave, int rate, std::size_t maxFrames) {
+    if (rate <= 0 || wave.sampleRate == 0) return 0;
+    const uint64_t frames = uint64_t(FramesRead(wave)) * uint64_t(rate) / wave.sampleRate;
+    return std::size_t(std::min<uint64_t>(frames, maxFrames));
+}
+
+std::optional<int> EffectLengthMs(std::size_t frames) {
+    // At most ten minutes of frames, far inside the timer's int milliseconds.
+    const uint64_t ms = (uint64_t(frames) * 1000 + SoundOutputRate - 1) / SoundOutputRate;
     if (ms == 0) return std::nullopt;
     return static_cast<int>(std::min<uint64_t>(ms, MaxWaveLengthMs));
+}
+
+std::optional<int> WaveLengthMs(const WaveData& wave) {
+    return EffectLengthMs(DecodedFrames(wave, SoundOutputRate));
 }
 
 std::optional<int> WaveLengthMs(const std::string& path) {
@@ -81,37 +110,50 @@ std::optional<int> WaveLengthMs(const std::string& path) {
     return WaveLengthMs(*wave);
 }
 
-std::vector<int16_t> DecodeWave(const WaveData& wave, int rate, std::size_t maxFrames) {
+std::vector<int16_t> DecodeWave(const WaveData& wave, int rate, std::size_t maxFrames,
+                                DecodeWork* work) {
     const uint16_t bits = wave.bitsPerSample;
-    const bool widthOk = bits == 8 || bits == 16 || bits == 24 || bits == 32;
     const std::size_t sampleBytes = bits / 8;
-    if (!widthOk || wave.channels == 0 || wave.sampleRate == 0 || rate <= 0 ||
+    // ParseWave has checked the format; a hand-made one is checked again here.
+    if ((bits != 8 && bits != 16 && bits != 24 && bits != 32) || wave.channels == 0 ||
         wave.blockAlign < sampleBytes * wave.channels) {
         return {};
     }
-    const std::size_t frames = wave.data.size() / wave.blockAlign;
-    if (frames == 0) return {};
+    const std::size_t frames = FramesRead(wave);
+    std::vector<int16_t> out(DecodedFrames(wave, rate, maxFrames));
+    if (frames == 0 || out.empty()) return {};
     const auto* base = reinterpret_cast<const unsigned char*>(wave.data.data());
+    std::size_t samplesRead = 0;
     auto mono = [&](std::size_t frame) {
         const unsigned char* p = base + frame * wave.blockAlign;
         int64_t sum = 0;
         for (uint16_t c = 0; c < wave.channels; ++c) sum += SampleAt(p + c * sampleBytes, bits);
+        samplesRead += wave.channels;
         return double(sum) / wave.channels;
     };
 
-    // Output frame i lies at input position i * step; between two input frames it is the line
-    // joining them.
-    const double step = double(wave.sampleRate) / rate;
-    const uint64_t wanted = uint64_t(double(frames) / step);
-    std::vector<int16_t> out(std::size_t(std::min<uint64_t>(wanted, maxFrames)));
+    // Output frame i lies at input position i * sampleRate / rate; between two input frames it
+    // is the line joining them. The positions only grow, so the two frames at hand are kept and
+    // each input frame is read once, however many output frames fall between two of them.
+    std::size_t leftFrame = SIZE_MAX, rightFrame = SIZE_MAX;
+    double leftValue = 0, rightValue = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double position = double(i) * step;
-        const std::size_t left = std::min(std::size_t(position), frames - 1);
+        const uint64_t scaled = uint64_t(i) * wave.sampleRate;
+        const std::size_t left = std::min(std::size_t(scaled / uint64_t(rate)), frames - 1);
         const std::size_t right = std::min(left + 1, frames - 1);
-        const double t = position - double(left);
-        const double v = mono(left) * (1 - t) + mono(right) * t;
+        if (left != leftFrame) {
+            leftValue = left == rightFrame ? rightValue : mono(left);
+            leftFrame = left;
+        }
+        if (right != rightFrame) {
+            rightValue = right == leftFrame ? leftValue : mono(right);
+            rightFrame = right;
+        }
+        const double t = double(scaled % uint64_t(rate)) / rate;
+        const double v = leftValue * (1 - t) + rightValue * t;
         out[i] = int16_t(std::clamp(v, -32768.0, 32767.0));
     }
+    if (work) *work = {samplesRead, out.size()};
     return out;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The game's wave files as the sound channels read them: the length of an effect from its own
-// header, and its samples decoded once, in memory, into the form the sound output mixes.
+// The game's wave files as the sound channels read them: the format from the header, checked
+// for sense, and the samples decoded into the form the sound output mixes. Decoding is bounded
+// by the work it does, whatever the file claims, and an effect's length is that of the samples
+// it decodes to, so the game times an effect as long as it is heard.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ui/sound_output.h"
 
 namespace tumbix::ui {
 
@@ -25,18 +29,43 @@ struct WaveData {
 
 // No effect of ours is longer than this; a longer file counts and plays as its first ten minutes.
 inline constexpr int MaxEffectSeconds = 10 * 60;
+inline constexpr std::size_t MaxEffectFrames = std::size_t(MaxEffectSeconds) * SoundOutputRate;
+// The formats we play: more channels than a surround file has, or a rate no sound is sampled at,
+// make no effect of ours.
+inline constexpr uint16_t MaxWaveChannels = 8;
+inline constexpr uint32_t MinWaveRate = 1000;
+inline constexpr uint32_t MaxWaveRate = 384000;
+// The most samples (frames times channels) read from one file: a longer one plays as its
+// first this many.
+inline constexpr std::size_t MaxWaveSamplesRead = std::size_t(1) << 24;
 
-// Nothing when the bytes are no PCM wave file.
+// Nothing when the bytes are no PCM wave file we can play: an unknown width, too many
+// channels, a rate outside the range, or a byte rate or block size that disagrees with the
+// channels, width and rate.
 std::optional<WaveData> ParseWave(std::string_view bytes);
 
-// The effect's length in milliseconds from the header's byte rate and the samples present, at
-// most ten minutes; nothing for an effect of no length.
+// The frames DecodeWave gives for the wave at `rate`, at most maxFrames; found without decoding.
+std::size_t DecodedFrames(const WaveData& wave, int rate, std::size_t maxFrames = MaxEffectFrames);
+
+// The length of `frames` at the output's rate in milliseconds, rounded up; nothing for none.
+std::optional<int> EffectLengthMs(std::size_t frames);
+
+// The effect's length: that of its samples as decoded for the output.
 std::optional<int> WaveLengthMs(const WaveData& wave);
 // The same for a file, read whole without blocking; nothing when it is missing or no wave file.
 std::optional<int> WaveLengthMs(const std::string& path);
 
+// What a decoding touched: the file's samples read and the frames written.
+struct DecodeWork {
+    std::size_t samplesRead = 0;
+    std::size_t framesWritten = 0;
+};
+
 // The samples as mono 16-bit at `rate` per second (channels averaged, other rates resampled
-// linearly), at most maxFrames of them; empty when the format is not one we can play.
-std::vector<int16_t> DecodeWave(const WaveData& wave, int rate, std::size_t maxFrames);
+// linearly), DecodedFrames of them. Each frame of the file read is read once, and at most
+// MaxWaveSamplesRead samples are, so the work is bounded whatever the header says.
+std::vector<int16_t> DecodeWave(const WaveData& wave, int rate,
+                                std::size_t maxFrames = MaxEffectFrames,
+                                DecodeWork* work = nullptr);
 
 }  // namespace tumbix::ui

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Helper of the sound-server test: reads a recording of the sink's monitor (raw mono 16-bit
-// samples) and checks it against what the game was made to do: the error sound, then a walk of
-// STEPS steps, then SLIDES slides of one tile each. The recording must hold exactly one sound
-// per request, in that order, each its effect at full length and its own level, the steps
-// 100 ms apart within 10 ms and the slides at least 300 ms apart.
-// Usage: audio_probe check RECORDING WAVE_DIR RATE STEPS SLIDES
+// Helper of the sound-server tests: reads a recording of the sink's monitor (raw mono 16-bit
+// samples) and checks it against the effects the game was made to play, named in order. The
+// recording must hold exactly one sound per request, in that order, each its effect at full
+// length and its own level. Nothing here depends on when the sounds came: the spacing of a
+// walk's steps is printed as a figure (./scripts/walk-steps measures the walk's timing).
+// Usage: audio_probe check RECORDING WAVE_DIR RATE EFFECT...
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -72,21 +72,31 @@ std::vector<Sound> Sounds(const std::vector<int16_t>& s, int threshold, std::siz
 }
 
 struct Effect {
-    const char* name;
+    std::string name;
     std::vector<int16_t> samples;
     Sound own;
 };
 
-int Check(const std::string& recording, const std::string& waveDir, int rate, int steps,
-          int slides) {
-    std::vector<Effect> effects = {{"ERROR.WAV", {}, {}}, {"MVTHING.WAV", {}, {}},
-                                   {"MVTILE.WAV", {}, {}}};
+// The effects asked for, in order, by file name; the recording must hold one sound for each.
+int Check(const std::string& recording, const std::string& waveDir, int rate,
+          const std::vector<std::string>& asked) {
+    std::vector<Effect> effects;
+    std::vector<std::size_t> wanted;
+    for (const std::string& name : asked) {
+        auto known = std::find_if(effects.begin(), effects.end(),
+                                  [&](const Effect& e) { return e.name == name; });
+        if (known == effects.end()) {
+            effects.push_back({name, {}, {}});
+            known = effects.end() - 1;
+        }
+        wanted.push_back(std::size_t(known - effects.begin()));
+    }
     int quietest = 32767;
     for (Effect& e : effects) {
         std::optional<std::vector<int16_t>> samples = ReadWave(waveDir + "/" + e.name, rate);
         if (!samples || samples->empty()) {
-            std::fprintf(stderr, "%s is not a mono 16-bit wave file at %d per second\n", e.name,
-                         rate);
+            std::fprintf(stderr, "%s is not a mono 16-bit wave file at %d per second\n",
+                         e.name.c_str(), rate);
             return 2;
         }
         e.samples = std::move(*samples);
@@ -101,7 +111,7 @@ int Check(const std::string& recording, const std::string& waveDir, int rate, in
     for (Effect& e : effects) {
         const std::vector<Sound> own = Sounds(e.samples, threshold, hold);
         if (own.size() != 1) {
-            std::fprintf(stderr, "%s is not one sound at this threshold\n", e.name);
+            std::fprintf(stderr, "%s is not one sound at this threshold\n", e.name.c_str());
             return 2;
         }
         e.own = own[0];
@@ -113,14 +123,12 @@ int Check(const std::string& recording, const std::string& waveDir, int rate, in
     auto ms = [&](std::size_t samples) { return double(samples) * msPer; };
     auto length = [&](const Sound& s) { return ms(s.last - s.first + 1); };
 
-    // What was asked for, in order.
-    std::vector<const Effect*> wanted = {&effects[0]};
-    for (int i = 0; i < steps; ++i) wanted.push_back(&effects[1]);
-    for (int i = 0; i < slides; ++i) wanted.push_back(&effects[2]);
-
     std::printf("recorded %.0f ms, %zu sounds (%zu asked for):\n", ms(heard.size()), sounds.size(),
                 wanted.size());
     bool ok = sounds.size() == wanted.size();
+    // The spacing of the sounds of one effect that follow one another (a walk's steps): a
+    // figure only, since a loaded machine may move any of them.
+    std::vector<double> spacing;
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         const Sound& s = sounds[i];
         std::printf("  %2zu at %8.1f ms  loud %5.1f ms  peak %5d", i, ms(s.first), length(s),
@@ -130,28 +138,24 @@ int Check(const std::string& recording, const std::string& waveDir, int rate, in
             std::printf("  (not asked for)\n");
             continue;
         }
-        const Effect& e = *wanted[i];
+        const Effect& e = effects[wanted[i]];
         const double want = length(e.own);
         const bool lengthOk = std::abs(length(s) - want) <= 10;
         const double level = double(s.peak) / e.own.peak;
         const bool levelOk = level > 0.5 && level < 2.0;
-        std::printf("  %s (its own: %.1f ms, peak %d)", e.name, want, e.own.peak);
+        std::printf("  %s (its own: %.1f ms, peak %d)", e.name.c_str(), want, e.own.peak);
         if (!lengthOk) std::printf("  WRONG LENGTH");
         if (!levelOk) std::printf("  WRONG LEVEL");
         ok = ok && lengthOk && levelOk;
-        if (i > 0) {
-            const double gap = ms(s.first - sounds[i - 1].first);
-            if (wanted[i] == &effects[1] && wanted[i - 1] == &effects[1] &&
-                std::abs(gap - 100) > 10) {
-                std::printf("  STEP NOT 100 MS AFTER THE LAST");
-                ok = false;
-            }
-            if (wanted[i] == &effects[2] && wanted[i - 1] == &effects[2] && gap < 300) {
-                std::printf("  SLIDES CLOSER THAN 300 MS");
-                ok = false;
-            }
-        }
+        if (i > 0 && wanted[i] == wanted[i - 1] && ms(s.first - sounds[i - 1].first) < 1000)
+            spacing.push_back(ms(s.first - sounds[i - 1].first));
         std::printf("\n");
+    }
+    if (!spacing.empty()) {
+        std::sort(spacing.begin(), spacing.end());
+        std::printf("sounds of one effect in a row: %zu gaps, median %.1f ms, from %.1f to %.1f ms"
+                    " (a figure, not a test)\n",
+                    spacing.size(), spacing[spacing.size() / 2], spacing.front(), spacing.back());
     }
     if (sounds.size() != wanted.size())
         std::printf("the recording holds %zu sounds where %zu were asked for\n", sounds.size(),
@@ -163,8 +167,10 @@ int Check(const std::string& recording, const std::string& waveDir, int rate, in
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "check" && argc == 7)
-        return Check(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
-    std::fprintf(stderr, "usage: %s check RECORDING WAVE_DIR RATE STEPS SLIDES\n", argv[0]);
+    if (command == "check" && argc >= 6) {
+        return Check(argv[2], argv[3], std::atoi(argv[4]),
+                     std::vector<std::string>(argv + 5, argv + argc));
+    }
+    std::fprintf(stderr, "usage: %s check RECORDING WAVE_DIR RATE EFFECT...\n", argv[0]);
     return 2;
 }

@@ -19,6 +19,8 @@
 namespace tumbix::ui::testing {
 namespace {
 
+using namespace std::string_literals;
+
 EffectSamples Samples(std::vector<int16_t> v) {
     return std::make_shared<const std::vector<int16_t>>(std::move(v));
 }
@@ -136,24 +138,39 @@ TEST(Mixer, TimedStartsKeepTheirSpacingAcrossBuffers) {
     EXPECT_EQ(onsets(mixer, 8, 5), (std::vector<int64_t>{13, 33}));
 }
 
+// A wave file's bytes: a PCM header with the given format, then the data. The byte rate and the
+// block size follow from the rest unless given.
+struct WaveHeader {
+    uint16_t channels = 1;
+    uint16_t bits = 16;
+    uint32_t rate = 22050;
+    std::optional<uint32_t> byteRate;
+    std::optional<uint16_t> blockAlign;
+};
+
+std::string WaveFile(const WaveHeader& h, std::string_view data) {
+    const uint16_t align = h.blockAlign.value_or(uint16_t(h.channels * (h.bits / 8)));
+    std::string b = "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0"s;
+    auto put = [&b](uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(char(uint8_t(v >> (8 * i))));
+    };
+    put(h.channels, 2);
+    put(h.rate, 4);
+    put(h.byteRate.value_or(uint32_t(h.rate * align)), 4);
+    put(align, 2);
+    put(h.bits, 2);
+    b += "data";
+    put(data.size(), 4);
+    b += data;
+    return b;
+}
+
+std::string Bytes(std::vector<uint8_t> v) { return std::string(v.begin(), v.end()); }
+
 // PCM of any width, channel count and rate becomes mono 16-bit at the output's rate.
 TEST(WaveDecoding, GivesMonoSixteenBitAtTheOutputRate) {
     auto wave = [](uint16_t channels, uint16_t bits, uint32_t rate, std::vector<uint8_t> data) {
-        const uint16_t align = uint16_t(channels * bits / 8);
-        std::vector<uint8_t> b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                  'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0};
-        auto put = [&b](uint64_t v, int bytes) {
-            for (int i = 0; i < bytes; ++i) b.push_back(uint8_t(v >> (8 * i)));
-        };
-        put(channels, 2);
-        put(rate, 4);
-        put(rate * align, 4);
-        put(align, 2);
-        put(bits, 2);
-        b.insert(b.end(), {'d', 'a', 't', 'a'});
-        put(data.size(), 4);
-        b.insert(b.end(), data.begin(), data.end());
-        return std::string(b.begin(), b.end());
+        return WaveFile({channels, bits, rate, {}, {}}, Bytes(std::move(data)));
     };
     struct Case {
         const char* what;
@@ -164,30 +181,100 @@ TEST(WaveDecoding, GivesMonoSixteenBitAtTheOutputRate) {
     const Case cases[] = {
         {"16-bit mono at the rate itself", wave(1, 16, 22050, {0x34, 0x12, 0xFF, 0xFF}), 22050,
          {0x1234, -1}},
-        {"8-bit is unsigned", wave(1, 8, 100, {128, 255, 0}), 100, {0, 127 * 256, -32768}},
-        {"stereo is averaged", wave(2, 16, 100, {0x00, 0x10, 0x00, 0x30}), 100, {0x2000}},
-        {"24-bit keeps its top 16 bits", wave(1, 24, 100, {0xAB, 0x34, 0x12}), 100, {0x1234}},
-        {"32-bit keeps its top 16 bits", wave(1, 32, 100, {0, 0, 0x34, 0x12}), 100, {0x1234}},
+        {"8-bit is unsigned", wave(1, 8, 10000, {128, 255, 0}), 10000, {0, 127 * 256, -32768}},
+        {"stereo is averaged", wave(2, 16, 10000, {0x00, 0x10, 0x00, 0x30}), 10000, {0x2000}},
+        {"24-bit keeps its top 16 bits", wave(1, 24, 10000, {0xAB, 0x34, 0x12}), 10000, {0x1234}},
+        {"32-bit keeps its top 16 bits", wave(1, 32, 10000, {0, 0, 0x34, 0x12}), 10000, {0x1234}},
         // Half the rate: every second sample lies halfway between two.
-        {"a lower rate is interpolated", wave(1, 16, 50, {0, 0, 100, 0, 200, 0}), 100,
+        {"a lower rate is interpolated", wave(1, 16, 5000, {0, 0, 100, 0, 200, 0}), 10000,
          {0, 50, 100, 150, 200, 200}},
-        {"a higher rate is thinned", wave(1, 16, 200, {0, 0, 1, 0, 2, 0, 3, 0}), 100, {0, 2}},
+        {"a higher rate is thinned", wave(1, 16, 20000, {0, 0, 1, 0, 2, 0, 3, 0}), 10000, {0, 2}},
     };
     for (const Case& c : cases) {
         const std::optional<WaveData> parsed = ParseWave(c.bytes);
         ASSERT_TRUE(parsed) << c.what;
+        EXPECT_EQ(DecodedFrames(*parsed, c.rate), c.want.size()) << c.what;
         EXPECT_EQ(DecodeWave(*parsed, c.rate, 1000), c.want) << c.what;
     }
-    // At most maxFrames; a format with no samples to play gives none.
-    // (The parsed wave looks into the bytes, which must outlive it.)
-    const std::string bigBytes = wave(1, 16, 100, std::vector<uint8_t>(200, 1));
+    // At most maxFrames. (The parsed wave looks into the bytes, which must outlive it.)
+    const std::string bigBytes = wave(1, 16, 10000, std::vector<uint8_t>(200, 1));
     const std::optional<WaveData> big = ParseWave(bigBytes);
     ASSERT_TRUE(big);
-    EXPECT_EQ(DecodeWave(*big, 100, 30).size(), 30u);
-    const std::string oddBytes = wave(1, 12, 100, {1, 2, 3});
-    const std::optional<WaveData> odd = ParseWave(oddBytes);
-    ASSERT_TRUE(odd);
-    EXPECT_TRUE(DecodeWave(*odd, 100, 1000).empty());
+    EXPECT_EQ(DecodeWave(*big, 10000, 30).size(), 30u);
+}
+
+// A header must agree with itself: one whose byte rate, block size, channels and width disagree
+// would be timed by one figure and played by another, so it is no wave file of ours; nor is one
+// of absurd channels or rate, which only a hostile file has.
+TEST(WaveDecoding, RefusesFormatsThatDisagreeOrNoEffectHas) {
+    const std::string data(4000, '\x40');
+    struct Case {
+        const char* what;
+        WaveHeader header;
+        bool playable;
+    };
+    const Case cases[] = {
+        {"mono 16-bit", {1, 16, 22050, {}, {}}, true},
+        {"8 channels", {8, 8, 8000, {}, {}}, true},
+        {"65535 channels, 8-bit, rate 1", {65535, 8, 1, {}, {}}, false},
+        {"65535 channels at a usual rate", {65535, 8, 8000, {}, {}}, false},
+        {"9 channels", {9, 8, 8000, {}, {}}, false},
+        {"byte rate eleven times its rate's", {1, 16, 11025, 11025 * 2 * 11, {}}, false},
+        {"byte rate of 1", {1, 16, 8000, 1, {}}, false},
+        {"block size short of its channels", {2, 16, 8000, 8000 * 2, 2}, false},
+        {"block size past its channels", {1, 16, 8000, 8000 * 8, 8}, false},
+        {"12-bit samples", {1, 12, 8000, {}, 2}, false},
+        {"no channels", {0, 16, 8000, {}, {}}, false},
+        {"a rate under 1000", {1, 8, 999, {}, {}}, false},
+        {"a rate over 384000", {1, 8, 384001, {}, {}}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = WaveFile(c.header, data);
+        EXPECT_EQ(ParseWave(bytes).has_value(), c.playable) << c.what;
+    }
+}
+
+// Whatever a file holds, decoding reads each of its frames at most once and at most
+// MaxWaveSamplesRead samples, writes at most ten minutes, and the effect's length is that of
+// the samples it gives.
+TEST(WaveDecoding, WorkIsBoundedAndTheLengthIsThatOfTheSamples) {
+    struct Case {
+        const char* what;
+        WaveHeader header;
+        std::size_t dataBytes;
+        std::size_t samplesRead;
+        std::size_t frames;
+    };
+    const Case cases[] = {
+        // 2^21 frames of 8 channels are read, the rest of the file is not.
+        {"frames x channels over the cap", {8, 8, 8000, {}, {}}, MaxWaveSamplesRead + 80000,
+         MaxWaveSamplesRead, std::size_t(2097152) * 22050 / 8000},
+        // 700 s at 1000 per second: each frame read once however far it is stretched, and only
+        // the first ten minutes' worth.
+        {"longer than ten minutes", {1, 8, 1000, {}, {}}, 700000, 600000, MaxEffectFrames},
+        {"a higher rate is read in part", {2, 16, 384000, {}, {}}, 384000 * 4,
+         std::size_t(22050) * 2 * 2, 22050},
+        {"the game's own kind", {1, 16, 22050, {}, {}}, 44100, 22050, 22050},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = WaveFile(c.header, std::string(c.dataBytes, '\x90'));
+        const std::optional<WaveData> wave = ParseWave(bytes);
+        ASSERT_TRUE(wave);
+        DecodeWork work;
+        const std::vector<int16_t> samples = DecodeWave(*wave, SoundOutputRate, MaxEffectFrames,
+                                                        &work);
+        EXPECT_EQ(samples.size(), c.frames);
+        EXPECT_EQ(work.framesWritten, c.frames);
+        // Give or take the frame after the last one reached.
+        EXPECT_NEAR(double(work.samplesRead), double(c.samplesRead), 2.0 * c.header.channels);
+        EXPECT_LE(work.samplesRead, MaxWaveSamplesRead);
+        EXPECT_EQ(DecodedFrames(*wave, SoundOutputRate), samples.size());
+        EXPECT_EQ(WaveLengthMs(*wave), EffectLengthMs(samples.size()));
+    }
+    EXPECT_EQ(EffectLengthMs(MaxEffectFrames), MaxEffectSeconds * 1000);
+    EXPECT_EQ(EffectLengthMs(1), 1);
+    EXPECT_EQ(EffectLengthMs(0), std::nullopt);
 }
 
 // A build tree keeps the module beside the program; an installed game finds it in the library

@@ -42,10 +42,11 @@ TEST_F(Channel, WaveLengthComesFromTheHeader) {
     EXPECT_EQ(WaveLengthMs((dir / "none.wav").string()), std::nullopt);
 }
 
-// A header's sizes are not to be trusted: the length counts only the samples in the file and
-// stays within ten minutes, and a file with no samples at all is broken.
+// A header's sizes are not to be trusted: the length counts only the samples in the file and a
+// byte rate that disagrees with the rate is refused; a file with no samples at all is broken.
 TEST_F(Channel, BogusHeadersGiveASaneLengthOrNone) {
-    // A mono 16-bit header with the given byte rate and claimed data size, then `bytes` bytes.
+    // A mono 16-bit 8000 per second header with the given byte rate and claimed data size, then
+    // `bytes` bytes.
     auto bogus = [](uint32_t byteRate, uint32_t claimed, uint32_t bytes) {
         std::vector<char> out = WaveBytes(0);
         auto put32 = [&](size_t at, uint32_t v) {
@@ -58,9 +59,9 @@ TEST_F(Channel, BogusHeadersGiveASaneLengthOrNone) {
     };
     struct Case { const char* what; uint32_t byteRate, claimed, bytes; std::optional<int> ms; };
     const Case cases[] = {
-        {"huge size, tiny rate", 1, 0xFFFFFFFFu, 16000, 600000},
         {"huge size, few samples", 16000, 0xFFFFFFFFu, 1600, 100},
-        {"size just past int ms", 1, 0x80000000u, 100, 100000},
+        {"huge size, tiny byte rate", 1, 0xFFFFFFFFu, 16000, std::nullopt},
+        {"a byte rate that says 91 ms for 1 s", 176000, 16000, 16000, std::nullopt},
         {"claims samples, holds none", 16000, 0x7FFFFFFFu, 0, std::nullopt},
         {"no samples", 16000, 0, 0, std::nullopt},
     };
@@ -69,13 +70,17 @@ TEST_F(Channel, BogusHeadersGiveASaneLengthOrNone) {
         EXPECT_EQ(WaveLengthMs((dir / "bogus.wav").string()), c.ms) << c.what;
     }
 
-    // Such a file still plays as a short effect and ends on its own.
+    // Such a file still plays as a short effect and ends on its own; a refused one is silent.
     WriteFile(dir / "bogus.wav", bogus(16000, 0xFFFFFFFFu, 1600));
     auto channel = Make("bogus.wav");
     channel->SetCommand("Open");
     channel->SetCommand("Play");
     EXPECT_EQ(channel->Mode(), WaveChannel::ModePlaying);
     EXPECT_TRUE(WaitFor([&] { return channel->Mode() == WaveChannel::ModeStopped; }, 2000));
+    WriteFile(dir / "bogus.wav", bogus(176000, 16000, 16000));
+    channel->SetCommand("Open");
+    channel->SetCommand("Play");
+    EXPECT_EQ(channel->Mode(), WaveChannel::ModeNotOpen);
 }
 
 TEST_F(Channel, PlaysForTheFileLengthAndReportsOnceAtTheEnd) {
@@ -125,14 +130,20 @@ public:
 };
 
 // The channel keeps its modes, reports and times itself; the output only gets the effect,
-// decoded once at "Open", and a start or a stop, each returning at once.
+// decoded once after "Open" off the window thread, and a start or a stop, each returning at once.
 TEST_F(Channel, CommandsReachTheOutputAndARepeatedRequestRestarts) {
     WriteFile(dir / "a.wav", WaveBytes(120));
     RecordingOutput output;
     auto channel = Make("a.wav");
     channel->SetOutput(&output);
     channel->SetCommand("Open");
+    // Decoded elsewhere and handed back as an event: nothing has come before the next one.
+    EXPECT_TRUE(output.calls.empty());
+    EXPECT_FALSE(channel->Audible());
+    EXPECT_EQ(channel->Mode(), WaveChannel::ModeStopped);
+    EXPECT_EQ(channel->LengthMs(), 120);
     // 120 ms at 8000 per second, as 22050 per second.
+    ASSERT_TRUE(WaitFor([&] { return !output.calls.empty(); }));
     EXPECT_EQ(output.calls, std::vector<std::string>{"effect 3 2646"});
     EXPECT_TRUE(channel->Audible());
     ASSERT_TRUE(WaitFor([&] { return reports.size() == 1; }));
@@ -160,6 +171,27 @@ TEST_F(Channel, CommandsReachTheOutputAndARepeatedRequestRestarts) {
     EXPECT_FALSE(channel->Audible());
     channel.reset();  // closed already: nothing more
     EXPECT_EQ(output.calls.size(), want.size());
+}
+
+// An "Open" or a "Close" while a decoding is under way drops it: only the last file opened is
+// ever heard, and a closed channel gets nothing.
+TEST_F(Channel, ADecodingOvertakenByAnotherOpenOrACloseIsDropped) {
+    WriteFile(dir / "a.wav", WaveBytes(120));
+    WriteFile(dir / "b.wav", WaveBytes(50));
+    RecordingOutput output;
+    auto channel = Make("a.wav");
+    channel->SetOutput(&output);
+    channel->SetCommand("Open");
+    channel->FileName = (dir / "b.wav").string();
+    channel->SetCommand("Open");
+    ASSERT_TRUE(WaitFor([&] { return output.calls.size() == 1; }));
+    QTest::qWait(100);
+    EXPECT_EQ(output.calls, std::vector<std::string>{"effect 3 1102"});
+    channel->SetCommand("Open");
+    channel->SetCommand("Close");
+    channel.reset();
+    QTest::qWait(100);
+    EXPECT_EQ(output.calls, (std::vector<std::string>{"effect 3 1102", "effect 3 none"}));
 }
 
 TEST_F(Channel, MissingOrBrokenFilesAndOtherDevicesStaySilent) {
@@ -213,6 +245,31 @@ TEST_F(Channel, SoundOffPlaysNothingAndKeepsTheChannelsOpen) {
     PlaySound(form->game(), 2);
     EXPECT_EQ(form->sndFX[2]->Mode(), WaveChannel::ModePlaying);
     EXPECT_EQ(form->sndFX[4]->Mode(), WaveChannel::ModeStopped);
+}
+
+// Switching sound off stops what plays there and then, however long its effect: the output is
+// told at once, the channel is rewound, and no report of its end comes later.
+TEST_F(Channel, SoundOffSilencesWhatPlaysAtOnce) {
+    WriteFile(dir / "EOPUZ.WAV", WaveBytes(5000));
+    OpenShown();
+    ASSERT_TRUE(WaitFor([&] { return form->SoundSetUp(); }));
+    RecordingOutput output;
+    WaveChannel& end = *form->sndFX[3];
+    end.SetOutput(&output);
+    end.SetCommand("Open");
+    output.calls.clear();  // whether it forgot an effect decoded before depends on the timing
+
+    ASSERT_TRUE(WaitFor([&] { return end.Audible(); }));
+    PlaySound(form->game(), 3);
+    PlaySound(form->game(), 1);
+    ASSERT_EQ(end.Mode(), WaveChannel::ModePlaying);
+    form->mnuSndFX->trigger();
+    EXPECT_EQ(end.Mode(), WaveChannel::ModeStopped);
+    EXPECT_EQ(end.Position(), 0);
+    EXPECT_EQ(form->sndFX[1]->Mode(), WaveChannel::ModeStopped);
+    EXPECT_EQ(output.calls, (std::vector<std::string>{"effect 3 110250", "start 3", "stop 3"}));
+    end.SetCommand("Close");
+    end.SetOutput(nullptr);
 }
 
 TEST_F(Channel, GameWithoutWaveFilesPlaysSilently) {

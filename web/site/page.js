@@ -174,7 +174,13 @@ Module.page = {
     $('frmMain').setAttribute('inert', '');
     $('ended').hidden = false;
   },
-  endOfLevelDialog: (report) => afterDialog(Dialogs.endOfLevel(report)),
+  endOfLevelDialog: (report) => {
+    const answer = afterDialog(Dialogs.endOfLevel(report));
+    // Once the game waits for the box: what it recorded is stored, should the page be closed
+    // under the box (the unload's writes leave what is already saved as it is).
+    queueMicrotask(saveNow);
+    return answer;
+  },
   jumpDialog: (nowText, curLevel) => afterDialog(Dialogs.jump(nowText, curLevel)),
   messageBox: (text) => afterDialog(Dialogs.message(text)),
   askYesNo: (text) => afterDialog(Dialogs.yesNo(text)),
@@ -805,23 +811,24 @@ function onPageKey(e) {
 
 // ---- The settings file in the browser's storage ----
 
-// The folder is an IndexedDB-backed file system; it is read into memory before the game's load
-// reads anything, and written back after each event that changed the settings file.
+// The game reads and writes its settings file on emscripten's in-memory file system; the file is
+// read from IndexedDB before the game's load (storage.js), and stored there each time the game
+// has written it: at once when the writer makes the file durable (library.js), and after every
+// event that changed it.
 function mountSettingsFolder() {
   Module.FS.mkdir(SettingsFolder);
-  Module.FS.mount(Module.FS.filesystems.IDBFS, {}, SettingsFolder);
   Module.addRunDependency('tumbix-settings');
-  Module.FS.syncfs(true, (error) => {
-    // Without IndexedDB (some private windows) the game plays with what this visit writes.
-    if (error) console.info('Tumbix: the settings cannot be kept in this browser:', error);
-    Module.removeRunDependency('tumbix-settings');
-  });
+  SettingsStore.on(storageFailed, takeOtherTabsFile);
+  SettingsStore.load(SettingsFile).then((text) => {
+    if (text !== null) writeSettingsText(text);
+  }).finally(() => Module.removeRunDependency('tumbix-settings'));
 }
 
 let storedStamp = null;
 let storing = false;
 let storeAgain = false;
 let storesDone = 0;
+let storeQueued = false;
 
 // What changes at every write: the writer replaces the file, so its node number changes too.
 function settingsStamp() {
@@ -833,11 +840,34 @@ function settingsStamp() {
   }
 }
 
+function settingsText() {
+  try {
+    return SettingsStore.textOf(Module.FS.readFile(SettingsFile));
+  } catch (e) {
+    return null;
+  }
+}
+
+function writeSettingsText(text) {
+  Module.FS.writeFile(SettingsFile, SettingsStore.bytesOf(text));
+  storedStamp = settingsStamp();
+}
+
+// The writer has made a file durable: stored once the game's call has returned or waits for a
+// dialog (an end-of-level box shows after the new best is stored).
+Module.onFileSynced = () => {
+  if (storeQueued) return;
+  storeQueued = true;
+  queueMicrotask(() => {
+    storeQueued = false;
+    storeIfChanged();
+  });
+};
+
 function storeIfChanged() {
   if (!running) return;
   const stamp = settingsStamp();
-  if (stamp === storedStamp) return;
-  storedStamp = stamp;
+  if (stamp === storedStamp || stamp === null) return;
   storeSettings();
 }
 
@@ -847,45 +877,68 @@ function storeSettings() {
     return;
   }
   storing = true;
-  Module.FS.syncfs(false, (error) => {
+  storedStamp = settingsStamp();
+  const text = settingsText();
+  SettingsStore.store(text).then((merged) => {
     storing = false;
-    if (error) console.info('Tumbix: the settings could not be stored:', error);
-    else ++storesDone;
+    if (merged !== null) {
+      ++storesDone;
+      // What other tabs stored comes into the game's file, with what this one wrote since.
+      const now = settingsText();
+      const next = SettingsStore.merge(merged, text, now);
+      if (next !== now) writeSettingsText(next);
+      if (now !== text) storedStamp = null;  // written meanwhile: stored next
+    } else {
+      storedStamp = null;  // tried again at the next change
+    }
     if (storeAgain) {
       storeAgain = false;
-      storeSettings();
+      storeIfChanged();
     }
   });
 }
 
+function takeOtherTabsFile(update) {
+  if (!Module.FS) return;
+  const now = settingsText();
+  const next = update(now);
+  if (next !== now) writeSettingsText(next);
+}
+
+// Said once a visit, in the game's own style; the game plays on and each save tries again.
+let storageNoticeShown = false;
+function storageFailed(error) {
+  console.info('Tumbix: the settings could not be kept:', error);
+  if (storageNoticeShown) return;
+  storageNoticeShown = true;
+  const show = () => {
+    const notice = $('storageNotice');
+    notice.hidden = false;
+    notice.querySelector('button').onclick = () => { notice.hidden = true; };
+  };
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', show);
+  else show();
+}
+
 // Hidden or closed, the page may be thrown away at any moment after: the main window's unload
-// writes happen now (the last level and the best scores), and the file goes to the database in
-// the same moment. FS.syncfs would first read the database and write only in a later task, which
-// a page being closed never runs; one put, committed at once, is handed over before it goes.
+// writes happen now, and the file goes to the database in the same moment.
+function saveNow() {
+  if (!loaded || ended) return;
+  Module._tumbix_unload_writes();
+  storeIfChanged();
+}
+
 function onPageHidden() {
   if (!loaded || ended) return;
   Module._tumbix_unload_writes();
   const stamp = settingsStamp();
-  if (stamp === storedStamp) return;
-  storedStamp = stamp;
-  if (!storeSettingsFileNow()) storeSettings();
-}
-
-function storeSettingsFileNow() {
-  const idbfs = Module.FS.filesystems.IDBFS;
-  const db = idbfs.dbs[SettingsFolder];
-  if (!db) return false;
-  let handed = false;
-  // The entry as IDBFS itself stores it, so the next visit's FS.syncfs reads it back.
-  idbfs.loadLocalEntry(SettingsFile, (error, entry) => {
-    if (error) return;
-    const transaction = db.transaction([idbfs.DB_STORE_NAME], 'readwrite');
-    transaction.objectStore(idbfs.DB_STORE_NAME).put(entry, SettingsFile);
-    transaction.oncomplete = () => { ++storesDone; };
-    if (transaction.commit) transaction.commit();
-    handed = true;
-  });
-  return handed;
+  if (stamp === storedStamp || stamp === null) return;
+  if (SettingsStore.storeNow(settingsText())) {
+    storedStamp = stamp;
+    ++storesDone;
+  } else {
+    storeSettings();
+  }
 }
 
 function downloadSettings() {
@@ -1014,9 +1067,7 @@ window.tumbix = Object.freeze({
   // settings file as the page holds it, and how many stores to IndexedDB have completed.
   sounds() { return sound.requests.map((r) => ({ effect: r.effect, started: r.started })); },
   dialog() { return Dialogs.current(); },
-  settingsText() {
-    try { return Module.FS.readFile(SettingsFile, { encoding: 'utf8' }); } catch (e) { return null; }
-  },
+  settingsText() { return settingsText(); },
   storesDone() { return storesDone; },
   scale() { return view.scale; },
   // The layout shown ('designed' or 'stacked') and its device pixels per design pixel.

@@ -77,10 +77,13 @@ class Site:
         self.process.wait(timeout=10)
 
 
-def start_browser(window="800,600", scale=None):
+def start_browser(window="800,600", scale=None, profile=None, prefs=None):
+    """Chromium with a fresh profile, or the given one (to start again on what it kept)."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    profile = tempfile.mkdtemp(prefix="tumbix-browser-")
+    profile = profile or tempfile.mkdtemp(prefix="tumbix-browser-")
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
     for flag in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--enable-precise-memory-info", f"--user-data-dir={profile}", f"--window-size={window}"]:
