@@ -41,8 +41,10 @@ std::optional<int> RefuseLeftOverArguments(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
     const std::string arg = argv[1];
     const bool option = !arg.empty() && arg[0] == '-';
-    std::fprintf(stderr, "tumbix: %s \"%s\"\n%s", option ? "unknown option" : "unexpected argument",
-                 arg.c_str(), std::string(Help).c_str());
+    const std::string line = Fill(option ? Tr("CommandLine", "tumbix: unknown option \"%1\"\n")
+                                         : Tr("CommandLine", "tumbix: unexpected argument \"%1\"\n"),
+                                  {arg});
+    std::fputs((line + Tr("CommandLine", Help)).c_str(), stderr);
     return 2;
 }
 

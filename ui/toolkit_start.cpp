@@ -10,6 +10,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "text/words.h"
+
 namespace tumbix::ui {
 
 namespace {
@@ -24,8 +26,10 @@ bool holding = false;
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     // The only fatal message of the toolkit's start: no platform could be opened.
     if (type == QtFatalMsg) {
-        std::fputs("tumbix: cannot open the game's window: no display could be reached "
-                   "(is DISPLAY or WAYLAND_DISPLAY set to one that runs?)\n",
+        std::fputs(Tr("CommandLine",
+                      "tumbix: cannot open the game's window: no display could be reached (is "
+                      "DISPLAY or WAYLAND_DISPLAY set to one that runs?)\n")
+                       .c_str(),
                    stderr);
         std::fflush(stderr);
         std::_Exit(1);
