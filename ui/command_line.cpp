@@ -19,8 +19,10 @@ constexpr const char* Help = TUMBIX_TEXT("CommandLine",
     "A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the\n"
     "bottom-right cell, over 25 levels.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "      --board CODE  start on the board a board code stands for\n"
+    "      --today       start on today's board, the same for every player on a date\n"
+    "  -h, --help        show this help and exit\n"
+    "      --version     show the version and exit\n"
     "\n"
     "The Qt toolkit's own options, such as -platform NAME, are passed on to it.\n"
     "The settings file is tumbix.ini beside the program when the game runs from its build\n"
@@ -38,8 +40,18 @@ int Print(const std::string& text) {
 }  // namespace
 
 std::optional<int> RefuseLeftOverArguments(int argc, char** argv) {
-    if (argc < 2) return std::nullopt;
-    const std::string arg = argv[1];
+    int i = 1;
+    // The game's own options (--board CODE, --board=CODE, --today), read before the toolkit.
+    for (; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--board") {
+            ++i;
+        } else if (arg != "--today" && arg.substr(0, 8) != "--board=") {
+            break;
+        }
+    }
+    if (i >= argc) return std::nullopt;
+    const std::string arg = argv[i];
     const bool option = !arg.empty() && arg[0] == '-';
     const std::string line = Fill(option ? Tr("CommandLine", "tumbix: unknown option \"%1\"\n")
                                          : Tr("CommandLine", "tumbix: unexpected argument \"%1\"\n"),

@@ -11,9 +11,9 @@ namespace tumbix::ui {
 // left to Qt, which takes its own options (-platform NAME and the like).
 std::optional<int> AnswerCommandLine(int argc, char** argv);
 
-// Run once the toolkit has taken its own options out of argv: anything left is not an option of
-// the game, which is refused with the usage on standard error and status 2. Nothing when nothing
-// is left.
+// Run once the toolkit has taken its own options out of argv: anything left besides the game's
+// own (--board CODE, --today) is refused with the usage on standard error and status 2. Nothing
+// when nothing else is left.
 std::optional<int> RefuseLeftOverArguments(int argc, char** argv);
 
 }  // namespace tumbix::ui

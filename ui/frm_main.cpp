@@ -19,8 +19,10 @@
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "levels/hint.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
+#include "levels/shared_boards.h"
 #include "settings/data_file.h"
 #include "ui/banded_paint.h"
 #include "ui/frm_about.h"
@@ -211,6 +213,15 @@ void frmMain::BuildMenus() {
     mnuJump = mnuGame->addAction("&Jump to Level");
     mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(mnuJump, &QAction::triggered, this, [this] { JumpToLevel(game_); });
+    mnuHint = mnuGame->addAction("&Hint");
+    mnuHint->setShortcut(QKeySequence(Qt::Key_H));
+    connect(mnuHint, &QAction::triggered, this, [this] { GiveHint(game_); });
+    mnuCopyBoardCode = mnuGame->addAction("&Copy Board Code");
+    connect(mnuCopyBoardCode, &QAction::triggered, this, [this] { CopyBoardCode(game_); });
+    mnuPlayBoardCode = mnuGame->addAction("&Play Board Code...");
+    connect(mnuPlayBoardCode, &QAction::triggered, this, [this] { AskForBoardCode(game_); });
+    mnuTodaysBoard = mnuGame->addAction("&Today's Board");
+    connect(mnuTodaysBoard, &QAction::triggered, this, [this] { PlayTodaysBoard(game_, ini_); });
     mnuSndFX = mnuGame->addAction("&Sound Effects");
     mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSndFX->setCheckable(true);

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTimer>
 
 #include "board/describe.h"
 #include "levels/level_control.h"
 #include "settings/z_always.h"
+#include "ui/frm_board_code.h"
 #include "ui/frm_eogame.h"
 #include "ui/frm_jump.h"
 #include "ui/frm_main.h"
@@ -41,7 +44,15 @@ void QtScreen::SetColourSafe(bool on) {
     form_.mnuColourSafe->setChecked(on);
 }
 
-void QtScreen::LevelStarted() { form_.board->setFocus(Qt::OtherFocusReason); }
+void QtScreen::LevelStarted() {
+    form_.board->ClearHint();
+    form_.board->setFocus(Qt::OtherFocusReason);
+    form_.StartParSearch();
+}
+
+void QtScreen::ShowHint(const std::string& text) {
+    form_.board->ShowHint(QString::fromStdString(text));
+}
 
 void QtScreen::SetLabel(Label label, const std::string& text) {
     QLabel* target = label == Label::Difficulty ? form_.lblDifficulty
@@ -112,6 +123,18 @@ std::optional<int16_t> QtScreen::ShowJumpDialog(int16_t curLevel) {
 }
 
 void QtScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
+
+void QtScreen::CopyText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string QtScreen::ClipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+std::optional<std::string> QtScreen::AskBoardCode(const std::string& proposed) {
+    return frmBoardCode::Show(&form_, proposed);
+}
 
 void QtScreen::ShowMessage(const std::string& text) {
     if (!displayLost_) {

@@ -20,6 +20,7 @@ public:
     void ShowBoardCursor(int16_t cellIndex, bool shown) override;
     void SetColourSafe(bool on) override;
     void LevelStarted() override;
+    void ShowHint(const std::string& text) override;
 
     void SetLabel(Label label, const std::string& text) override;
     void AddListLine(const std::string& text) override;
@@ -34,6 +35,10 @@ public:
     std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport& report) override;
     std::optional<int16_t> ShowJumpDialog(int16_t curLevel) override;
     void CloseMainWindow() override;
+
+    void CopyText(const std::string& text) override;
+    std::string ClipboardText() override;
+    std::optional<std::string> AskBoardCode(const std::string& proposed) override;
 
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;

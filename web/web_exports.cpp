@@ -14,6 +14,8 @@
 #include "assets/sounds.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
+#include "board/board_code.h"
+#include "board/daily_board.h"
 #include "board/describe.h"
 #include "board/keyboard.h"
 #include "board/sliding.h"
@@ -21,6 +23,7 @@
 #include "levels/best_scores.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
+#include "levels/shared_boards.h"
 #include "web/web_main.h"
 
 using namespace tumbix;
@@ -208,6 +211,39 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_state() {
            Bool(g.walkTimer.enabled) + ",\"sound\":" + Bool(g.soundOn) + ",\"cursor\":{\"col\":" +
            std::to_string(g.cursor.col) + ",\"row\":" + std::to_string(g.cursor.row) +
            ",\"shown\":" + Bool(g.cursor.shown) + "},\"ended\":" + Bool(form->ended()) + "}";
+    return json.c_str();
+}
+
+// The code of the board in play, as Share puts it in a link.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_board_code() {
+    static std::string code;
+    code = form ? CurrentBoardCode(form->game()) : "";
+    return code.c_str();
+}
+
+// The address's #board=CODE: that board, or the message that says why the code was refused.
+EMSCRIPTEN_KEEPALIVE void tumbix_play_board_code(const char* code) {
+    Game* g = Playing();
+    if (!g || !code) return;
+    if (const std::optional<std::string> refused = PlayBoardCode(*g, code)) {
+        g->screen.ShowMessage(*refused);
+    }
+}
+
+// The address's #today.
+EMSCRIPTEN_KEEPALIVE void tumbix_todays_board() {
+    if (Game* g = Playing()) PlayTodaysBoard(*g, form->ini());
+}
+
+// The test hook's view of a date's board, as tumbix-engine today prints it: {level, board, code},
+// or null for a text that is no date.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_daily_board(const char* date) {
+    static std::string json;
+    const std::optional<CalendarDate> day = date ? ParseDate(date) : std::nullopt;
+    if (!day) return "null";
+    const DailyBoard daily = DrawDailyBoard(*day);
+    json = "{\"level\":" + std::to_string(daily.level) + ",\"board\":" + JsonText(daily.board.Text()) +
+           ",\"code\":" + JsonText(BoardCode(daily.level, daily.board).value_or("")) + "}";
     return json.c_str();
 }
 

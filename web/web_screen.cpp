@@ -6,6 +6,9 @@
 
 #include <emscripten.h>
 
+#include <optional>
+#include <string>
+
 #include "board/board.h"
 #include "board/describe.h"
 #include "levels/level_control.h"
@@ -61,7 +64,24 @@ EM_ASYNC_JS(int, JsMessageBox, (const char* text), {
 EM_ASYNC_JS(int, JsAskYesNo, (const char* text), {
     return (await Module.page.askYesNo(UTF8ToString(text))) ? 1 : 0;
 });
+EM_JS(void, JsCopyText, (const char* text), { Module.page.copyText(UTF8ToString(text)); });
+// The clipboard's text when the page may read it without asking, "" otherwise, put in
+// `buffer` (cut to `size` - 1 bytes); its length is returned.
+EM_ASYNC_JS(int, JsClipboardText, (char* buffer, int size), {
+    const text = await Module.page.clipboardText();
+    return stringToUTF8(text || "", buffer, size);
+});
+// The Play Board Code dialog: the field's text in `buffer` for OK; -1 for Cancel, Escape or the
+// frame.
+EM_ASYNC_JS(int, JsBoardCodeDialog, (const char* proposed, char* buffer, int size), {
+    const text = await Module.page.boardCodeDialog(UTF8ToString(proposed));
+    if (text === null || text === undefined) return -1;
+    return stringToUTF8(text, buffer, size);
+});
 // clang-format on
+
+// Room for any code with blanks around it; a longer text is cut and then refused for its length.
+constexpr int TextRoom = 256;
 
 constexpr const char* EndWords[] = {"AGAIN", "NEXT", "JUMP", "QUIT"};
 
@@ -144,6 +164,24 @@ std::optional<int16_t> WebScreen::ShowJumpDialog(int16_t curLevel) {
 }
 
 void WebScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
+
+void WebScreen::CopyText(const std::string& text) {
+    if (!ended_) JsCopyText(text.c_str());
+}
+
+std::string WebScreen::ClipboardText() {
+    if (ended_ || !waitForAnswers_) return "";
+    char buffer[TextRoom] = {};
+    JsClipboardText(buffer, TextRoom);
+    return buffer;
+}
+
+std::optional<std::string> WebScreen::AskBoardCode(const std::string& proposed) {
+    if (ended_ || !waitForAnswers_) return std::nullopt;
+    char buffer[TextRoom] = {};
+    if (JsBoardCodeDialog(proposed.c_str(), buffer, TextRoom) < 0) return std::nullopt;
+    return std::string(buffer);
+}
 
 void WebScreen::ShowMessage(const std::string& text) {
     if (ended_) return;

@@ -42,6 +42,10 @@ public:
     std::optional<int16_t> ShowJumpDialog(int16_t curLevel) override;
     void CloseMainWindow() override;
 
+    void CopyText(const std::string& text) override;
+    std::string ClipboardText() override;
+    std::optional<std::string> AskBoardCode(const std::string& proposed) override;
+
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     void TrappedError(const std::string& tag, const std::string& text, bool fatal) override;
