@@ -52,7 +52,6 @@ public:
     void SaveOnLostDisplay();
 
     // Menu commands.
-    void ExitGame();
     void mnuTutorial_Click();
     void mnuAbout_Click();
     // A level has started: par is worked out for the new board.
@@ -108,7 +107,6 @@ private:
     void ScaleMainControls();
     void StartSound();
     void SetUpSoundChannels();
-    void WalkStep();
 
     std::optional<CommonPaths> givenPaths_;
     QtScreen screen_;
@@ -130,7 +128,6 @@ private:
     std::unique_ptr<SoundOutput> soundOutput_;
     bool soundSetUp_ = false;
     bool unloaded_ = false;
-    bool inTick_ = false;
 };
 
 }  // namespace tumbix::ui

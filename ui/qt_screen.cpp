@@ -11,8 +11,6 @@
 #include <QTimer>
 
 #include "board/describe.h"
-#include "levels/level_control.h"
-#include "settings/z_always.h"
 #include "ui/frm_board_code.h"
 #include "ui/frm_eogame.h"
 #include "ui/frm_jump.h"
@@ -21,9 +19,9 @@
 
 namespace tumbix::ui {
 
-void QtScreen::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
-    if (cellIndex < 0 || cellIndex >= CellCount) return;
-    form_.board->ShowTile(cellIndex, clipX, clipY);
+void QtScreen::ShowTile(int16_t cellIndex, TileCode code) {
+    if (cellIndex < 0 || cellIndex >= CellCount || !IsTileCode(code)) return;
+    form_.board->ShowTile(cellIndex, code);
 }
 
 void QtScreen::HideThing() { form_.imgThing->hide(); }
@@ -83,8 +81,9 @@ void QtScreen::SelectListLine(int16_t row) {
     list->scrollToItem(list->item(row));
 }
 
-void QtScreen::PlaySound(int16_t n) {
-    if (n >= 0 && n <= 4) form_.sndFX[n]->SetCommand("Play");
+void QtScreen::PlaySound(Sound sound) {
+    const int n = static_cast<int>(sound);
+    if (n >= 0 && n < SoundCount) form_.sndFX[n]->SetCommand("Play");
 }
 
 void QtScreen::SetSoundCheck(bool on) {
@@ -112,8 +111,6 @@ void QtScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     if (!enabled) timer->stop();
 }
 
-void QtScreen::RunEndOfLevel() { EndOfLevelSequence(form_.game()); }
-
 std::optional<std::string> QtScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report) {
     return frmEOGame::Show(&form_, report);
 }
@@ -136,22 +133,21 @@ std::optional<std::string> QtScreen::AskBoardCode(const std::string& proposed) {
     return frmBoardCode::Show(&form_, proposed);
 }
 
+
 void QtScreen::ShowMessage(const std::string& text) {
-    if (!displayLost_) {
-        MsgBoxOk(&form_, text);
+    if (displayLost_) {
+        std::string line = text;
+        std::replace(line.begin(), line.end(), LineBreak, ' ');
+        std::fprintf(stderr, "tumbix: %s\n", line.c_str());
         return;
     }
-    std::string line = text;
-    std::replace(line.begin(), line.end(), LineBreak, ' ');
-    std::fprintf(stderr, "tumbix: %s\n", line.c_str());
+    // The settings module's messages come here too, as its Notifier.
+    DialogOpen open(form_.game());
+    MsgBoxOk(&form_, text);
 }
 
 bool QtScreen::AskYesNo(const std::string& text) {
     return !displayLost_ && MsgBoxYesNo(&form_, text);
-}
-
-void QtScreen::TrappedError(const std::string& tag, const std::string& text, bool fatal) {
-    ReportTrappedError(*this, tag, text, fatal);
 }
 
 void QtScreen::EndProgramNow() { EndProgram(1); }
