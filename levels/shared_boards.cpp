@@ -31,10 +31,13 @@ std::optional<std::string> PlayBoardCode(Game& g, std::string_view code) {
 
 void AskForBoardCode(Game& g) {
     const std::string clipboard = g.screen.ClipboardText();
-    const std::optional<std::string> answer =
-        g.screen.AskBoardCode(LooksLikeBoardCode(clipboard) ? clipboard : "");
+    const std::optional<std::string> answer = [&] {
+        DialogOpen open(g);
+        return g.screen.AskBoardCode(LooksLikeBoardCode(clipboard) ? clipboard : "");
+    }();
     if (!answer) return;
     if (const std::optional<std::string> refused = PlayBoardCode(g, *answer)) {
+        DialogOpen open(g);
         g.screen.ShowMessage(*refused);
     }
 }

@@ -49,7 +49,6 @@ public:
     void UnloadAndEnd();
 
     // Menu commands.
-    void ExitGame();
     void mnuTutorial_Click();
     void mnuAbout_Click();
     // A level has started: par is worked out for the new board.
@@ -104,7 +103,6 @@ private:
     void ScaleMainControls();
     void StartSound();
     void SetUpSoundChannels();
-    void WalkStep();
 
     std::optional<CommonPaths> givenPaths_;
     QtScreen screen_;
@@ -126,7 +124,6 @@ private:
     std::unique_ptr<SoundOutput> soundOutput_;
     bool soundSetUp_ = false;
     bool unloaded_ = false;
-    bool inTick_ = false;
 };
 
 }  // namespace tumbix::ui

@@ -21,6 +21,7 @@
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "levels/commands.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
 #include "levels/shared_boards.h"
@@ -137,25 +138,14 @@ EMSCRIPTEN_KEEPALIVE void tumbix_board_key(int key) {
     BoardKeyPress(*g, static_cast<BoardKey>(key));
 }
 
-// A tick of tmrMoveThing; the page's timer may still have one queued as the game stops it.
+// A tick of the walk timer; WalkStep drops one that comes too late.
 EMSCRIPTEN_KEEPALIVE void tumbix_tick() {
-    Game* g = Playing();
-    if (g && g->walkTimer.enabled) WalkStep(*g);
+    if (Game* g = Playing()) WalkStep(*g);
 }
 
-// The Game menu: 1 Restart This Level, 2 Jump to Level, 3 Sound Effects, 4 Reset All Scores,
-// 5 Colour-Safe Tiles.
+// A menu command of the game, by its Command number (windows.js names them for the page).
 EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
-    Game* g = Playing();
-    if (!g) return;
-    switch (command) {
-        case 1: RestartLevel(*g); break;
-        case 2: JumpToLevel(*g); break;
-        case 3: ToggleSoundEffects(*g, form->ini()); break;
-        case 4: ResetAllScores(*g); break;
-        case 5: ToggleColourSafe(*g, form->ini()); break;
-        default: break;
-    }
+    if (Game* g = Playing()) RunMenuCommand(*g, form->ini(), static_cast<Command>(command));
 }
 
 EMSCRIPTEN_KEEPALIVE void tumbix_list_dblclick(int row) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/tile_sheet.h"
 #include "board/board.h"
 #include "board/describe.h"
 #include "levels/level_control.h"
@@ -87,8 +88,10 @@ constexpr const char* EndWords[] = {"AGAIN", "NEXT", "JUMP", "QUIT"};
 
 }  // namespace
 
-void WebScreen::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
-    if (!ended_ && cellIndex >= 0 && cellIndex < CellCount) JsShowTile(cellIndex, clipX, clipY);
+void WebScreen::ShowTile(int16_t cellIndex, TileCode code) {
+    if (ended_ || cellIndex < 0 || cellIndex >= CellCount || !IsTileCode(code)) return;
+    const PixelPoint clip = SheetCellOrigin(code);
+    JsShowTile(cellIndex, clip.x, clip.y);
 }
 
 void WebScreen::LevelStarted() {
@@ -133,8 +136,8 @@ void WebScreen::SelectListLine(int16_t row) {
     if (!ended_) JsSelectListLine(row);
 }
 
-void WebScreen::PlaySound(int16_t n) {
-    if (!ended_ && n >= 0 && n <= 4) JsPlaySound(n);
+void WebScreen::PlaySound(Sound sound) {
+    if (!ended_) JsPlaySound(static_cast<int>(sound));
 }
 
 void WebScreen::SetSoundCheck(bool on) {
@@ -144,8 +147,6 @@ void WebScreen::SetSoundCheck(bool on) {
 void WebScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     if (!ended_) JsSetWalkTimer(intervalMs, enabled);
 }
-
-void WebScreen::RunEndOfLevel() { EndOfLevelSequence(form_.game()); }
 
 std::optional<std::string> WebScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report) {
     if (ended_) return std::nullopt;
@@ -196,10 +197,6 @@ bool WebScreen::AskYesNo(const std::string& text) {
     // Without a player to answer, the default button (No) stands.
     if (ended_ || !waitForAnswers_) return false;
     return JsAskYesNo(text.c_str()) != 0;
-}
-
-void WebScreen::TrappedError(const std::string& tag, const std::string& text, bool fatal) {
-    ReportTrappedError(*this, tag, text, fatal);
 }
 
 void WebScreen::EndProgramNow() {
