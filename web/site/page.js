@@ -631,6 +631,7 @@ const PageCommands = {
   [Windows.command.LoadSettings]: () => $('settingsFile').click(),
   [Windows.command.Tutorial]: () => modalOfPage(Dialogs.tutorial()),
   [Windows.command.About]: () => modalOfPage(Dialogs.about()),
+  [Windows.command.Share]: () => modalOfPage(SharedBoards.share(window.tumbix.boardCode())),
 };
 
 // The menu bar as windows.js describes it, less the desktop's own items; an item is known by
