@@ -387,6 +387,14 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
         <source>Tumbix has ended. Reload the page to play again.</source>
         <translation>Tumbix ist beendet. Lade die Seite neu, um wieder zu spielen.</translation>
     </message>
+    <message>
+        <source>A Tumbix board: %1</source>
+        <translation>Ein Tumbix-Spielfeld: %1</translation>
+    </message>
+    <message>
+        <source>The link to this board is on the clipboard:<byte value="xd"/>%1</source>
+        <translation>Der Link zu diesem Spielfeld ist in der Zwischenablage:<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>Rating</name>
@@ -927,16 +935,20 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
         <translation>&amp;Tipp</translation>
     </message>
     <message>
-        <source>C&amp;opy Board Code</source>
-        <translation>Spielfeld-Code k&amp;opieren</translation>
-    </message>
-    <message>
         <source>&amp;Play Board Code...</source>
         <translation>Spielfeld-Code s&amp;pielen...</translation>
     </message>
     <message>
         <source>&amp;Today&apos;s Board</source>
         <translation>&amp;Heutiges Spielfeld</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board Code</source>
+        <translation>Spielfeld-Code k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>S&amp;hare</source>
+        <translation>Tei&amp;len</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,14 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
         <source>Tumbix has ended. Reload the page to play again.</source>
         <translation>Tumbix ha terminado. Recarga la página para volver a jugar.</translation>
     </message>
+    <message>
+        <source>A Tumbix board: %1</source>
+        <translation>Un tablero de Tumbix: %1</translation>
+    </message>
+    <message>
+        <source>The link to this board is on the clipboard:<byte value="xd"/>%1</source>
+        <translation>El enlace a este tablero está en el portapapeles:<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>Rating</name>
@@ -927,16 +935,20 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
         <translation>&amp;Pista</translation>
     </message>
     <message>
-        <source>C&amp;opy Board Code</source>
-        <translation>C&amp;opiar código del tablero</translation>
-    </message>
-    <message>
         <source>&amp;Play Board Code...</source>
         <translation>&amp;Jugar código de tablero...</translation>
     </message>
     <message>
         <source>&amp;Today&apos;s Board</source>
         <translation>&amp;Tablero de hoy</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board Code</source>
+        <translation>C&amp;opiar código del tablero</translation>
+    </message>
+    <message>
+        <source>S&amp;hare</source>
+        <translation>Co&amp;mpartir</translation>
     </message>
 </context>
 <context>

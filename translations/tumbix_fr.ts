@@ -387,6 +387,14 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
         <source>Tumbix has ended. Reload the page to play again.</source>
         <translation>Tumbix est terminé. Rechargez la page pour rejouer.</translation>
     </message>
+    <message>
+        <source>A Tumbix board: %1</source>
+        <translation>Un plateau de Tumbix&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The link to this board is on the clipboard:<byte value="xd"/>%1</source>
+        <translation>Le lien vers ce plateau est dans le presse-papiers&#xa0;:<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>Rating</name>
@@ -927,16 +935,20 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
         <translation>&amp;Indice</translation>
     </message>
     <message>
-        <source>C&amp;opy Board Code</source>
-        <translation>C&amp;opier le code du plateau</translation>
-    </message>
-    <message>
         <source>&amp;Play Board Code...</source>
         <translation>&amp;Jouer un code de plateau...</translation>
     </message>
     <message>
         <source>&amp;Today&apos;s Board</source>
         <translation>&amp;Plateau du jour</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board Code</source>
+        <translation>C&amp;opier le code du plateau</translation>
+    </message>
+    <message>
+        <source>S&amp;hare</source>
+        <translation>Par&amp;tager</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,14 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
         <source>Tumbix has ended. Reload the page to play again.</source>
         <translation>O Tumbix terminou. Recarregue a página para jogar de novo.</translation>
     </message>
+    <message>
+        <source>A Tumbix board: %1</source>
+        <translation>Um tabuleiro do Tumbix: %1</translation>
+    </message>
+    <message>
+        <source>The link to this board is on the clipboard:<byte value="xd"/>%1</source>
+        <translation>O link para este tabuleiro está na área de transferência:<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>Rating</name>
@@ -927,16 +935,20 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
         <translation>Di&amp;ca</translation>
     </message>
     <message>
-        <source>C&amp;opy Board Code</source>
-        <translation>C&amp;opiar código do tabuleiro</translation>
-    </message>
-    <message>
         <source>&amp;Play Board Code...</source>
         <translation>&amp;Jogar código de tabuleiro...</translation>
     </message>
     <message>
         <source>&amp;Today&apos;s Board</source>
         <translation>&amp;Tabuleiro do dia</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board Code</source>
+        <translation>C&amp;opiar código do tabuleiro</translation>
+    </message>
+    <message>
+        <source>S&amp;hare</source>
+        <translation>Co&amp;mpartilhar</translation>
     </message>
 </context>
 <context>
