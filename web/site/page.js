@@ -1018,6 +1018,14 @@ function start() {
   });
 }
 
+// The site is kept by the service worker for offline play (sw.js); a browser without one, or a
+// page opened from a file, plays as before.
+if ('serviceWorker' in navigator && window.isSecureContext) {
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.info('Tumbix: no offline copy:', e));
+  });
+}
+
 document.addEventListener('DOMContentLoaded', () => {
   view.frame = document.createElement('canvas');
   view.frame.width = Design.width;
