@@ -27,11 +27,58 @@ const sound = new SoundChannels();
 // emscripten's runtime (tumbix.js, loaded after this file) takes its settings from here.
 var Module = {
   preRun: [() => mountSettingsFolder()],
+  instantiateWasm: (imports, receive) => {
+    fetchModule().then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((result) => receive(result.instance))
+      .catch((e) => tumbixLoadFailed(e.what || 'tumbix.wasm (' + e.message + ')'));
+    return {};
+  },
+  onAbort: () => tumbixLoadFailed('the game stopped as it started'),
   onRuntimeInitialized: () => {
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
     else start();
   },
 };
+
+// The module, fetched with its bytes counted on the loading screen (the whole when the server
+// says, uncompressed).
+async function fetchModule() {
+  let response;
+  try {
+    response = await fetch('tumbix.wasm', { credentials: 'same-origin' });
+  } catch (e) {
+    throw Object.assign(new Error('no connection'), { what: 'tumbix.wasm (no connection)' });
+  }
+  if (!response.ok) throw Object.assign(new Error(), { what: 'tumbix.wasm (HTTP ' + response.status + ')' });
+  const total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
+  const shown = document.querySelector('#loading .loading-bytes');
+  const fill = document.querySelector('#loading .loading-fill');
+  const kb = (n) => Math.round(n / 1024) + ' KB';
+  if (!response.body || !response.body.getReader) return response.arrayBuffer();
+  const reader = response.body.getReader();
+  const parts = [];
+  let got = 0;
+  for (;;) {
+    let part;
+    try {
+      part = await reader.read();
+    } catch (e) {
+      throw Object.assign(new Error(), { what: 'tumbix.wasm (the connection broke off)' });
+    }
+    if (part.done) break;
+    parts.push(part.value);
+    got += part.value.length;
+    if (shown) shown.textContent = total ? kb(got) + ' of ' + kb(total) : kb(got);
+    if (fill && total) fill.style.width = Math.min(100, (100 * got) / total) + '%';
+  }
+  const bytes = new Uint8Array(got);
+  let at = 0;
+  for (const part of parts) {
+    bytes.set(part, at);
+    at += part.length;
+  }
+  return bytes;
+}
 
 const view = {
   layout: 'designed',
@@ -1013,6 +1060,7 @@ function start() {
   storedStamp = settingsStamp();
   game('tumbix_load').then(() => {
     loaded = true;
+    document.documentElement.removeAttribute('data-loading');
     performance.mark('tumbix-loaded');
     $('board').focus({ preventScroll: true });
   });

@@ -3,7 +3,9 @@
 # The page installed and offline, in a headless Chromium: Chromium's installability check finds
 # nothing missing; the manifest's icons are the window icon enlarged by whole factors; after one
 # visit, with the server stopped and the network switched off through the DevTools protocol, a
-# reload plays the game and shows every tutorial page; the server compresses what it sends.
+# reload plays the game and shows every tutorial page; the server compresses what it sends. And
+# the loading screen: "Loading Tumbix…" with the bytes fetched on a slow network and no window
+# until the game is ready; a module that cannot be fetched is named, with a Retry that works.
 #
 # Usage: offline_test.py --site DIR --pictures DIR_WITH_ICON_PNG
 import argparse
@@ -79,6 +81,53 @@ def test_compression(url):
               f"{name} is served gzip-compressed ({len(body)} of {len(plain)} bytes)")
 
 
+LOADING_JS = r"""
+const box = document.getElementById('loading'), main = document.getElementById('frmMain');
+return box && {shown: getComputedStyle(box).display !== 'none', text: box.querySelector('.loading-text').textContent,
+  bytes: box.querySelector('.loading-bytes').textContent, error: box.querySelector('.loading-error').hidden ? null :
+  box.querySelector('.loading-error').textContent, retry: !box.querySelector('.loading-retry').hidden,
+  window: getComputedStyle(main).visibility};
+"""
+
+
+def navigate(driver, url):
+    """Starts the navigation and returns at once, so the page can be watched as it loads."""
+    driver.execute_cdp_cmd("Page.navigate", {"url": url})
+
+
+def test_loading(url):
+    driver = start_browser()
+    try:
+        page = Page(driver, url)
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions",
+                               {"offline": False, "latency": 50, "downloadThroughput": 60 * 1024, "uploadThroughput": -1})
+        navigate(driver, url)
+        seen = wait_for(lambda: (lambda s: s if s and s["shown"] and s["bytes"] else None)(page.js(LOADING_JS)), 15, 0.02)
+        check(seen and seen["text"] == "Loading Tumbix\u2026" and seen["window"] == "hidden" and seen["bytes"].endswith("KB"),
+              f"on a slow network the page shows \"Loading Tumbix\u2026\" with the bytes fetched, no window: {seen}")
+        later = wait_for(lambda: (lambda s: s if s and s["bytes"] != seen["bytes"] else None)(page.js(LOADING_JS)), 10, 0.02) \
+            if seen else None
+        check(later is not None, f"the count of bytes goes up: {seen and seen['bytes']} then {later and later['bytes']}")
+        check(page.wait_loaded() is not None, "the game loads")
+        done = page.js(LOADING_JS)
+        check(not done["shown"] and done["window"] == "visible", f"then the window shows and the loading screen goes: {done}")
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions",
+                               {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*tumbix.wasm"]})
+        navigate(driver, url)
+        failed = wait_for(lambda: (lambda s: s if s and s["error"] else None)(page.js(LOADING_JS)), 10)
+        check(failed and "tumbix.wasm" in failed["error"] and failed["retry"] and failed["window"] == "hidden",
+              f"a module that cannot be fetched is named, with a Retry button: {failed}")
+        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        if failed:
+            page.js("document.querySelector('#loading .loading-retry').click()")
+            check(page.wait_loaded() is not None, "Retry loads the game once the module can be fetched")
+    finally:
+        driver.quit()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
@@ -88,6 +137,7 @@ def main():
     driver = None
     try:
         test_compression(site.url)
+        test_loading(site.url)
         driver = start_browser()
         page = Page(driver, site.url)
         check(page.open() is not None, "the page loads")
