@@ -24,6 +24,9 @@ public:
     void HideThing() override {}
     void ShowThing() override {}
     void PlaceThing(int16_t) override {}
+    void ShowBoardCursor(int16_t, bool) override {}
+    void SetColourSafe(bool) override {}
+    void LevelStarted() override {}
     void SetLabel(Label, const std::string&) override {}
     void AddListLine(const std::string&) override {}
     void ReplaceListLine(int16_t, const std::string&) override {}

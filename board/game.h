@@ -44,6 +44,15 @@ private:
     std::array<std::string, CellCount> links_;
 };
 
+// The par of the board in play: the solver's best score on it as the level started, worked out
+// beside the game by the front end and reported back (levels/par.h).
+struct ParReport {
+    bool done = false;    // the front end has reported
+    bool inTime = false;  // the search did all its work within its time
+    bool goal = false;    // it found a line to the goal
+    int16_t score = 0;
+};
+
 // What of a level's best score the settings file has not taken yet. A best is saved the moment
 // it is made; only a save that failed leaves something here, for the next save and the unload,
 // so that a score another copy of the game stored meanwhile is not put back to this copy's.
@@ -85,6 +94,8 @@ struct Game {
     int16_t savedLastLevel = 0;  // the "LastLevel" the settings file holds, as far as this run knows
     std::string endChoice;  // "AGAIN", "NEXT", "JUMP", "QUIT"; empty until the first end of a level
     int16_t jumpLevel = 0;  // 0 for cancel, else 1..25
+    uint32_t levelStarts = 0;  // tells a par report for an earlier board from the board in play
+    ParReport par;
 
     // The board as the level in play started (its code is copied from this), where it came
     // from, and for today's board its date and the best score stored for that date.

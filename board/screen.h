@@ -19,6 +19,7 @@ struct EndOfLevelReport {
     std::string comment;         // lblComment
     std::string ratingForAll;    // lblRatingForAll (and the main window's lblRating)
     bool nextLevelEnabled = true;  // cmdNextLevel
+    std::string par;  // lblPar, the line below the texts above: the board's par, or why there is none
 };
 
 class Screen {
@@ -40,6 +41,11 @@ public:
     // A level has started on a fresh board (the last step of StartLevel): the board takes the
     // keyboard focus, so keys play at once whatever started the level.
     virtual void LevelStarted() = 0;
+
+    // The words of a hint ("Left click column 4, row 2"), for the status text, the cursor's
+    // tooltip and an announcement; the cursor already stands on the cell. A screen that has no
+    // words to show ignores them.
+    virtual void ShowHint(const std::string& text) { (void)text; }
 
     // Labels and the best-score list (row index = level - 1).
     virtual void SetLabel(Label label, const std::string& text) = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "levels/par.h"
 #include "levels/saving.h"
 #include "levels/shared_boards.h"
 #include "text/words.h"
@@ -158,6 +159,7 @@ EndOfLevelReport RecordLevelEnd(Game& g) {
 
     report.ratingForAll = OverallRating(g);
     g.screen.SetLabel(Label::Rating, report.ratingForAll);
+    report.par = ParLine(g.par);
     return report;
 }
 

@@ -51,6 +51,9 @@ void StartLevelOn(Game& g, int16_t level, const Board* given, BoardOrigin origin
     PutCursorOnThing(g);
     // Saved now, so the next start returns here whatever ends this run.
     SaveLastLevel(g);
+    // A new board has no par yet; the front end starts working it out when it hears of the start.
+    ++g.levelStarts;
+    g.par = ParReport{};
     g.screen.LevelStarted();
 }
 

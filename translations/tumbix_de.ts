@@ -152,6 +152,30 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
         <source>You are currently on level %1</source>
         <translation>Du bist gerade in Level %1</translation>
     </message>
+    <message>
+        <source>Left click column %1, row %2</source>
+        <translation>Linksklick auf Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Right click column %1, row %2</source>
+        <translation>Rechtsklick auf Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>Kein Tipp für dieses Spielfeld</translation>
+    </message>
+    <message>
+        <source>Par for this board: not worked out in time</source>
+        <translation>Par für dieses Spielfeld: nicht rechtzeitig ermittelt</translation>
+    </message>
+    <message>
+        <source>Par for this board: no line to the goal found</source>
+        <translation>Par für dieses Spielfeld: kein Weg zum Ziel gefunden</translation>
+    </message>
+    <message>
+        <source>Par for this board: %1</source>
+        <translation>Par für dieses Spielfeld: %1</translation>
+    </message>
 </context>
 <context>
     <name>Rating</name>

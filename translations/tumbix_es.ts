@@ -152,6 +152,30 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
         <source>You are currently on level %1</source>
         <translation>Estás en el nivel %1</translation>
     </message>
+    <message>
+        <source>Left click column %1, row %2</source>
+        <translation>Clic izquierdo en la columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>Right click column %1, row %2</source>
+        <translation>Clic derecho en la columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>No hay pista para este tablero</translation>
+    </message>
+    <message>
+        <source>Par for this board: not worked out in time</source>
+        <translation>Par de este tablero: no se calculó a tiempo</translation>
+    </message>
+    <message>
+        <source>Par for this board: no line to the goal found</source>
+        <translation>Par de este tablero: no se encontró camino a la meta</translation>
+    </message>
+    <message>
+        <source>Par for this board: %1</source>
+        <translation>Par de este tablero: %1</translation>
+    </message>
 </context>
 <context>
     <name>Rating</name>

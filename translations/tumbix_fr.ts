@@ -152,6 +152,30 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
         <source>You are currently on level %1</source>
         <translation>Vous êtes au niveau %1</translation>
     </message>
+    <message>
+        <source>Left click column %1, row %2</source>
+        <translation>Clic gauche colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Right click column %1, row %2</source>
+        <translation>Clic droit colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>Pas d’indice pour ce plateau</translation>
+    </message>
+    <message>
+        <source>Par for this board: not worked out in time</source>
+        <translation>Par pour ce plateau : pas calculé à temps</translation>
+    </message>
+    <message>
+        <source>Par for this board: no line to the goal found</source>
+        <translation>Par pour ce plateau : aucun chemin vers l’arrivée trouvé</translation>
+    </message>
+    <message>
+        <source>Par for this board: %1</source>
+        <translation>Par pour ce plateau : %1</translation>
+    </message>
 </context>
 <context>
     <name>Rating</name>

@@ -152,6 +152,30 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
         <source>You are currently on level %1</source>
         <translation>Você está na fase %1</translation>
     </message>
+    <message>
+        <source>Left click column %1, row %2</source>
+        <translation>Clique esquerdo na coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>Right click column %1, row %2</source>
+        <translation>Clique direito na coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>Sem dica para este tabuleiro</translation>
+    </message>
+    <message>
+        <source>Par for this board: not worked out in time</source>
+        <translation>Par deste tabuleiro: não calculado a tempo</translation>
+    </message>
+    <message>
+        <source>Par for this board: no line to the goal found</source>
+        <translation>Par deste tabuleiro: nenhum caminho até a chegada encontrado</translation>
+    </message>
+    <message>
+        <source>Par for this board: %1</source>
+        <translation>Par deste tabuleiro: %1</translation>
+    </message>
 </context>
 <context>
     <name>Rating</name>

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
 #include "board/describe.h"
 #include "board/keyboard.h"
@@ -114,12 +115,33 @@ void BoardView::PlaceThing(int16_t cellIndex) {
 
 void BoardView::ShowCursor(int16_t cellIndex, bool shown) {
     if (cellIndex < 0 || cellIndex >= CellCount) return;
+    if (cellIndex != hintCell_) ClearHint();  // a hint's words belong to its cell
     const int16_t before = cursorCell_;
     cursorCell_ = cellIndex;
     cursorShown_ = shown;
     cells[before]->update();
     cells[cellIndex]->update();
     if (hasFocus() && before != cellIndex) AnnounceCell(cellIndex, QAccessible::Focus);
+}
+
+void BoardView::ShowHint(const QString& text) {
+    ClearHint();
+    hintCell_ = cursorCell_;
+    TileCell* cell = cells[hintCell_];
+    cell->setToolTip(text);
+    // Read with the cell, which has the focus now that the cursor is on it.
+    cell->setAccessibleDescription(text);
+    AnnounceCell(hintCell_, QAccessible::DescriptionChanged);
+    if (isVisible()) QToolTip::showText(cell->mapToGlobal(QPoint(0, cell->height())), text, cell);
+}
+
+void BoardView::ClearHint() {
+    if (hintCell_ < 0) return;
+    TileCell* cell = cells[hintCell_];
+    hintCell_ = -1;
+    cell->setToolTip(QString());
+    cell->setAccessibleDescription(QString());
+    if (QToolTip::isVisible()) QToolTip::hideText();
 }
 
 QString BoardView::CellText(int16_t cellIndex) const {

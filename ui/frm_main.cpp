@@ -18,6 +18,7 @@
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "levels/hint.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
 #include "settings/data_file.h"
@@ -189,6 +190,9 @@ void frmMain::BuildMenus() {
     mnuJump = mnuGame->addAction("&Jump to Level");
     mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(mnuJump, &QAction::triggered, this, [this] { JumpToLevel(game_); });
+    mnuHint = mnuGame->addAction("&Hint");
+    mnuHint->setShortcut(QKeySequence(Qt::Key_H));
+    connect(mnuHint, &QAction::triggered, this, [this] { GiveHint(game_); });
     mnuSndFX = mnuGame->addAction("&Sound Effects");
     mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSndFX->setCheckable(true);

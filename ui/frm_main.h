@@ -22,6 +22,7 @@
 #include "settings/z_ini.h"
 #include "ui/board_view.h"
 #include "ui/frm_tutorial.h"
+#include "ui/par_worker.h"
 #include "ui/qt_screen.h"
 #include "ui/sound_output.h"
 #include "ui/toolkit.h"
@@ -51,6 +52,8 @@ public:
     void ExitGame();
     void mnuTutorial_Click();
     void mnuAbout_Click();
+    // A level has started: par is worked out for the new board.
+    void StartParSearch() { parWorker_.Start(); }
     // The players' completion report.
     void sndFX_Done(int16_t index, int16_t notifyCode);
 
@@ -77,6 +80,7 @@ public:
     QMenu* mnuGame;
     QAction* mnuRestartLevel;
     QAction* mnuJump;
+    QAction* mnuHint;
     QAction* mnuSndFX;
     QAction* mnuColourSafe;
     QAction* mnuResetScores;
@@ -102,6 +106,8 @@ private:
     std::optional<CommonPaths> givenPaths_;
     QtScreen screen_;
     Game game_;
+    // After the game, so that it stops before the game it reports to goes.
+    ParWorker parWorker_{game_};
     Z_INI ini_;
     FormFrame frame_{this};
     std::deque<Control> controls_;

@@ -38,7 +38,15 @@ void QtScreen::SetColourSafe(bool on) {
     form_.mnuColourSafe->setChecked(on);
 }
 
-void QtScreen::LevelStarted() { form_.board->setFocus(Qt::OtherFocusReason); }
+void QtScreen::LevelStarted() {
+    form_.board->ClearHint();
+    form_.board->setFocus(Qt::OtherFocusReason);
+    form_.StartParSearch();
+}
+
+void QtScreen::ShowHint(const std::string& text) {
+    form_.board->ShowHint(QString::fromStdString(text));
+}
 
 void QtScreen::SetLabel(Label label, const std::string& text) {
     QLabel* target = label == Label::Difficulty ? form_.lblDifficulty

@@ -68,6 +68,11 @@ public:
         log.push_back(std::string("colour-safe ") + (on ? "1" : "0"));
     }
     void LevelStarted() override { log.push_back("level-started"); }
+    std::vector<std::string> hints;
+    void ShowHint(const std::string& text) override {
+        hints.push_back(text);
+        log.push_back("hint " + text);
+    }
     void SetLabel(Label label, const std::string& text) override {
         labels[static_cast<int>(label)].push_back(text);
         log.push_back("label " + std::to_string(static_cast<int>(label)) + " " + text);

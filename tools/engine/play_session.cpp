@@ -123,6 +123,25 @@ void PlaySession::AddBoardCommands() {
         }
         return "";
     }});
+    // The closing lines of a `solve` output, checked against the game.
+    AddCommand("score", {{"S"}, [&g](const auto& a) -> std::string {
+        auto score = ParseInteger(a[0], "score", 0, INT16_MAX);
+        if (!score) return score.error;
+        if (g.score == *score) return "";
+        return "the score is " + std::to_string(g.score) + ", not " + a[0];
+    }});
+    AddCommand("goal", {{"yes|no"}, [&g](const auto& a) -> std::string {
+        if (a[0] != "yes" && a[0] != "no") return "goal answer " + Quoted(a[0]) + " is not yes or no";
+        const bool onGoal = g.thingCol == BoardCols && g.thingRow == BoardRows;
+        if (onGoal == (a[0] == "yes")) return "";
+        return std::string("the Thing ") + (onGoal ? "stands" : "does not stand") + " on the goal";
+    }});
+    AddCommand("bound", {{"B"}, [&g](const auto& a) -> std::string {
+        auto bound = ParseInteger(a[0], "bound", 0, INT16_MAX);
+        if (!bound) return bound.error;
+        if (g.score <= *bound) return "";
+        return "the score " + std::to_string(g.score) + " is above the bound " + a[0];
+    }});
     AddCommand("show", {{}, [this](const auto&) -> std::string {
         out_ << ShowLine() << '\n';
         return "";
