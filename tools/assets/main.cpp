@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
         bool ok = WritePng(out.filePath("KWBG_256.png"), ToQImage(ToIndexed256(PaintBackground(thing))), 0);
         // The installed page's icons: the window icon enlarged 6 and 16 times.
         for (const int size : {192, 512})
-            ok = WritePng(out.filePath(QStringLiteral("icon-%1.png").arg(size)), IconToQImage(IconAtSize(size)), 0) && ok;
+            ok = WritePng(out.filePath(QStringLiteral("icon-%1.png").arg(size)),
+                          IconToQImage(IconAtSize(size)), 0) && ok;
         return WriteTutorialPages(out, sheet, thing, true) && ok ? 0 : 1;
     }
 
