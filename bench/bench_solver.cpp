@@ -14,6 +14,7 @@
 #include "bench/greedy_player.h"
 #include "board/game.h"
 #include "board/generator.h"
+#include "board/quiet_screen.h"
 #include "board/solver.h"
 
 namespace {
@@ -21,30 +22,7 @@ namespace {
 using namespace tumbix;
 using Clock = std::chrono::steady_clock;
 
-class BlankScreen final : public Screen {
-public:
-    void ShowTile(int16_t, int16_t, int16_t) override {}
-    void HideThing() override {}
-    void ShowThing() override {}
-    void PlaceThing(int16_t) override {}
-    void ShowBoardCursor(int16_t, bool) override {}
-    void SetColourSafe(bool) override {}
-    void LevelStarted() override {}
-    void SetLabel(Label, const std::string&) override {}
-    void AddListLine(const std::string&) override {}
-    void ReplaceListLine(int16_t, const std::string&) override {}
-    void SelectListLine(int16_t) override {}
-    void PlaySound(int16_t) override {}
-    void SetSoundCheck(bool) override {}
-    void SetWalkTimer(int16_t, bool) override {}
-    void RunEndOfLevel() override {}
-    std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport&) override { return {}; }
-    std::optional<int16_t> ShowJumpDialog(int16_t) override { return {}; }
-    void CloseMainWindow() override {}
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    void TrappedError(const std::string&, const std::string&, bool) override {}
-};
+using BlankScreen = QuietScreen;
 
 struct Tally {
     std::string name;

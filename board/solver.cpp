@@ -22,6 +22,7 @@
 #include <unordered_map>
 
 #include "board/game.h"
+#include "board/quiet_screen.h"
 #include "board/sliding.h"
 #include "board/thing.h"
 
@@ -144,32 +145,14 @@ uint64_t KeyOf(const State& s, int16_t patchLowest) {
     return Mix(h, static_cast<uint64_t>(patchLowest));
 }
 
-// A screen that shows nothing; it only notes that the level ended.
-class QuietScreen final : public Screen {
+// A screen that shows nothing; it only notes that the level ended. The sandbox's game has no
+// level flow, so a trapped error reaches it as a message: a broken rule, never a position.
+class SandboxScreen final : public QuietScreen {
 public:
     bool ended = false;
-    void ShowTile(int16_t, int16_t, int16_t) override {}
-    void HideThing() override {}
-    void ShowThing() override {}
-    void PlaceThing(int16_t) override {}
-    void ShowBoardCursor(int16_t, bool) override {}
-    void SetColourSafe(bool) override {}
-    void LevelStarted() override {}
-    void SetLabel(Label, const std::string&) override {}
-    void AddListLine(const std::string&) override {}
-    void ReplaceListLine(int16_t, const std::string&) override {}
-    void SelectListLine(int16_t) override {}
-    void PlaySound(int16_t) override {}
-    void SetSoundCheck(bool) override {}
-    void SetWalkTimer(int16_t, bool) override {}
-    void RunEndOfLevel() override { ended = true; }
-    std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport&) override { return {}; }
-    std::optional<int16_t> ShowJumpDialog(int16_t) override { return {}; }
-    void CloseMainWindow() override {}
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    void TrappedError(const std::string& tag, const std::string& text, bool) override {
-        throw std::logic_error("solver: trapped error " + tag + " " + text);
+    void LevelEnding(int16_t, int16_t) override { ended = true; }
+    void ShowMessage(const std::string& text) override {
+        throw std::logic_error("solver: trapped error " + text);
     }
 };
 
@@ -234,7 +217,7 @@ public:
     int64_t clicks = 0;
 
 private:
-    QuietScreen screen_;
+    SandboxScreen screen_;
     NoDraws rng_;
     Game game_;
 };

@@ -17,6 +17,7 @@
 #include "assets/icon.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
+#include "assets/windows.h"
 
 namespace tumbix {
 namespace {
@@ -168,8 +169,8 @@ TEST_F(GeneratedFiles, PngsHoldTheBuiltInPictures) {
 }
 
 // The browser version's PNGs are the BMPs' pictures, pixel for pixel, with the icons for the
-// installed page, and nothing else is written.
-TEST_F(GeneratedFiles, WebPngsHoldTheBmpPictures) {
+// installed page, windows.js is the windows' description, and nothing else is written.
+TEST_F(GeneratedFiles, WebFilesHoldTheBmpPicturesAndTheWindows) {
     ASSERT_EQ(status_.size(), 3u);
     EXPECT_EQ(status_[2], 0);
     const std::pair<const char*, const char*> pairs[] = {
@@ -196,7 +197,10 @@ TEST_F(GeneratedFiles, WebPngsHoldTheBmpPictures) {
                   icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation))
             << name;
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 9);
+    // And the windows' description for the page's scripts, as the desktop reads it.
+    const std::vector<uint8_t> script = ReadFile(Path("windows.js", "web"));
+    EXPECT_EQ(std::string(script.begin(), script.end()), WindowsScript());
+    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 10);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // tumbix-assets OUTDIR [ICONDIR]: writes every picture and sound of the game into OUTDIR, and
 // with ICONDIR the desktop icons as ICONDIR/SIZExSIZE/apps/org.tumbix.Tumbix.png, the same bytes
 // on every run, so the build can make them instead of keeping binary files in the repository.
-// tumbix-assets --web OUTDIR: writes only the pictures the browser version loads as files (the
-// background, the tutorial pages and the installed page's icons), as PNGs: the same pixels as the
-// BMPs in far fewer bytes.
+// tumbix-assets --web OUTDIR: writes only what the browser version loads as files: the
+// background, the tutorial pages and the installed page's icons as PNGs (the same pixels as the
+// BMPs in far fewer bytes), and windows.js, the windows' one description (assets/windows.cpp)
+// for the page's scripts.
 // tumbix-assets --tutorial [--web] LANGUAGE CATALOGUE OUTDIR: the tutorial pages in a language,
 // from its compiled catalogue (.qm), as BMPs or with --web as PNGs.
 // Every run fails when a page's text does not fit the page.
@@ -26,6 +27,7 @@
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
 #include "assets/wave.h"
+#include "assets/windows.h"
 #include "tools/assets/background.h"
 #include "tools/assets/qt_images.h"
 #include "tools/assets/tutorial_pages.h"
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
         for (const int size : {192, 512})
             ok = WritePng(out.filePath(QStringLiteral("icon-%1.png").arg(size)),
                           IconToQImage(IconAtSize(size)), 0) && ok;
+        ok = WriteBytes(out.filePath("windows.js"), QByteArray::fromStdString(WindowsScript())) && ok;
         return WriteTutorialPages(out, sheet, thing, true) && ok ? 0 : 1;
     }
 
