@@ -301,7 +301,7 @@ function draw() {
     const [x, y] = cellOrigin(view.thingCell);
     f.drawImage(view.thing, x + Board.thingOffset, y + Board.thingOffset);
   }
-  if (view.cursorShown && view.cursorFrame) {
+  if (view.cursorShown && view.cursorFrame && document.activeElement === $('board')) {
     const [x, y] = cellOrigin(view.cursorCell);
     f.drawImage(view.cursorFrame, x, y);
   }
@@ -526,6 +526,9 @@ function setUpBoardInput() {
     clickBoard(target, ButtonNumbers[e.button] || 0);
   });
   board.addEventListener('contextmenu', (e) => e.preventDefault());
+  // The keyboard cursor is drawn while the board has the keys.
+  board.addEventListener('focus', () => requestDraw());
+  board.addEventListener('blur', () => requestDraw());
   $('screen').addEventListener('contextmenu', (e) => e.preventDefault());
 
   // A tap is a left click, a long press a right click, both when the finger lifts.
@@ -714,7 +717,9 @@ function buildMenus() {
     title.className = 'menu-title';
     title.tabIndex = -1;
     title.setAttribute('role', 'menuitem');
-    title.setAttribute('aria-haspopup', 'true');
+    title.setAttribute('aria-haspopup', 'menu');
+    title.setAttribute('aria-expanded', 'false');
+    title.setAttribute('aria-controls', 'menu-' + m);
     title.replaceChildren(...Dialogs.captionNodes(menu.caption));
     title.dataset.key = Dialogs.accessKeyOf(menu.caption);
     title.addEventListener('mousedown', (e) => {
@@ -725,7 +730,10 @@ function buildMenus() {
     title.addEventListener('mouseenter', () => { if (openMenu >= 0 && openMenu !== m) showMenu(m, false); });
     const popup = document.createElement('div');
     popup.className = 'menu-popup';
+    popup.id = 'menu-' + m;
+    popup.tabIndex = -1;
     popup.setAttribute('role', 'menu');
+    popup.setAttribute('aria-label', plainCaption(menu.caption));
     popup.hidden = true;
     menu.items.forEach((item, i) => {
       const row = document.createElement('div');
@@ -734,7 +742,12 @@ function buildMenus() {
         row.setAttribute('role', 'separator');
       } else {
         row.className = 'menu-item';
+        row.id = 'menu-' + m + '-' + i;
         row.setAttribute('role', item.check ? 'menuitemcheckbox' : 'menuitem');
+        // Named by its caption alone: the check mark is its state, the shortcut its keys.
+        row.setAttribute('aria-label', plainCaption(item.caption));
+        if (item.check) row.setAttribute('aria-checked', 'false');
+        if (item.shortcut) row.setAttribute('aria-keyshortcuts', item.shortcut.replace('Ctrl', 'Control'));
         row.dataset.command = item.command;
         row.dataset.key = Dialogs.accessKeyOf(item.caption);
         const check = document.createElement('span');
@@ -763,13 +776,23 @@ function buildMenus() {
 
 function menuPopup(m) { return $('menubar').children[m].querySelector('.menu-popup'); }
 
+function plainCaption(caption) { return caption.replace(/&(.)/g, '$1'); }
+
+// What had the keys before a menu took them, given back when it closes.
+let focusBeforeMenu = null;
+
 function showMenu(m, fromKeyboard) {
   closeMenus();
   if (busy || ended || Dialogs.isOpen()) return;
   openMenu = m;
   const holder = $('menubar').children[m];
   holder.classList.add('open');
-  menuPopup(m).hidden = false;
+  holder.querySelector('.menu-title').setAttribute('aria-expanded', 'true');
+  const popup = menuPopup(m);
+  popup.hidden = false;
+  // The open menu has the keys, its highlighted item as its active one for a screen reader.
+  if (!focusBeforeMenu) focusBeforeMenu = document.activeElement;
+  popup.focus({ preventScroll: true });
   activeItem = -1;
   if (fromKeyboard) moveHighlight(1);
 }
@@ -777,7 +800,15 @@ function showMenu(m, fromKeyboard) {
 function closeMenus() {
   if (openMenu >= 0) {
     $('menubar').children[openMenu].classList.remove('open');
-    menuPopup(openMenu).hidden = true;
+    $('menubar').children[openMenu].querySelector('.menu-title').setAttribute('aria-expanded', 'false');
+    const popup = menuPopup(openMenu);
+    // Hidden, the menu would drop the keys to the page: they go back first.
+    const back = focusBeforeMenu;
+    focusBeforeMenu = null;
+    if (back && back !== document.body && document.activeElement === popup) back.focus({ preventScroll: true });
+    popup.hidden = true;
+    popup.removeAttribute('aria-activedescendant');
+    for (const row of popup.querySelectorAll('.menu-item.active')) row.classList.remove('active');
   }
   openMenu = -1;
   activeItem = -1;
@@ -787,7 +818,10 @@ function highlightItem(i) {
   const rows = menuPopup(openMenu).children;
   if (rows[activeItem]) rows[activeItem].classList.remove('active');
   activeItem = i;
-  if (rows[i]) rows[i].classList.add('active');
+  if (rows[i]) {
+    rows[i].classList.add('active');
+    menuPopup(openMenu).setAttribute('aria-activedescendant', rows[i].id);
+  }
 }
 
 function moveHighlight(step) {
