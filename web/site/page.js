@@ -121,7 +121,8 @@ function game(name, ...args) {
   busy = true;
   let pending;
   try {
-    pending = Module.ccall(name, null, args.map(() => 'number'), args, { async: true });
+    pending = Module.ccall(name, null, args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args,
+                           { async: true });
   } catch (e) {
     busy = false;
     throw e;
@@ -680,6 +681,7 @@ const PageCommands = {
   [Windows.command.LoadSettings]: () => $('settingsFile').click(),
   [Windows.command.Tutorial]: () => modalOfPage(Dialogs.tutorial()),
   [Windows.command.About]: () => modalOfPage(Dialogs.about()),
+  [Windows.command.Share]: () => modalOfPage(SharedBoards.share(window.tumbix.boardCode())),
 };
 
 // The menu bar as windows.js describes it, less the desktop's own items; an item is known by
@@ -1101,6 +1103,8 @@ function start() {
     document.documentElement.removeAttribute('data-loading');
     performance.mark('tumbix-loaded');
     $('board').focus({ preventScroll: true });
+    // An address with #board=CODE or #today opens that board.
+    return SharedBoards.playAddressBoard();
   });
 }
 
@@ -1163,6 +1167,14 @@ window.tumbix = Object.freeze({
   dialog() { return Dialogs.current(); },
   settingsText() { return settingsText(); },
   storesDone() { return storesDone; },
+  // The board of a date ("2026-12-21") as the page's own game draws it: {level, board, code}
+  // as tumbix-engine today prints them, or null for a text that is no date.
+  dailyBoard(date) {
+    const text = Module.ccall('tumbix_daily_board', 'string', ['string'], [String(date)]);
+    return JSON.parse(text);
+  },
+  // The code of the board in play, as Copy Board Code and Share give it.
+  boardCode() { return loaded ? Module.UTF8ToString(Module._tumbix_board_code()) : null; },
   scale() { return view.scale; },
   // The layout shown ('designed' or 'stacked') and its device pixels per design pixel.
   layout() { return { name: view.layout, deviceScale: view.deviceScale }; },

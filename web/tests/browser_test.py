@@ -813,7 +813,7 @@ def test_menus_and_dialogs(page):
     check(page.js("return document.querySelector('.menu.open .menu-title').textContent") == "Game",
           "Alt+G opens the Game menu")
     page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
-    check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "mnuSndFX"
+    check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "mnuCopyBoardCode"
           and page.state()["cursor"] == cursor, "the arrows move in the open menu, not on the board")
     page.keys(Keys.ESCAPE)
     check(page.js("return document.querySelector('.menu.open')") is None, "Escape closes the menu")
