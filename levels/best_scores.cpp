@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "levels/par.h"
 #include "levels/saving.h"
 #include "levels/shared_boards.h"
+#include "text/words.h"
 
 namespace tumbix {
 
@@ -22,35 +24,37 @@ struct RatingBand {
 
 // Each title holds the values from its lowest up to the next band's lowest - 1.
 constexpr std::array<RatingBand, 25> RatingBands{{
-    {0, "Beginner Level 1"},
-    {20, "Beginner Level 2"},
-    {40, "Beginner Level 3"},
-    {60, "Beginner Level 4"},
-    {80, "Average"},
-    {100, "Above Average"},
-    {120, "Well Above Average"},
-    {130, "Very Good"},
-    {140, "Marvelous"},
-    {150, "Excellent"},
-    {160, "Most Excellent"},
-    {170, "Professional"},
-    {180, "Expert"},
-    {190, "Seasoned Expert"},
-    {200, "Accomplished Expert"},
-    {220, "Masterful Expert"},
-    {240, "Near Genius"},
-    {260, "Genius"},
-    {280, "National Treasure"},
-    {300, "World Champion"},
-    {320, "Stellar Master"},
-    {340, "Stellar Grandmaster"},
-    {350, "Galactic Master"},
-    {360, "Galactic Overlord"},
-    {370, "Universal Overlord!"},
+    {0, TUMBIX_TEXT("Rating", "Beginner Level 1")},
+    {20, TUMBIX_TEXT("Rating", "Beginner Level 2")},
+    {40, TUMBIX_TEXT("Rating", "Beginner Level 3")},
+    {60, TUMBIX_TEXT("Rating", "Beginner Level 4")},
+    {80, TUMBIX_TEXT("Rating", "Average")},
+    {100, TUMBIX_TEXT("Rating", "Above Average")},
+    {120, TUMBIX_TEXT("Rating", "Well Above Average")},
+    {130, TUMBIX_TEXT("Rating", "Very Good")},
+    {140, TUMBIX_TEXT("Rating", "Marvelous")},
+    {150, TUMBIX_TEXT("Rating", "Excellent")},
+    {160, TUMBIX_TEXT("Rating", "Most Excellent")},
+    {170, TUMBIX_TEXT("Rating", "Professional")},
+    {180, TUMBIX_TEXT("Rating", "Expert")},
+    {190, TUMBIX_TEXT("Rating", "Seasoned Expert")},
+    {200, TUMBIX_TEXT("Rating", "Accomplished Expert")},
+    {220, TUMBIX_TEXT("Rating", "Masterful Expert")},
+    {240, TUMBIX_TEXT("Rating", "Near Genius")},
+    {260, TUMBIX_TEXT("Rating", "Genius")},
+    {280, TUMBIX_TEXT("Rating", "National Treasure")},
+    {300, TUMBIX_TEXT("Rating", "World Champion")},
+    {320, TUMBIX_TEXT("Rating", "Stellar Master")},
+    {340, TUMBIX_TEXT("Rating", "Stellar Grandmaster")},
+    {350, TUMBIX_TEXT("Rating", "Galactic Master")},
+    {360, TUMBIX_TEXT("Rating", "Galactic Overlord")},
+    {370, TUMBIX_TEXT("Rating", "Universal Overlord!")},
 }};
 
+// Widths in characters: a translated word may hold letters of more than one byte.
 std::string RightAligned(const std::string& text, size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+    const size_t length = TextLength(text);
+    return length >= width ? text : std::string(width - length, ' ') + text;
 }
 
 std::string ScoreKey(int16_t level) { return "L" + NumText(level); }
@@ -60,7 +64,18 @@ bool IsLevel(int16_t level) { return level >= 1 && level <= LevelCount; }
 }  // namespace
 
 std::string LevelListLine(int16_t level, int16_t score) {
-    return "Level" + RightAligned(NumText(level), 3) + RightAligned(NumText(score), 8);
+    // The word and the level fill the first 8 columns and the score the last 8, so the list's
+    // columns line up. A word longer than 5 characters keeps the level's field of 3 and the
+    // score gives up the room, keeping at least one blank before it.
+    const std::string word = Tr("Levels", "Level");
+    const std::string levelText = NumText(level), scoreText = NumText(score);
+    const size_t wordLength = TextLength(word);
+    std::string line = word;
+    line += RightAligned(levelText, wordLength < 5 ? 8 - wordLength : 3);
+    const size_t used = TextLength(line);
+    line += RightAligned(scoreText,
+                         std::max(used < 16 ? 16 - used : 0, TextLength(scoreText) + 1));
+    return line;
 }
 
 std::string RatingName(int16_t value) {
@@ -70,7 +85,7 @@ std::string RatingName(int16_t value) {
     for (const RatingBand& band : RatingBands) {
         if (rated >= band.lowest) title = band.title;
     }
-    return title;
+    return Tr("Rating", title);
 }
 
 std::string OverallRating(const Game& g) {
@@ -114,7 +129,7 @@ EndOfLevelReport RecordLevelEnd(Game& g) {
     // Today's board keeps its own best, by date, apart from the level's.
     if (g.startOrigin == BoardOrigin::Daily) return RecordDailyLevelEnd(g);
     EndOfLevelReport report;
-    report.caption = "End of Level " + NumText(g.curLevel);
+    report.caption = Fill(Tr("Levels", "End of Level %1"), {NumText(g.curLevel)});
     report.scoreThisLevel = NumText(g.score);
     report.ratingForLevel = RatingName(g.score);
     report.nextLevelEnabled = g.curLevel != LevelCount;
@@ -130,25 +145,34 @@ EndOfLevelReport RecordLevelEnd(Game& g) {
         }
         if (g.score > best) {
             report.comment =
-                "You beat your previous score for this level (" + NumText(best) + ")!";
+                Fill(Tr("Levels", "You beat your previous score for this level (%1)!"),
+                     {NumText(best)});
             best = g.score;
             g.screen.ReplaceListLine(row, LevelListLine(g.curLevel, best));
             SaveBestScore(g, g.curLevel);
         } else {
             report.comment =
-                "You did not beat your previous score for this level (" + NumText(best) + ")";
+                Fill(Tr("Levels", "You did not beat your previous score for this level (%1)"),
+                     {NumText(best)});
         }
     }
 
     report.ratingForAll = OverallRating(g);
     g.screen.SetLabel(Label::Rating, report.ratingForAll);
+    report.par = ParLine(g.par);
     return report;
 }
 
 void ResetAllScores(Game& g) {
-    const std::string question = std::string("Are you sure you want to reset all of the") + "\r" +
-                                 "scores, for all 25 levels, back to zero?";
-    if (!g.screen.AskYesNo(question)) return;
+    // A lone carriage return breaks the line, in every language.
+    const std::string question = Tr("Levels",
+                                    "Are you sure you want to reset all of the\r"
+                                    "scores, for all 25 levels, back to zero?");
+    const bool yes = [&] {
+        DialogOpen open(g);
+        return g.screen.AskYesNo(question);
+    }();
+    if (!yes) return;
     for (int16_t level = 1; level <= LevelCount; ++level) {
         g.bestScore[level - 1] = 0;
         g.screen.ReplaceListLine(static_cast<int16_t>(level - 1), LevelListLine(level, 0));

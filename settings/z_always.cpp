@@ -13,6 +13,7 @@
 
 #include "settings/app_dir.h"
 #include "settings/data_file.h"
+#include "text/words.h"
 
 namespace tumbix {
 
@@ -108,10 +109,10 @@ CommonPaths ResolvePaths(const std::string& appDir, const PathEnvironment& env) 
 CommonPaths InitCommon() { return ResolvePaths(FindAppDir(), CurrentPathEnvironment()); }
 
 std::string TrappedErrorText(const std::string& tag, const std::string& text, bool fatal) {
-    std::string message = "An unexpected program error has been trapped.";
+    std::string message = Tr("Settings", "An unexpected program error has been trapped.");
     if (!tag.empty()) message += LineBreak + tag;
     if (!text.empty()) message += LineBreak + text;
-    if (fatal) message += std::string(1, LineBreak) + "The program must be terminated.";
+    if (fatal) message += std::string(1, LineBreak) + Tr("Settings", "The program must be terminated.");
     return message;
 }
 

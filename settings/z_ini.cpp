@@ -13,6 +13,7 @@
 
 #include "settings/ini_file.h"
 #include "settings/z_always.h"
+#include "text/words.h"
 
 namespace tumbix {
 
@@ -28,6 +29,10 @@ bool IsEmptyName(const std::string& name) {
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
     }
     return true;
+}
+
+std::string UpdateFailedText(const std::string& file) {
+    return Fill(Tr("Settings", "Error updating file %1"), {file});
 }
 
 std::string NameText(const std::string& section, const std::string& key) {
@@ -229,7 +234,7 @@ bool Z_INI::ApplyPending() {
         }
     }
     // A file that stays unwritable is told once, not at every save, until a save gets through.
-    if (failed && !failing_) notifier_.ShowMessage("Error updating file " + *failed);
+    if (failed && !failing_) notifier_.ShowMessage(UpdateFailedText(*failed));
     if (failed) {
         failing_ = true;
     } else if (written) {

@@ -7,7 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
+#include "assets/thing.h"
+#include "assets/tile_sheet.h"
 #include "board/describe.h"
 #include "board/keyboard.h"
 #include "board/sliding.h"
@@ -17,7 +20,7 @@
 namespace tumbix::ui {
 namespace {
 
-constexpr int CellSize = 45;
+constexpr int CellSize = TileSize;
 
 }  // namespace
 
@@ -96,15 +99,16 @@ const QPixmap& BoardView::PreparedCursorFrame(qreal devicePixelRatio) {
     return cursorFrame_.For(devicePixelRatio);
 }
 
-void BoardView::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
-    cells[cellIndex]->ShowClip(clipX, clipY);
+void BoardView::ShowTile(int16_t cellIndex, TileCode code) {
+    const PixelPoint clip = SheetCellOrigin(code);
+    cells[cellIndex]->ShowClip(static_cast<int16_t>(clip.x), static_cast<int16_t>(clip.y));
     AnnounceCell(cellIndex, QAccessible::NameChanged);
 }
 
 void BoardView::PlaceThing(int16_t cellIndex) {
     const int16_t before = thingCell_;
     thingCell_ = cellIndex;
-    thing->move(cells[cellIndex]->pos() + QPoint(8, 8));
+    thing->move(cells[cellIndex]->pos() + QPoint(ThingInset, ThingInset));
     const Cell cell = CellFromIndex(cellIndex);
     thing->setAccessibleDescription(QString::fromStdString(CellPlaceText(cell.col, cell.row)));
     // Both cells' words change: "the Thing is here" moves with it.
@@ -114,12 +118,33 @@ void BoardView::PlaceThing(int16_t cellIndex) {
 
 void BoardView::ShowCursor(int16_t cellIndex, bool shown) {
     if (cellIndex < 0 || cellIndex >= CellCount) return;
+    if (cellIndex != hintCell_) ClearHint();  // a hint's words belong to its cell
     const int16_t before = cursorCell_;
     cursorCell_ = cellIndex;
     cursorShown_ = shown;
     cells[before]->update();
     cells[cellIndex]->update();
     if (hasFocus() && before != cellIndex) AnnounceCell(cellIndex, QAccessible::Focus);
+}
+
+void BoardView::ShowHint(const QString& text) {
+    ClearHint();
+    hintCell_ = cursorCell_;
+    TileCell* cell = cells[hintCell_];
+    cell->setToolTip(text);
+    // Read with the cell, which has the focus now that the cursor is on it.
+    cell->setAccessibleDescription(text);
+    AnnounceCell(hintCell_, QAccessible::DescriptionChanged);
+    if (isVisible()) QToolTip::showText(cell->mapToGlobal(QPoint(0, cell->height())), text, cell);
+}
+
+void BoardView::ClearHint() {
+    if (hintCell_ < 0) return;
+    TileCell* cell = cells[hintCell_];
+    hintCell_ = -1;
+    cell->setToolTip(QString());
+    cell->setAccessibleDescription(QString());
+    if (QToolTip::isVisible()) QToolTip::hideText();
 }
 
 QString BoardView::CellText(int16_t cellIndex) const {

@@ -63,11 +63,16 @@ public:
     const QPixmap& PreparedCursorFrame(qreal devicePixelRatio);
 
     // imgTile(cellIndex) shows the sheet region from (clipX, clipY); its words change with it.
-    void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY);
+    void ShowTile(int16_t cellIndex, TileCode code);
     void PlaceThing(int16_t cellIndex);
     void ShowCursor(int16_t cellIndex, bool shown);
     int16_t cursorCell() const { return cursorCell_; }
     bool cursorShown() const { return cursorShown_; }
+
+    // A hint's words on the cursor's cell: its tooltip, shown at once, and its description for
+    // a screen reader. They go when the cursor leaves the cell, at a new hint or a level start.
+    void ShowHint(const QString& text);
+    void ClearHint();
 
     // The words a screen reader reads for a cell, from the game's own description.
     QString CellText(int16_t cellIndex) const;
@@ -90,6 +95,7 @@ private:
     int16_t cursorCell_ = 0;
     bool cursorShown_ = false;
     int16_t thingCell_ = -1;
+    int16_t hintCell_ = -1;
 };
 
 }  // namespace tumbix::ui

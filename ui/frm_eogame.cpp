@@ -42,6 +42,8 @@ frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
                        Qt::AlignHCenter, true);
     lblRatingForAll = MakeLabel(fraAllLevels, "Test", 14, 42, 386, 15, Qt::AlignHCenter, true);
     SetBlueText(lblRatingForAll);
+    // One line in the room between the texts and the buttons, so the designed layout stays.
+    lblPar = MakeLabel(this, "", 14, 193, 414, 15, Qt::AlignHCenter, false);
 
     cmdTryAgain = MakeCommandButton(this, "Try &Again");
     PlaceAtDesign(cmdTryAgain, 14, 210, 99, 36);
@@ -74,6 +76,7 @@ void frmEOGame::Form_Load(const EndOfLevelReport& report) {
     cmdNextLevel->setEnabled(report.nextLevelEnabled);
     lblComment->setText(QString::fromStdString(report.comment));
     lblRatingForAll->setText(QString::fromStdString(report.ratingForAll));
+    lblPar->setText(QString::fromStdString(report.par));
     if (!report.nextLevelEnabled) cmdTryAgain->setFocus();
 }
 

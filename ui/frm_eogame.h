@@ -30,6 +30,7 @@ public:
     QFrame* fraAllLevels;
     QLabel* lblAllLevelsCaption;
     QLabel* lblRatingForAll;
+    QLabel* lblPar;  // the board's par, on its own line below the texts above
     QPushButton* cmdTryAgain;
     QPushButton* cmdNextLevel;
     QPushButton* cmdJump;

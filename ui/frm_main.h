@@ -22,6 +22,7 @@
 #include "settings/z_ini.h"
 #include "ui/board_view.h"
 #include "ui/frm_tutorial.h"
+#include "ui/par_worker.h"
 #include "ui/qt_screen.h"
 #include "ui/sound_output.h"
 #include "ui/toolkit.h"
@@ -48,9 +49,10 @@ public:
     void UnloadAndEnd();
 
     // Menu commands.
-    void ExitGame();
     void mnuTutorial_Click();
     void mnuAbout_Click();
+    // A level has started: par is worked out for the new board.
+    void StartParSearch() { parWorker_.Start(); }
     // The players' completion report.
     void sndFX_Done(int16_t index, int16_t notifyCode);
 
@@ -77,6 +79,10 @@ public:
     QMenu* mnuGame;
     QAction* mnuRestartLevel;
     QAction* mnuJump;
+    QAction* mnuHint;
+    QAction* mnuCopyBoardCode;
+    QAction* mnuPlayBoardCode;
+    QAction* mnuTodaysBoard;
     QAction* mnuSndFX;
     QAction* mnuColourSafe;
     QAction* mnuResetScores;
@@ -97,11 +103,12 @@ private:
     void ScaleMainControls();
     void StartSound();
     void SetUpSoundChannels();
-    void WalkStep();
 
     std::optional<CommonPaths> givenPaths_;
     QtScreen screen_;
     Game game_;
+    // After the game, so that it stops before the game it reports to goes.
+    ParWorker parWorker_{game_};
     Z_INI ini_;
     FormFrame frame_{this};
     std::deque<Control> controls_;
@@ -117,7 +124,6 @@ private:
     std::unique_ptr<SoundOutput> soundOutput_;
     bool soundSetUp_ = false;
     bool unloaded_ = false;
-    bool inTick_ = false;
 };
 
 }  // namespace tumbix::ui

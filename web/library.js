@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Emscripten library overrides for the page, where the settings writer runs on emscripten's
-// in-memory file system under an IndexedDB-backed folder.
+// in-memory file system and the page keeps the file in IndexedDB.
 mergeInto(LibraryManager.library, {
-  // With ASYNCIFY, emscripten's fsync suspends the program and copies the whole IndexedDB-backed
-  // folder to the database. The settings writer calls fsync twice in every write, and the page's
-  // unload writes run while the page is being hidden, when nothing may be waited for. The file
-  // system is in memory, so every write is complete when it returns; the page stores the folder
-  // in the database itself after each event that changed the settings file (page.js).
+  // The file system is in memory, so every write is complete when it returns: a sync has nothing
+  // to wait for. The writer syncs the folder once its new file is in place, which is when the
+  // page stores the file in IndexedDB (page.js).
   fd_sync__sig: 'ii',
   fd_sync__deps: ['$FS', '$tumbixRenameOverFiles'],
   fd_sync: function(fd) {
-    return FS.getStream(fd) ? 0 : {{{ cDefine('EBADF') }}};
+    var stream = FS.getStream(fd);
+    if (!stream) return {{{ cDefine('EBADF') }}};
+    if (FS.isDir(stream.node.mode) && Module['onFileSynced']) Module['onFileSynced']();
+    return 0;
   },
 
   // Emscripten 3.1.6's rename over an existing file keeps the replaced file in its table of names,

@@ -418,7 +418,7 @@ TEST(BadInputTest, RefusedWithStatusTwoAndOneLine) {
     const std::string ok = Worked;
     std::vector<BadInput> cases = {
         {{}, "", "usage:", ""},
-        {{"solve"}, "", "unknown mode", ""},
+        {{"undo"}, "", "unknown mode", ""},
         {{"plan", ok.substr(1), "1", "1", "3", "3"}, "", "board has 47 codes", ""},
         {{"plan", Join({ok, "A"}), "1", "1", "3", "3"}, "", "board has 49 codes", ""},
         {{"plan", Join({"a", ok.substr(1)}), "1", "1", "3", "3"}, "", "not a tile code", ""},

@@ -24,7 +24,8 @@ namespace {
 
 EndOfLevelReport Report(bool nextEnabled) {
     return {"End of Level 7", "123", "Well Above Average",
-            "You beat your previous score for this level (0)!", "Beginner Level 1", nextEnabled};
+            "You beat your previous score for this level (0)!", "Beginner Level 1", nextEnabled,
+            "Par for this board: 312"};
 }
 
 // Keys go where the player's would: to the widget with the focus.

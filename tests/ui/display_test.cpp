@@ -142,7 +142,7 @@ TEST_F(FontDpi144, EveryWindowLiesOnTheScreenAndKeepsItsDesignedPixels) {
         << "main window at " << form->x() << "," << form->y();
     EXPECT_NEAR(DesignPixels(form->lblScore->font()), 9.75 * 96 / 72, 1e-6);
 
-    frmEOGame end(form.get(), {"End of Level 1", "100", "Average", "", "Beginner", true});
+    frmEOGame end(form.get(), {"End of Level 1", "100", "Average", "", "Beginner", true, "Par for this board: 300"});
     end.show();
     ExpectOnScreenAsDesigned(&end, QSize(443, 260), "end of level");
     EXPECT_NEAR(DesignPixels(end.lblThisLevelCaption[0]->font()), 8.25 * 96 / 72, 1e-6);

@@ -2,14 +2,20 @@
 // tumbix-assets OUTDIR [ICONDIR]: writes every picture and sound of the game into OUTDIR, and
 // with ICONDIR the desktop icons as ICONDIR/SIZExSIZE/apps/org.tumbix.Tumbix.png, the same bytes
 // on every run, so the build can make them instead of keeping binary files in the repository.
-// tumbix-assets --web OUTDIR: writes only the pictures the browser version loads as files (the
-// background and the tutorial pages), as PNGs: the same pixels as the BMPs in far fewer bytes.
+// tumbix-assets --web OUTDIR: writes only what the browser version loads as files: the
+// background and the tutorial pages as PNGs (the same pixels as the BMPs in far fewer bytes), and
+// windows.js, the windows' one description (assets/windows.cpp) for the page's scripts.
+// tumbix-assets --tutorial [--web] LANGUAGE CATALOGUE OUTDIR: the tutorial pages in a language,
+// from its compiled catalogue (.qm), as BMPs or with --web as PNGs.
+// Every run fails when a page's text does not fit the page.
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +26,7 @@
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
 #include "assets/wave.h"
+#include "assets/windows.h"
 #include "tools/assets/background.h"
 #include "tools/assets/qt_images.h"
 #include "tools/assets/tutorial_pages.h"
@@ -69,11 +76,59 @@ bool WriteThemeIcons(const QDir& themeDir) {
     return ok;
 }
 
+// The six pages, each checked to hold all of its words.
+bool WriteTutorialPages(const QDir& out, const QImage& sheet, const QImage& thing, bool web) {
+    using namespace tumbix;
+    bool ok = true;
+    for (int page = 1; page <= TutorialPageCount; ++page) {
+        QStringList overflows;
+        const QImage picture = PaintTutorialPage(page, sheet, thing, &overflows);
+        for (const QString& text : overflows) {
+            std::fprintf(stderr, "tumbix-assets: page %d of %s: text does not fit: %s\n", page,
+                         qPrintable(out.path()), qPrintable(text));
+            ok = false;
+        }
+        const QString name = QStringLiteral("Hlp%1_256.%2").arg(page).arg(web ? "png" : "bmp");
+        ok = (web ? WritePng(out.filePath(name), ToQImage(ToIndexed256(picture)), 0)
+                  : WriteBytes(out.filePath(name), EncodeBmp8(ToIndexed256(picture)))) && ok;
+    }
+    return ok;
+}
+
+int Tutorial(int argc, char** argv) {
+    const bool web = argc == 6 && std::string(argv[2]) == "--web";
+    if (argc != (web ? 6 : 5)) {
+        std::fprintf(stderr, "usage: tumbix-assets --tutorial [--web] LANGUAGE CATALOGUE OUTDIR\n");
+        return 2;
+    }
+    const QString language = QString::fromLocal8Bit(argv[web ? 3 : 2]);
+    const QString catalogue = QString::fromLocal8Bit(argv[web ? 4 : 3]);
+    const QDir out(QString::fromLocal8Bit(argv[web ? 5 : 4]));
+    QTranslator game, toolkit;
+    if (!game.load(catalogue)) {
+        std::fprintf(stderr, "tumbix-assets: cannot read the catalogue %s\n", qPrintable(catalogue));
+        return 1;
+    }
+    QCoreApplication::installTranslator(&game);
+    // The toolkit's own words name the keys ("Strg" for Ctrl); without them they stay English.
+    if (toolkit.load(QStringLiteral("qtbase_") + language,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkit);
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "tumbix-assets: cannot create %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    const QImage sheet = tumbix::ToQImage(tumbix::DrawTileSheet());
+    const QImage thing = tumbix::ToQImage(tumbix::DrawThing());
+    return WriteTutorialPages(out, sheet, thing, web) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool tutorial = argc >= 2 && std::string(argv[1]) == "--tutorial";
     const bool web = argc == 3 && std::string(argv[1]) == "--web";
-    if ((argc != 2 && argc != 3) || (!web && std::string(argv[1]).rfind("--", 0) == 0)) {
+    if (!tutorial && ((argc != 2 && argc != 3) || (!web && std::string(argv[1]).rfind("--", 0) == 0))) {
         std::fprintf(stderr, "usage: tumbix-assets OUTDIR [ICONDIR] | tumbix-assets --web OUTDIR\n");
         return 2;
     }
@@ -82,6 +137,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    if (tutorial) return Tutorial(argc, argv);
 
     const QDir out(QString::fromLocal8Bit(outDir));
     if (!QDir().mkpath(out.path())) {
@@ -94,12 +150,8 @@ int main(int argc, char** argv) {
 
     if (web) {
         bool ok = WritePng(out.filePath("KWBG_256.png"), ToQImage(ToIndexed256(PaintBackground(thing))), 0);
-        for (int page = 1; page <= TutorialPageCount; ++page) {
-            const QImage picture = PaintTutorialPage(page, sheet, thing);
-            ok = WritePng(out.filePath(QStringLiteral("Hlp%1_256.png").arg(page)),
-                          ToQImage(ToIndexed256(picture)), 0) && ok;
-        }
-        return ok ? 0 : 1;
+        ok = WriteBytes(out.filePath("windows.js"), QByteArray::fromStdString(WindowsScript())) && ok;
+        return WriteTutorialPages(out, sheet, thing, true) && ok ? 0 : 1;
     }
 
     bool ok = WritePng(out.filePath("tilesheet.png"), sheet);
@@ -107,11 +159,7 @@ int main(int argc, char** argv) {
     ok = WritePng(out.filePath("thing.png"), thing) && ok;
     ok = WritePng(out.filePath("icon.png"), IconToQImage(DrawIcon())) && ok;
     ok = WriteBytes(out.filePath("KWBG_256.BMP"), EncodeBmp8(ToIndexed256(PaintBackground(thing)))) && ok;
-    for (int page = 1; page <= TutorialPageCount; ++page) {
-        const QImage picture = PaintTutorialPage(page, sheet, thing);
-        ok = WriteBytes(out.filePath(QStringLiteral("Hlp%1_256.bmp").arg(page)),
-                        EncodeBmp8(ToIndexed256(picture))) && ok;
-    }
+    ok = WriteTutorialPages(out, sheet, thing, false) && ok;
     for (const SoundEffect& effect : SynthesizeSoundEffects())
         ok = WriteBytes(out.filePath(QString::fromStdString(effect.fileName)),
                         EncodeWav(effect.samples, SoundSampleRate)) && ok;

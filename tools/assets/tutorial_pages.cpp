@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Paints the tutorial pages: a title bar in the game's colours, then pictures and short text.
+// Paints the tutorial pages: a title bar in the game's colours, then pictures and short text, in
+// the language of the catalogue loaded. Every text has a box of its own; a text too long for it
+// is set smaller in the same face (single lines on their own, the page's running text all
+// together), never cut.
 #include "tools/assets/tutorial_pages.h"
 
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,13 +19,69 @@
 namespace tumbix {
 namespace {
 
+struct Tutorial {
+    Q_DECLARE_TR_FUNCTIONS(Tutorial)
+};
+
 constexpr int Margin = 14;
 constexpr int BodyTop = 44;
 const int TextWidth = TutorialPageWidth - 2 * Margin;
+// The page's rule at the foot; text stays above it.
+constexpr int FootRule = TutorialPageHeight - 8;
+// The smallest size a line may shrink to and still read at the window's own scale.
+constexpr int SmallestPixels = 8;
 
-QFont BodyFont() { return look::Sans(13); }
-QFont BoldFont() { return look::Sans(13, true); }
-QFont SmallFont() { return look::Sans(11); }
+// The page being painted: how many pixels its running text gives up, and the texts that did not
+// fit their boxes at that size.
+struct PageFit {
+    int shrink = 0;
+    QStringList overflows;
+};
+PageFit* fit = nullptr;
+
+void Overflow(const QString& text) {
+    if (fit && !fit->overflows.contains(text)) fit->overflows.append(text);
+}
+
+int Shrink() { return fit ? fit->shrink : 0; }
+QFont BodyFont() { return look::Sans(13 - Shrink()); }
+QFont BoldFont() { return look::Sans(13 - Shrink(), true); }
+QFont SmallFont() { return look::Sans(std::max(9, 11 - Shrink())); }
+
+// A wrapped paragraph that must end inside rect; returns the height used.
+int Paragraph(QPainter& p, const QRect& rect, const QString& text, const QFont& font,
+              QColor colour = look::Ink) {
+    const QFontMetrics m(font);
+    const QRect need = m.boundingRect(rect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    if (need.height() > rect.height() || need.width() > rect.width()) Overflow(text);
+    return look::Paragraph(p, rect, text, font, colour);
+}
+
+// The font, or a smaller size of it, at which text fits width on one line.
+QFont FittedLine(QFont font, const QString& text, qreal width) {
+    while (QFontMetricsF(font).horizontalAdvance(text) > width) {
+        if (font.pixelSize() <= SmallestPixels) {
+            Overflow(text);
+            break;
+        }
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+// One line in rect, smaller when it would not fit.
+void Line(QPainter& p, const QRect& rect, int flags, const QString& text, const QFont& font) {
+    p.setFont(FittedLine(font, text, rect.width()));
+    p.drawText(rect, flags, text);
+}
+
+// A menu command as its menu names it, without the access key's mark.
+QString Command(const char* context, const char* caption) {
+    return QCoreApplication::translate(context, caption).remove(QLatin1Char('&'));
+}
+
+// A shortcut as the desktop writes it in the player's language ("Strg+R").
+QString Keys(const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); }
 
 void PageFrame(QPainter& p, int page, const QString& title) {
     p.fillRect(0, 0, TutorialPageWidth, TutorialPageHeight, look::Paper);
@@ -29,11 +90,18 @@ void PageFrame(QPainter& p, int page, const QString& title) {
     bar.setColorAt(1, look::DeepBottom);
     p.fillRect(0, 0, TutorialPageWidth, 38, bar);
     p.fillRect(0, 38, TutorialPageWidth, 2, look::GoldDeep);
-    look::GoldLettering(p, title, look::Sans(22, true), TutorialPageWidth / 2.0 - 20, 28, 1.0);
-    p.setFont(look::Sans(11, true));
+    const QString pageText = Tutorial::tr("Page %1 of %2").arg(page).arg(TutorialPageCount);
+    const QRect pageBox(TutorialPageWidth - 90, 0, 80, 38);
+    const QFont pageFont = FittedLine(look::Sans(11, true), pageText, pageBox.width());
+    // The title is centred a little left of the middle, clear of the page number.
+    const qreal centre = TutorialPageWidth / 2.0 - 20;
+    const qreal pageLeft = pageBox.right() - QFontMetricsF(pageFont).horizontalAdvance(pageText);
+    const qreal half = std::min(centre - Margin, pageLeft - 8 - centre);
+    look::GoldLettering(p, title, FittedLine(look::Sans(22, true), title, 2 * half), centre, 28,
+                        1.0);
+    p.setFont(pageFont);
     p.setPen(look::LabelCyan);
-    p.drawText(QRect(TutorialPageWidth - 90, 0, 80, 38), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Page %1 of %2").arg(page).arg(TutorialPageCount));
+    p.drawText(pageBox, Qt::AlignRight | Qt::AlignVCenter, pageText);
     // A faint rule at the foot closes the page.
     p.fillRect(Margin, TutorialPageHeight - 8, TutorialPageWidth - 2 * Margin, 1,
                QColor(0, 104, 124, 90));
@@ -46,13 +114,20 @@ void Place(QPainter& p, const QImage& picture, int x, int y) {
 }
 
 void Caption(QPainter& p, const QRect& r, const QString& text, int flags = Qt::AlignCenter) {
-    p.setFont(look::Sans(11, true));
     p.setPen(look::Accent);
-    p.drawText(r, flags, text);
+    Line(p, r, flags, text, look::Sans(11, true));
 }
 
-// A bullet list; returns the y below it.
-int Bullets(QPainter& p, int x, int y, int width, const QStringList& items, const QFont& font) {
+// A bullet list that must end above bottom; returns the y below it.
+int Bullets(QPainter& p, int x, int y, int width, int bottom, const QStringList& items,
+            const QFont& font) {
+    int need = y;
+    for (const QString& item : items)
+        need += QFontMetrics(font)
+                    .boundingRect(QRect(x + 13, 0, width - 13, 1000),
+                                  Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item)
+                    .height() + 4;
+    if (need - 4 > bottom) Overflow(items.join(QLatin1Char(' ')));
     for (const QString& item : items) {
         p.setBrush(look::Accent);
         p.setPen(Qt::NoPen);
@@ -60,7 +135,7 @@ int Bullets(QPainter& p, int x, int y, int width, const QStringList& items, cons
         const QFontMetrics m(font);
         const int mid = y + m.ascent() / 2 + 2;
         p.drawPolygon(QPolygon({{x + 1, mid}, {x + 4, mid - 3}, {x + 7, mid}, {x + 4, mid + 3}}));
-        y += look::Paragraph(p, QRect(x + 13, y, width - 13, 200), item, font) + 4;
+        y += look::Paragraph(p, QRect(x + 13, y, width - 13, 1000), item, font) + 4;
     }
     return y;
 }
@@ -78,12 +153,19 @@ QImage Scaled(const QImage& img, int width) {
     return img.scaledToWidth(width, Qt::SmoothTransformation);
 }
 
+// A pointer with its tag, which must stay on the page.
+void Pointer(QPainter& p, QPointF tip, const QString& tag) {
+    const qreal right = tip.x() + 12 + QFontMetricsF(look::Sans(11, true)).horizontalAdvance(tag) + 10;
+    if (right > TutorialPageWidth - 2) Overflow(tag);
+    look::Pointer(p, tip, tag);
+}
+
 void PageGoal(QPainter& p, const QImage& sheet, const QImage& thing) {
-    PageFrame(p, 1, QStringLiteral("The Goal"));
-    look::Paragraph(p, QRect(Margin, BodyTop + 6, TextWidth, 40),
-                    QStringLiteral("Every level is a fresh board of 8 \u00d7 6 tiles. Bring the Thing "
-                                   "from the top-left cell to the bottom-right cell."),
-                    BodyFont());
+    PageFrame(p, 1, Tutorial::tr("The Goal"));
+    Paragraph(p, QRect(Margin, BodyTop + 6, TextWidth, 40),
+              Tutorial::tr("Every level is a fresh board of 8 \u00d7 6 tiles. Bring the Thing "
+                           "from the top-left cell to the bottom-right cell."),
+              BodyFont());
     const std::vector<std::string> board = {
         "]GAEJHKG", "FKHFIXCH", "IDGAGEHF", "HKBIGNDC", "AGJHKGMF", "DHGEFBGB",
     };
@@ -95,66 +177,65 @@ void PageGoal(QPainter& p, const QImage& sheet, const QImage& thing) {
     Ring(p, QRect(x + 7 * 30, y + 5 * 30, 30, 30), look::Gold);
 
     const int tx = x + 240 + 22;
+    const int sideWidth = TutorialPageWidth - tx - Margin;
     const QFont bold = BoldFont();
-    p.setFont(bold);
     p.setPen(look::Accent);
-    p.drawText(tx, y + 12, QStringLiteral("Start"));
-    look::Paragraph(p, QRect(tx, y + 17, TutorialPageWidth - tx - Margin, 60),
-                    QStringLiteral("The Thing begins on the top-left cell (1,1)."), SmallFont());
+    p.setFont(FittedLine(bold, Tutorial::tr("Start"), sideWidth));
+    p.drawText(tx, y + 12, Tutorial::tr("Start"));
+    Paragraph(p, QRect(tx, y + 17, sideWidth, 84),
+              Tutorial::tr("The Thing begins on the top-left cell (1,1)."), SmallFont());
     look::Arrow(p, QPointF(tx - 4, y + 8), QPointF(x + 33, y + 12), look::GoldDeep, 2.2);
 
-    p.setFont(bold);
     p.setPen(look::Accent);
-    p.drawText(tx, y + 118, QStringLiteral("Goal"));
-    look::Paragraph(p, QRect(tx, y + 123, TutorialPageWidth - tx - Margin, 60),
-                    QStringLiteral("Reach the bottom-right cell (8,6) to finish the level."),
-                    SmallFont());
+    p.setFont(FittedLine(bold, Tutorial::tr("Goal"), sideWidth));
+    p.drawText(tx, y + 118, Tutorial::tr("Goal"));
+    Paragraph(p, QRect(tx, y + 123, sideWidth, 68),
+              Tutorial::tr("Reach the bottom-right cell (8,6) to finish the level."), SmallFont());
     look::Arrow(p, QPointF(tx - 4, y + 128), QPointF(x + 7 * 30 + 18, y + 5 * 30 - 2),
                 look::GoldDeep, 2.2);
 
-    Bullets(p, Margin, 290,
-            TextWidth,
-            {QStringLiteral("Left click slides tiles; right click sends the Thing."),
-             QStringLiteral("Finish with as many points as you can: each level has its own best "
-                            "score.")},
+    Bullets(p, Margin, 290, TextWidth, FootRule - 2,
+            {Tutorial::tr("Left click slides tiles; right click sends the Thing."),
+             Tutorial::tr("Finish with as many points as you can: each level has its own best "
+                          "score.")},
             BodyFont());
 }
 
 void PageSliding(QPainter& p, const QImage& sheet, const QImage& thing) {
-    PageFrame(p, 2, QStringLiteral("Sliding Tiles"));
-    look::Paragraph(p, QRect(Margin, BodyTop + 6, TextWidth, 40),
-                    QStringLiteral("Left click a tile in the same row or column as the gap. The run "
-                                   "of tiles between it and the gap moves one cell toward the gap."),
-                    BodyFont());
+    PageFrame(p, 2, Tutorial::tr("Sliding Tiles"));
+    Paragraph(p, QRect(Margin, BodyTop + 6, TextWidth, 44),
+              Tutorial::tr("Left click a tile in the same row or column as the gap. The run "
+                           "of tiles between it and the gap moves one cell toward the gap."),
+              BodyFont());
     const int x = 110;
     const QImage before = look::BoardPicture(sheet, thing, {"GAVEX"}, look::ThingOn{2, 0});
     const QImage after = look::BoardPicture(sheet, thing, {"XGAVE"}, look::ThingOn{3, 0});
     Place(p, before, x, 100);
     Place(p, after, x, 196);
-    for (auto [y, label] : {std::pair{100, QStringLiteral("Before")}, {196, QStringLiteral("After")}})
+    for (auto [y, label] : {std::pair{100, Tutorial::tr("Before")}, {196, Tutorial::tr("After")}})
         Caption(p, QRect(Margin, y, x - Margin - 10, 45), label, Qt::AlignRight | Qt::AlignVCenter);
 
     // The clicked tile and the path of the run.
     Ring(p, QRect(x, 100, 45, 45), look::Gold);
-    look::Pointer(p, QPointF(x + 24, 124), QStringLiteral("Left click"));
+    Pointer(p, QPointF(x + 24, 124), Tutorial::tr("Left click"));
     for (int c = 0; c < 4; ++c)
         look::Arrow(p, QPointF(x + c * 45 + 30, 156), QPointF(x + c * 45 + 62, 188), look::Accent, 2.0);
     Ring(p, QRect(x + 45, 196, 4 * 45, 45), look::Gold);
 
-    Bullets(p, Margin, 258, TextWidth,
-            {QStringLiteral("Each slide costs 1 point."),
-             QStringLiteral("The Thing rides along on its tile."),
-             QStringLiteral("A click on the gap, or on a tile with no gap in its row or column, is "
-                            "refused with a sound.")},
+    Bullets(p, Margin, 258, TextWidth, FootRule - 2,
+            {Tutorial::tr("Each slide costs %n point.", nullptr, 1),
+             Tutorial::tr("The Thing rides along on its tile."),
+             Tutorial::tr("A click on the gap, or on a tile with no gap in its row or column, is "
+                          "refused with a sound.")},
             BodyFont());
 }
 
 void PageSending(QPainter& p, const QImage& sheet, const QImage& thing) {
-    PageFrame(p, 3, QStringLiteral("Sending the Thing"));
-    look::Paragraph(p, QRect(Margin, BodyTop + 6, TextWidth, 40),
-                    QStringLiteral("Right click a cell to send the Thing there. It walks one cell at "
-                                   "a time, along connected track only."),
-                    BodyFont());
+    PageFrame(p, 3, Tutorial::tr("Sending the Thing"));
+    Paragraph(p, QRect(Margin, BodyTop + 6, TextWidth, 40),
+              Tutorial::tr("Right click a cell to send the Thing there. It walks one cell at "
+                           "a time, along connected track only."),
+              BodyFont());
     const int x = Margin + 2, y = 94;
     const QImage route = look::BoardPicture(sheet, thing, {"]GEHF", "AHIGJ"}, look::ThingOn{0, 0});
     Place(p, route, x, y);
@@ -172,13 +253,13 @@ void PageSending(QPainter& p, const QImage& sheet, const QImage& thing) {
     p.restore();
     look::Arrow(p, QPointF(x + 180, y + 67), QPointF(x + 202, y + 67), look::Gold, 3);
     Ring(p, QRect(x + 180, y + 45, 45, 45), look::Gold);
-    look::Pointer(p, QPointF(x + 206, y + 70), QStringLiteral("Right click"));
+    Pointer(p, QPointF(x + 206, y + 70), Tutorial::tr("Right click"));
 
     const int tx = x + 225 + 26;
-    look::Paragraph(p, QRect(tx, y, TutorialPageWidth - tx - Margin, 90),
-                    QStringLiteral("The Thing finds its own way: round the corner and on to the "
-                                   "clicked cell."),
-                    SmallFont());
+    Paragraph(p, QRect(tx, y, TutorialPageWidth - tx - Margin, 66),
+              Tutorial::tr("The Thing finds its own way: round the corner and on to the "
+                           "clicked cell."),
+              SmallFont());
 
     // A refusal: the straight's track does not reach the Thing's side.
     const int y2 = 210;
@@ -193,20 +274,20 @@ void PageSending(QPainter& p, const QImage& sheet, const QImage& thing) {
     }
     p.restore();
     const int rx = x + 135 + 16;
-    look::Paragraph(p, QRect(rx, y2 - 2, TutorialPageWidth - rx - Margin, 60),
-                    QStringLiteral("Refused: the upright tile has no track on the Thing's side, and "
-                                   "the gap has none at all."),
-                    SmallFont());
+    Paragraph(p, QRect(rx, y2 - 2, TutorialPageWidth - rx - Margin, 60),
+              Tutorial::tr("Refused: the upright tile has no track on the Thing's side, and "
+                           "the gap has none at all."),
+              SmallFont());
 
-    Bullets(p, Margin, 272, TextWidth,
-            {QStringLiteral("Track must join on both sides of every step."),
-             QStringLiteral("A cell the Thing cannot reach, or the gap, is refused with a sound."),
-             QStringLiteral("While the Thing walks, clicks on the board are ignored.")},
+    Bullets(p, Margin, 272, TextWidth, FootRule - 2,
+            {Tutorial::tr("Track must join on both sides of every step."),
+             Tutorial::tr("A cell the Thing cannot reach, or the gap, is refused with a sound."),
+             Tutorial::tr("While the Thing walks, clicks on the board are ignored.")},
             BodyFont());
 }
 
 void PageScoring(QPainter& p, const QImage& sheet, const QImage& thing) {
-    PageFrame(p, 4, QStringLiteral("Scoring"));
+    PageFrame(p, 4, Tutorial::tr("Scoring"));
     // The starting score as a badge.
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -217,8 +298,8 @@ void PageScoring(QPainter& p, const QImage& sheet, const QImage& thing) {
     p.setFont(look::Sans(20, true));
     p.setPen(look::Ink);
     p.drawText(QRect(Margin, 50, 66, 32), Qt::AlignCenter, QStringLiteral("100"));
-    look::Paragraph(p, QRect(Margin + 80, 58, TextWidth - 80, 30),
-                    QStringLiteral("Every level starts with 100 points."), BoldFont());
+    Paragraph(p, QRect(Margin + 80, 58, TextWidth - 80, 34),
+              Tutorial::tr("Every level starts with %n points.", nullptr, 100), BoldFont());
 
     const int iconX = Margin + 2, pointsX = 212, textX = 286;
     auto row = [&](int y, const QString& points, const QString& text) {
@@ -226,10 +307,19 @@ void PageScoring(QPainter& p, const QImage& sheet, const QImage& thing) {
         p.setPen(look::Accent);
         p.drawText(QRect(pointsX, y, textX - pointsX - 4, 45), Qt::AlignLeft | Qt::AlignVCenter,
                    points);
-        p.setFont(SmallFont());
+        const QRect box(textX, y, TutorialPageWidth - textX - Margin, 45);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        QFont font = SmallFont();
+        while (QFontMetrics(font).boundingRect(box, flags, text).height() > box.height()) {
+            if (font.pixelSize() <= SmallestPixels) {
+                Overflow(text);
+                break;
+            }
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+        p.setFont(font);
         p.setPen(look::Ink);
-        p.drawText(QRect(textX, y, TutorialPageWidth - textX - Margin, 45),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+        p.drawText(box, flags, text);
     };
 
     // Sliding: a run moving into the gap, drawn small.
@@ -237,56 +327,62 @@ void PageScoring(QPainter& p, const QImage& sheet, const QImage& thing) {
     const QImage slide = Scaled(look::BoardPicture(sheet, thing, {"GFX"}), 90);
     Place(p, slide, iconX, y + 7);
     look::Arrow(p, QPointF(iconX + 40, y + 22), QPointF(iconX + 74, y + 22), look::Gold, 2.5);
-    row(y, QStringLiteral("\u22121"), QStringLiteral("for every slide of tiles"));
+    row(y, QStringLiteral("\u22121"), Tutorial::tr("for every slide of tiles"));
 
     y += 52;
     Place(p, look::BoardPicture(sheet, thing, {"G"}), iconX, y);
     look::Arrow(p, QPointF(iconX + 52, y + 22), QPointF(iconX + 82, y + 22), look::Accent, 2.5);
     Place(p, look::BoardPicture(sheet, thing, {"W"}, look::ThingOn{0, 0}), iconX + 89, y);
-    row(y, QStringLiteral("+5"), QStringLiteral("for each new tile the Thing enters; it turns red"));
+    row(y, QStringLiteral("+5"), Tutorial::tr("for each new tile the Thing enters; it turns red"));
 
     y += 52;
     Place(p, look::BoardPicture(sheet, thing, {"MNOP"}), iconX, y);
-    row(y, QStringLiteral("+10\u202625"), QStringLiteral("for a bonus tile: the number it shows"));
+    row(y, QStringLiteral("+10\u202625"), Tutorial::tr("for a bonus tile: the number it shows"));
 
     y += 52;
     Place(p, look::BoardPicture(sheet, thing, {"QW"}), iconX, y);
-    row(y, QStringLiteral("0"), QStringLiteral("for a visited tile: red tiles score nothing more"));
+    row(y, QStringLiteral("0"), Tutorial::tr("for a visited tile: red tiles score nothing more"));
 
-    look::Paragraph(p, QRect(Margin, 302, TextWidth, 40),
-                    QStringLiteral("The score never drops below 0. A short route with few slides "
-                                   "scores best."),
-                    BodyFont());
+    Paragraph(p, QRect(Margin, 302, TextWidth, FootRule - 2 - 302),
+              Tutorial::tr("The score never drops below 0. A short route with few slides "
+                           "scores best."),
+              BodyFont());
 }
 
 void PageTiles(QPainter& p, const QImage& sheet, const QImage& thing) {
-    PageFrame(p, 5, QStringLiteral("The Tiles"));
+    PageFrame(p, 5, Tutorial::tr("The Tiles"));
     struct Group {
-        const char* name;
+        QString name;
         const char* codes;
     };
     auto groups = [&](int y, std::initializer_list<Group> items) {
         int x = Margin + 2;
         for (const Group& g : items) {
             const QImage cells = look::BoardPicture(sheet, thing, {g.codes});
-            Caption(p, QRect(x - 8, y, cells.width() + 16, 16), QString::fromLatin1(g.name));
+            // A caption may reach into the gap beside its pictures, not into the next one's.
+            Caption(p, QRect(x - 10, y, cells.width() + 20, 16), g.name);
             Place(p, cells, x, y + 19);
             x += cells.width() + 22;
         }
     };
-    groups(48, {{"Cross", "A"}, {"T-junctions", "BCDE"}, {"Blocker", "H"}});
-    groups(124, {{"Straights", "FG"}, {"Corners", "IJK"}, {"Gap", "X"}});
-    groups(200, {{"Bonus straights", "MNOP"}, {"Visited", "QV"}});
+    groups(48, {{Tutorial::tr("Cross"), "A"},
+                {Tutorial::tr("T-junctions"), "BCDE"},
+                {Tutorial::tr("Blocker"), "H"}});
+    groups(124, {{Tutorial::tr("Straights"), "FG"},
+                 {Tutorial::tr("Corners"), "IJK"},
+                 {Tutorial::tr("Gap"), "X"}});
+    groups(200, {{Tutorial::tr("Bonus straights"), "MNOP"}, {Tutorial::tr("Visited"), "QV"}});
 
-    look::Paragraph(p, QRect(Margin, 276, TextWidth, 70),
-                    QStringLiteral("Each arm of grey track links a tile to its neighbour on that "
-                                   "side; two tiles join only where both have an arm. A blocker has "
-                                   "no track, and the gap is the one empty cell that tiles slide "
-                                   "into. High levels deal more blockers and fewer crosses."),
-                    BodyFont());
+    Paragraph(p, QRect(Margin, 276, TextWidth, FootRule - 2 - 276),
+              Tutorial::tr("Each arm of grey track links a tile to its neighbour on that "
+                           "side; two tiles join only where both have an arm. A blocker has "
+                           "no track, and the gap is the one empty cell that tiles slide "
+                           "into. High levels deal more blockers and fewer crosses."),
+              BodyFont());
 }
 
-// A bar from the first title to the last, with a few titles on the way marked on it.
+// A bar from the first title to the last, with a few titles on the way marked on it; the
+// titles are the game's own, and share one size small enough that none touches the next.
 void RatingLadder(QPainter& p, int y) {
     const QRectF bar(Margin + 4, y + 2, TextWidth - 8, 9);
     QLinearGradient g(bar.topLeft(), bar.topRight());
@@ -299,63 +395,86 @@ void RatingLadder(QPainter& p, int y) {
     p.setBrush(g);
     p.drawRoundedRect(bar, 4, 4);
     const std::pair<qreal, QString> marks[] = {
-        {0.0, QStringLiteral("Beginner Level 1")},
-        {180.0 / 370, QStringLiteral("Expert")},
-        {240.0 / 370, QStringLiteral("Near Genius")},
-        {1.0, QStringLiteral("Universal Overlord!")},
+        {0.0, QCoreApplication::translate("Rating", "Beginner Level 1")},
+        {180.0 / 370, QCoreApplication::translate("Rating", "Expert")},
+        {240.0 / 370, QCoreApplication::translate("Rating", "Near Genius")},
+        {1.0, QCoreApplication::translate("Rating", "Universal Overlord!")},
     };
-    p.setFont(look::Sans(10, true));
-    const QFontMetricsF m(p.font());
-    for (const auto& [at, name] : marks) {
-        const qreal x = bar.left() + 4 + at * (bar.width() - 8);
+    QFont font = look::Sans(10, true);
+    std::vector<qreal> lefts;
+    for (;;) {
+        const QFontMetricsF m(font);
+        lefts.clear();
+        bool apart = true;
+        qreal previousRight = -1e9;
+        for (const auto& [at, name] : marks) {
+            const qreal x = bar.left() + 4 + at * (bar.width() - 8);
+            const qreal w = m.horizontalAdvance(name);
+            const qreal left = std::clamp(x - w / 2, bar.left() - 2, bar.right() + 2 - w);
+            apart = apart && left >= previousRight + 4 && left >= bar.left() - 2;
+            previousRight = left + w;
+            lefts.push_back(left);
+        }
+        if (apart) break;
+        if (font.pixelSize() <= SmallestPixels) {
+            Overflow(marks[0].second);
+            break;
+        }
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    p.setFont(font);
+    for (std::size_t i = 0; i < std::size(marks); ++i) {
+        const qreal x = bar.left() + 4 + marks[i].first * (bar.width() - 8);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(x, bar.center().y()), 2.5, 2.5);
-        const qreal w = m.horizontalAdvance(name);
-        const qreal left = std::clamp(x - w / 2, bar.left() - 2, bar.right() + 2 - w);
         p.setPen(look::Ink);
-        p.drawText(QPointF(left, bar.bottom() + 13), name);
+        p.drawText(QPointF(lefts[i], bar.bottom() + 13), marks[i].second);
     }
     p.restore();
 }
 
 void PageLevels(QPainter& p) {
-    PageFrame(p, 6, QStringLiteral("Levels and Menus"));
+    PageFrame(p, 6, Tutorial::tr("Levels and Menus"));
     const QFont body = SmallFont();
     int y = 48;
     auto section = [&](const QString& head, const QString& text) {
-        p.setFont(BoldFont());
         p.setPen(look::Accent);
-        p.drawText(QRect(Margin, y, TextWidth, 17), Qt::AlignLeft | Qt::AlignVCenter, head);
+        Line(p, QRect(Margin, y, TextWidth, 17), Qt::AlignLeft | Qt::AlignVCenter, head,
+             BoldFont());
         y += 18;
-        y += look::Paragraph(p, QRect(Margin, y, TextWidth, 60), text, body) + 7;
+        y += Paragraph(p, QRect(Margin, y, TextWidth, 60), text, body) + 7;
     };
-    section(QStringLiteral("25 Levels"),
-            QStringLiteral("Each level deals a new random board. Higher levels bring more blockers "
-                           "and fewer crosses, so the track is harder to build."));
-    section(QStringLiteral("Best Scores"),
-            QStringLiteral("Your best score on each level is kept from game to game and listed in "
-                           "the main window. Double-click a line to play that level."));
-    section(QStringLiteral("Ratings"),
-            QStringLiteral("The average of your 25 best scores earns a title, from \u201cBeginner "
-                           "Level 1\u201d all the way up to \u201cUniversal Overlord!\u201d"));
+    section(Tutorial::tr("25 Levels"),
+            Tutorial::tr("Each level deals a new random board. Higher levels bring more blockers "
+                         "and fewer crosses, so the track is harder to build."));
+    section(Tutorial::tr("Best Scores"),
+            Tutorial::tr("Your best score on each level is kept from game to game and listed in "
+                         "the main window. Double-click a line to play that level."));
+    section(Tutorial::tr("Ratings"),
+            Tutorial::tr("The average of your 25 best scores earns a title, from \u201c%1\u201d "
+                         "all the way up to \u201c%2\u201d")
+                .arg(QCoreApplication::translate("Rating", "Beginner Level 1"),
+                     QCoreApplication::translate("Rating", "Universal Overlord!")));
 
     RatingLadder(p, y);
     y += 38;
 
-    p.setFont(BoldFont());
     p.setPen(look::Accent);
-    p.drawText(QRect(Margin, y, TextWidth, 17), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Menus and Shortcuts"));
+    Line(p, QRect(Margin, y, TextWidth, 17), Qt::AlignLeft | Qt::AlignVCenter,
+         Tutorial::tr("Menus and Shortcuts"), BoldFont());
     y += 21;
     const std::pair<QString, QString> keys[] = {
-        {QStringLiteral("Ctrl+R"), QStringLiteral("Restart This Level")},
-        {QStringLiteral("Ctrl+J"), QStringLiteral("Jump to Level")},
-        {QStringLiteral("Ctrl+S"), QStringLiteral("Sound Effects on or off")},
-        {QStringLiteral("F1"), QStringLiteral("Tutorial")},
-        {QStringLiteral("Ctrl+X"), QStringLiteral("Exit")},
-        {QString(), QStringLiteral("Reset All Scores (Game menu)")},
+        {Keys(QKeySequence(Qt::CTRL | Qt::Key_R)), Command("GameMenu", "&Restart This Level")},
+        {Keys(QKeySequence(Qt::CTRL | Qt::Key_J)), Command("GameMenu", "&Jump to Level")},
+        {Keys(QKeySequence(Qt::CTRL | Qt::Key_S)), Tutorial::tr("Sound Effects on or off")},
+        {Keys(QKeySequence(Qt::Key_F1)), Command("HelpMenu", "&Tutorial")},
+        {Keys(QKeySequence(Qt::CTRL | Qt::Key_X)), Command("FileMenu", "E&xit")},
+        {QString(), Tutorial::tr("%1 (%2 menu)")
+                        .arg(Command("GameMenu", "Reset All Scores"), Command("MenuBar", "&Game"))},
     };
+    // The shortcuts' table needs three rows above the rule at the foot.
+    if (y + 2 * 26 + 20 > FootRule - 2) Overflow(Tutorial::tr("Menus and Shortcuts"));
     const QFont keyFont = look::Sans(11, true);
     for (int i = 0; i < 6; ++i) {
         const int col = i % 2, rowY = y + (i / 2) * 26;
@@ -372,22 +491,19 @@ void PageLevels(QPainter& p) {
             p.setPen(QPen(QColor(170, 184, 186), 2));
             p.drawLine(QPointF(cap.left() + 3, cap.bottom() - 1), QPointF(cap.right() - 3, cap.bottom() - 1));
             p.restore();
-            p.setFont(keyFont);
             p.setPen(look::Ink);
-            p.drawText(QRect(kx, rowY, 50, 19), Qt::AlignCenter, key);
+            Line(p, QRect(kx + 1, rowY, 48, 19), Qt::AlignCenter, key, keyFont);
             textX = kx + 58;
         }
-        p.setFont(body);
         p.setPen(look::Ink);
-        p.drawText(QRect(textX, rowY, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, what);
+        // Up to the next column, or the page's margin.
+        const int right = col == 0 ? Margin + 205 - 6 : TutorialPageWidth - Margin;
+        Line(p, QRect(textX, rowY, right - textX, 20), Qt::AlignLeft | Qt::AlignVCenter, what,
+             body);
     }
 }
 
-}  // namespace
-
-QImage PaintTutorialPage(int page, const QImage& sheet, const QImage& thing) {
-    QImage img(TutorialPageWidth, TutorialPageHeight, QImage::Format_RGB32);
-    QPainter p(&img);
+void PaintPage(QPainter& p, int page, const QImage& sheet, const QImage& thing) {
     switch (page) {
         case 1: PageGoal(p, sheet, thing); break;
         case 2: PageSliding(p, sheet, thing); break;
@@ -396,6 +512,26 @@ QImage PaintTutorialPage(int page, const QImage& sheet, const QImage& thing) {
         case 5: PageTiles(p, sheet, thing); break;
         default: PageLevels(p); break;
     }
+}
+
+}  // namespace
+
+QImage PaintTutorialPage(int page, const QImage& sheet, const QImage& thing,
+                         QStringList* overflows) {
+    // The running text at its own size if it fits, else a pixel smaller at a time, the whole
+    // page together so its paragraphs keep one size.
+    PageFit attempt;
+    QImage img;
+    for (attempt.shrink = 0; attempt.shrink <= 3; ++attempt.shrink) {
+        attempt.overflows.clear();
+        img = QImage(TutorialPageWidth, TutorialPageHeight, QImage::Format_RGB32);
+        QPainter p(&img);
+        fit = &attempt;
+        PaintPage(p, page, sheet, thing);
+        fit = nullptr;
+        if (attempt.overflows.isEmpty()) break;
+    }
+    if (overflows) *overflows = attempt.overflows;
     return img;
 }
 

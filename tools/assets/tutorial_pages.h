@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 
 namespace tumbix {
 
@@ -11,7 +12,10 @@ inline constexpr int TutorialPageWidth = 429;
 inline constexpr int TutorialPageHeight = 353;
 inline constexpr int TutorialPageCount = 6;
 
-// RGB32, 429 x 353; page 1 to 6. sheet and thing are the built-in pictures.
-QImage PaintTutorialPage(int page, const QImage& sheet, const QImage& thing);
+// RGB32, 429 x 353; page 1 to 6, in the language of the catalogue installed. sheet and thing
+// are the built-in pictures. Texts that did not fit their boxes even at the smallest size go to
+// overflows (empty when the page holds every word).
+QImage PaintTutorialPage(int page, const QImage& sheet, const QImage& thing,
+                         QStringList* overflows = nullptr);
 
 }  // namespace tumbix

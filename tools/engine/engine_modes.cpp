@@ -2,6 +2,8 @@
 // The tool's modes over the engine, each a function in one table, and their argument checks.
 #include "engine_modes.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -10,6 +12,8 @@
 #include "board/game.h"
 #include "board/generator.h"
 #include "board/planner.h"
+#include "board/sliding.h"
+#include "board/solver.h"
 #include "engine_input.h"
 #include "play_session.h"
 #include "printing_screen.h"
@@ -21,8 +25,9 @@ namespace {
 // `play` reads a script on standard input, one command a line:
 //   board BOARD COL ROW SCORE | left|right|middle INDEX | left-thing | right-thing | tick | walk
 //   show | level N | restart | jump-menu | dblclick ROW | reset yes|no | sound-menu | scores
-//   choose AGAIN|NEXT|JUMP|QUIT|frame | jump N|frame
-// (choose and jump queue the answers of the next end-of-level and jump dialogs). With --ini PATH
+//   choose AGAIN|NEXT|JUMP|QUIT|frame | jump N|frame | score S | goal yes|no | bound B
+// (choose and jump queue the answers of the next end-of-level and jump dialogs; score, goal and
+// bound check the game against the closing lines of `solve`, so its output replays). With --ini PATH
 // it loads the best scores, the sound switch and the last level from the settings file PATH at
 // start, stores each level start, new best and reset as the game does, when it happens, and what
 // a failed save left when the script ends or at the choice QUIT; after a bad line (status 2) or a
@@ -30,6 +35,7 @@ namespace {
 const char* const Usage =
     "usage: tumbix-engine plan BOARD|- THINGCOL THINGROW TARGETCOL TARGETROW"
     " | generate LEVEL COUNT [SEED] | code BOARD LEVEL | board CODE | today DATE"
+    " | solve BOARD [--thing COL ROW] [--score S] [--budget-ms N]"
     " | play [--ini PATH] < SCRIPT"
     " (level starts, bests and resets are stored as they happen, the rest when the script ends"
     " without error or at QUIT)";
@@ -165,6 +171,85 @@ int RunPlay(const std::vector<std::string>& args, Streams& io) {
     return session.RunScript(io.in);
 }
 
+// `solve` prints the solver's best line as a play script: "left I", or "right I" and "walk", one
+// click a line, then "score S", "goal yes|no" and "bound B". After "board BOARD COL ROW SCORE"
+// the whole output replays in `play`.
+int RunSolve(const std::vector<std::string>& args, Streams& io) {
+    const char* usage = ": usage is \"solve BOARD [--thing COL ROW] [--score S] [--budget-ms N]\"";
+    if (args.empty()) return Refused(io, "solve", std::string("missing argument") + usage);
+    auto board = ParseBoardText(args[0]);
+    if (!board) return Refused(io, "solve", board.error);
+    const std::string& codes = *board;
+    const auto gaps = std::count(codes.begin(), codes.end(), GapCode);
+    if (gaps != 1) {
+        return Refused(io, "solve", gaps == 0 ? "board has no gap (\"X\")"
+                                              : "board has " + std::to_string(gaps) + " gaps (\"X\"), expected one");
+    }
+    Cell thing{1, 1};
+    int64_t score = 100;
+    int64_t budgetMs = 1000;
+    bool thingGiven = false, scoreGiven = false, budgetGiven = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        auto given = [&](bool& flag) {
+            const bool twice = flag;
+            flag = true;
+            return twice;
+        };
+        if (option == "--thing") {
+            if (given(thingGiven)) return Refused(io, "solve", "--thing given twice");
+            if (i + 2 >= args.size()) return Refused(io, "solve", "--thing needs a column and a row");
+            auto cell = ParseCell(args[i + 1], args[i + 2], "thing");
+            if (!cell) return Refused(io, "solve", cell.error);
+            thing = *cell;
+            i += 2;
+        } else if (option == "--score") {
+            if (given(scoreGiven)) return Refused(io, "solve", "--score given twice");
+            if (i + 1 >= args.size()) return Refused(io, "solve", "--score needs a number");
+            auto value = ParseInteger(args[++i], "score", 0, INT16_MAX);
+            if (!value) return Refused(io, "solve", value.error);
+            score = *value;
+        } else if (option == "--budget-ms") {
+            if (given(budgetGiven)) return Refused(io, "solve", "--budget-ms given twice");
+            if (i + 1 >= args.size()) return Refused(io, "solve", "--budget-ms needs a number");
+            auto value = ParseInteger(args[++i], "budget", 1, 600000);
+            if (!value) return Refused(io, "solve", value.error);
+            budgetMs = *value;
+        } else if (!option.empty() && option[0] == '-') {
+            return Refused(io, "solve", "unknown option " + Quoted(option));
+        } else {
+            return Refused(io, "solve", "extra argument " + Quoted(option) + usage);
+        }
+    }
+    // The Thing stands on track: carried from a gap or a blocker it would mark the cell visited
+    // as if it were track.
+    const TileCode under = codes[static_cast<size_t>(CellIndex(thing.col, thing.row))];
+    if (under == GapCode || under == 'H') {
+        return Refused(io, "solve", "thing cell (" + std::to_string(thing.col) + "," +
+                                        std::to_string(thing.row) + ") holds " +
+                                        (under == GapCode ? "the gap" : "a blocker") +
+                                        ", not a tile the Thing can stand on");
+    }
+
+    Position start;
+    std::copy(codes.begin(), codes.end(), start.cells.begin());
+    start.thingCol = thing.col;
+    start.thingRow = thing.row;
+    start.score = static_cast<int16_t>(score);
+    const SolveResult result = Solve(start, std::chrono::milliseconds(budgetMs));
+    for (const Click& click : result.line.clicks) {
+        if (click.button == LeftButton) {
+            io.out << "left " << click.cell << '\n';
+        } else {
+            io.out << "right " << click.cell << "\nwalk\n";
+        }
+    }
+    io.out << "score " << result.line.score << '\n'
+           << "goal " << (result.line.goal ? "yes" : "no") << '\n'
+           << "bound " << result.bound << '\n';
+    return ExitOk;
+}
+
 using Mode = std::function<int(const std::vector<std::string>&, Streams&)>;
 
 const std::vector<std::pair<std::string, Mode>>& Modes() {
@@ -175,6 +260,7 @@ const std::vector<std::pair<std::string, Mode>>& Modes() {
         {"board", RunBoard},
         {"today", RunToday},
         {"play", RunPlay},
+        {"solve", RunSolve},
     };
     return modes;
 }

@@ -31,7 +31,6 @@ PlaySession::PlaySession(std::ostream& out, std::ostream& err, std::optional<std
       game_(screen_, rng_),
       ini_(screen_),
       iniFile_(std::move(iniFile)) {
-    screen_.AttachGame(game_);
     AddBoardCommands();
     AddLevelCommands();
 }
@@ -44,16 +43,15 @@ void PlaySession::StartUp() {
         LoadGameSettings(g, ini_);
         return;
     }
-    // As a level start leaves it, but silently: a level-1 board, score 100, the Thing on its
-    // visited start cell; the list and the title as an empty settings file gives them.
+    // The list and the title as an empty settings file gives them, then level 1, started as
+    // every front end starts one but not printed: the output begins with what the script did.
     for (int16_t level = 1; level <= LevelCount; ++level) {
         screen_.AddListLine(LevelListLine(level, 0));
     }
     screen_.SetLabel(Label::Rating, OverallRating(g));
-    g.curLevel = 1;
-    g.score = 100;
-    GenerateLevel(g, 1);
-    MoveThingTo(g, 1, 1);
+    screen_.PrintLevelStarts(false);
+    StartLevel(g, 1);
+    screen_.PrintLevelStarts(true);
 }
 
 void PlaySession::AddCommand(const std::string& name, Command command) {
@@ -111,7 +109,7 @@ void PlaySession::AddBoardCommands() {
     }});
 
     AddCommand("tick", {{}, [&g](const auto&) -> std::string {
-        if (g.walkTimer.enabled) WalkStep(g);
+        WalkStep(g);
         return "";
     }});
     AddCommand("walk", {{}, [&g](const auto&) -> std::string {
@@ -122,6 +120,25 @@ void PlaySession::AddBoardCommands() {
             WalkStep(g);
         }
         return "";
+    }});
+    // The closing lines of a `solve` output, checked against the game.
+    AddCommand("score", {{"S"}, [&g](const auto& a) -> std::string {
+        auto score = ParseInteger(a[0], "score", 0, INT16_MAX);
+        if (!score) return score.error;
+        if (g.score == *score) return "";
+        return "the score is " + std::to_string(g.score) + ", not " + a[0];
+    }});
+    AddCommand("goal", {{"yes|no"}, [&g](const auto& a) -> std::string {
+        if (a[0] != "yes" && a[0] != "no") return "goal answer " + Quoted(a[0]) + " is not yes or no";
+        const bool onGoal = g.thingCol == BoardCols && g.thingRow == BoardRows;
+        if (onGoal == (a[0] == "yes")) return "";
+        return std::string("the Thing ") + (onGoal ? "stands" : "does not stand") + " on the goal";
+    }});
+    AddCommand("bound", {{"B"}, [&g](const auto& a) -> std::string {
+        auto bound = ParseInteger(a[0], "bound", 0, INT16_MAX);
+        if (!bound) return bound.error;
+        if (g.score <= *bound) return "";
+        return "the score " + std::to_string(g.score) + " is above the bound " + a[0];
     }});
     AddCommand("show", {{}, [this](const auto&) -> std::string {
         out_ << ShowLine() << '\n';

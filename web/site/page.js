@@ -6,8 +6,8 @@
 // window.tumbix.
 'use strict';
 
-const Design = { width: 559, height: 365, menu: 20 };
-const Board = { left: 5, top: 90, cols: 8, rows: 6, tile: 45, thingOffset: 8, thing: 29 };
+const Design = { width: Windows.main.width, height: Windows.main.height, menu: 20 };
+const Board = Windows.board;
 // The pictures the game's code draws (tumbix_picture_*).
 const Pictures = { sheet: 0, thing: 1, icon: 2, colourSafeSheet: 3, cursorFrame: 4 };
 // The most cells one event changes short of a level start or a walk: a slide of seven tiles and
@@ -143,12 +143,12 @@ Module.page = {
     selectLine(row);
   },
   playSound(n) { sound.play(n); },
-  setSoundCheck(on) { setMenuCheck('sound', on); },
+  setSoundCheck(on) { setMenuCheck('mnuSndFX', on); },
   // The tiles come from the colour-safe sheet, the same layout; the game redraws every cell next.
   setColourSafe(on) {
     if (on && !view.sheets[1]) view.sheets[1] = programPicture(Pictures.colourSafeSheet);
     view.sheet = view.sheets[on ? 1 : 0];
-    setMenuCheck('colourSafe', on);
+    setMenuCheck('mnuColourSafe', on);
     requestDraw();
   },
   setWalkTimer(interval, enabled) {
@@ -174,7 +174,13 @@ Module.page = {
     $('frmMain').setAttribute('inert', '');
     $('ended').hidden = false;
   },
-  endOfLevelDialog: (report) => afterDialog(Dialogs.endOfLevel(report)),
+  endOfLevelDialog: (report) => {
+    const answer = afterDialog(Dialogs.endOfLevel(report));
+    // Once the game waits for the box: what it recorded is stored, should the page be closed
+    // under the box (the unload's writes leave what is already saved as it is).
+    queueMicrotask(saveNow);
+    return answer;
+  },
   jumpDialog: (nowText, curLevel) => afterDialog(Dialogs.jump(nowText, curLevel)),
   messageBox: (text) => afterDialog(Dialogs.message(text)),
   askYesNo: (text) => afterDialog(Dialogs.yesNo(text)),
@@ -196,9 +202,10 @@ function afterDialog(promise) {
   });
 }
 
-// A tick while a dialog is open is dropped, as the desktop's modal windows drop them.
+// The game drops a tick that comes under a dialog; this only keeps to one call into the game at
+// a time (a page's own window, the About box, holds it as well).
 function onWalkTick() {
-  if (!busy && !Dialogs.isOpen()) game('tumbix_tick');
+  if (!busy) game('tumbix_tick');
 }
 
 // ---- Pictures ----
@@ -617,24 +624,27 @@ function setUpList() {
 
 // ---- Menus ----
 
-const Menus = [
-  { caption: '&File', items: [
-    { caption: '&Download Settings File', command: 'download', action: downloadSettings },
-    { caption: '&Load Settings File...', command: 'load', action: () => $('settingsFile').click() },
-  ] },
-  { caption: '&Game', items: [
-    { caption: '&Restart This Level', shortcut: 'Ctrl+R', key: 'r', command: 'restart', action: () => game('tumbix_menu', 1) },
-    { caption: '&Jump to Level', shortcut: 'Ctrl+J', key: 'j', command: 'jump', action: () => game('tumbix_menu', 2) },
-    { caption: '&Sound Effects', shortcut: 'Ctrl+S', key: 's', command: 'sound', check: true, action: () => game('tumbix_menu', 3) },
-    { caption: '&Colour-Safe Tiles', command: 'colourSafe', check: true, action: () => game('tumbix_menu', 5) },
-    { caption: 'Reset All Scores', command: 'reset', action: () => game('tumbix_menu', 4) },
-  ] },
-  { caption: '&Help', items: [
-    { caption: '&Tutorial', shortcut: 'F1', command: 'tutorial', action: () => modalOfPage(Dialogs.tutorial()) },
-    { separator: true },
-    { caption: '&About', command: 'about', action: () => modalOfPage(Dialogs.about()) },
-  ] },
-];
+// The page's own commands; every other one goes to the game by its number.
+const PageCommands = {
+  [Windows.command.DownloadSettings]: () => downloadSettings(),
+  [Windows.command.LoadSettings]: () => $('settingsFile').click(),
+  [Windows.command.Tutorial]: () => modalOfPage(Dialogs.tutorial()),
+  [Windows.command.About]: () => modalOfPage(Dialogs.about()),
+};
+
+// The menu bar as windows.js describes it, less the desktop's own items; an item is known by
+// its designed name (data-command="mnuSndFX"), and Ctrl and a letter is its shortcut's key.
+const Menus = Windows.menus.map((menu) => ({
+  caption: menu.caption,
+  items: menu.items.filter((item) => item.page).map((item) => (item.caption === '' ? { separator: true } : {
+    caption: item.caption,
+    shortcut: item.shortcut,
+    key: (/^Ctrl\+(.)$/.exec(item.shortcut) || [])[1]?.toLowerCase(),
+    command: item.name,
+    check: item.check,
+    action: PageCommands[item.command] || (() => game('tumbix_menu', item.command)),
+  })),
+}));
 
 let openMenu = -1;
 let activeItem = -1;
@@ -799,29 +809,30 @@ function onPageKey(e) {
   } else if (e.key === 'F1' && !e.ctrlKey && !e.altKey) {
     e.preventDefault();
     e.stopPropagation();
-    runCommand('tutorial');
+    runCommand('mnuTutorial');
   }
 }
 
 // ---- The settings file in the browser's storage ----
 
-// The folder is an IndexedDB-backed file system; it is read into memory before the game's load
-// reads anything, and written back after each event that changed the settings file.
+// The game reads and writes its settings file on emscripten's in-memory file system; the file is
+// read from IndexedDB before the game's load (storage.js), and stored there each time the game
+// has written it: at once when the writer makes the file durable (library.js), and after every
+// event that changed it.
 function mountSettingsFolder() {
   Module.FS.mkdir(SettingsFolder);
-  Module.FS.mount(Module.FS.filesystems.IDBFS, {}, SettingsFolder);
   Module.addRunDependency('tumbix-settings');
-  Module.FS.syncfs(true, (error) => {
-    // Without IndexedDB (some private windows) the game plays with what this visit writes.
-    if (error) console.info('Tumbix: the settings cannot be kept in this browser:', error);
-    Module.removeRunDependency('tumbix-settings');
-  });
+  SettingsStore.on(storageFailed, takeOtherTabsFile);
+  SettingsStore.load(SettingsFile).then((text) => {
+    if (text !== null) writeSettingsText(text);
+  }).finally(() => Module.removeRunDependency('tumbix-settings'));
 }
 
 let storedStamp = null;
 let storing = false;
 let storeAgain = false;
 let storesDone = 0;
+let storeQueued = false;
 
 // What changes at every write: the writer replaces the file, so its node number changes too.
 function settingsStamp() {
@@ -833,11 +844,34 @@ function settingsStamp() {
   }
 }
 
+function settingsText() {
+  try {
+    return SettingsStore.textOf(Module.FS.readFile(SettingsFile));
+  } catch (e) {
+    return null;
+  }
+}
+
+function writeSettingsText(text) {
+  Module.FS.writeFile(SettingsFile, SettingsStore.bytesOf(text));
+  storedStamp = settingsStamp();
+}
+
+// The writer has made a file durable: stored once the game's call has returned or waits for a
+// dialog (an end-of-level box shows after the new best is stored).
+Module.onFileSynced = () => {
+  if (storeQueued) return;
+  storeQueued = true;
+  queueMicrotask(() => {
+    storeQueued = false;
+    storeIfChanged();
+  });
+};
+
 function storeIfChanged() {
   if (!running) return;
   const stamp = settingsStamp();
-  if (stamp === storedStamp) return;
-  storedStamp = stamp;
+  if (stamp === storedStamp || stamp === null) return;
   storeSettings();
 }
 
@@ -847,45 +881,68 @@ function storeSettings() {
     return;
   }
   storing = true;
-  Module.FS.syncfs(false, (error) => {
+  storedStamp = settingsStamp();
+  const text = settingsText();
+  SettingsStore.store(text).then((merged) => {
     storing = false;
-    if (error) console.info('Tumbix: the settings could not be stored:', error);
-    else ++storesDone;
+    if (merged !== null) {
+      ++storesDone;
+      // What other tabs stored comes into the game's file, with what this one wrote since.
+      const now = settingsText();
+      const next = SettingsStore.merge(merged, text, now);
+      if (next !== now) writeSettingsText(next);
+      if (now !== text) storedStamp = null;  // written meanwhile: stored next
+    } else {
+      storedStamp = null;  // tried again at the next change
+    }
     if (storeAgain) {
       storeAgain = false;
-      storeSettings();
+      storeIfChanged();
     }
   });
 }
 
+function takeOtherTabsFile(update) {
+  if (!Module.FS) return;
+  const now = settingsText();
+  const next = update(now);
+  if (next !== now) writeSettingsText(next);
+}
+
+// Said once a visit, in the game's own style; the game plays on and each save tries again.
+let storageNoticeShown = false;
+function storageFailed(error) {
+  console.info('Tumbix: the settings could not be kept:', error);
+  if (storageNoticeShown) return;
+  storageNoticeShown = true;
+  const show = () => {
+    const notice = $('storageNotice');
+    notice.hidden = false;
+    notice.querySelector('button').onclick = () => { notice.hidden = true; };
+  };
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', show);
+  else show();
+}
+
 // Hidden or closed, the page may be thrown away at any moment after: the main window's unload
-// writes happen now (the last level and the best scores), and the file goes to the database in
-// the same moment. FS.syncfs would first read the database and write only in a later task, which
-// a page being closed never runs; one put, committed at once, is handed over before it goes.
+// writes happen now, and the file goes to the database in the same moment.
+function saveNow() {
+  if (!loaded || ended) return;
+  Module._tumbix_unload_writes();
+  storeIfChanged();
+}
+
 function onPageHidden() {
   if (!loaded || ended) return;
   Module._tumbix_unload_writes();
   const stamp = settingsStamp();
-  if (stamp === storedStamp) return;
-  storedStamp = stamp;
-  if (!storeSettingsFileNow()) storeSettings();
-}
-
-function storeSettingsFileNow() {
-  const idbfs = Module.FS.filesystems.IDBFS;
-  const db = idbfs.dbs[SettingsFolder];
-  if (!db) return false;
-  let handed = false;
-  // The entry as IDBFS itself stores it, so the next visit's FS.syncfs reads it back.
-  idbfs.loadLocalEntry(SettingsFile, (error, entry) => {
-    if (error) return;
-    const transaction = db.transaction([idbfs.DB_STORE_NAME], 'readwrite');
-    transaction.objectStore(idbfs.DB_STORE_NAME).put(entry, SettingsFile);
-    transaction.oncomplete = () => { ++storesDone; };
-    if (transaction.commit) transaction.commit();
-    handed = true;
-  });
-  return handed;
+  if (stamp === storedStamp || stamp === null) return;
+  if (SettingsStore.storeNow(settingsText())) {
+    storedStamp = stamp;
+    ++storesDone;
+  } else {
+    storeSettings();
+  }
 }
 
 function downloadSettings() {
@@ -1014,9 +1071,7 @@ window.tumbix = Object.freeze({
   // settings file as the page holds it, and how many stores to IndexedDB have completed.
   sounds() { return sound.requests.map((r) => ({ effect: r.effect, started: r.started })); },
   dialog() { return Dialogs.current(); },
-  settingsText() {
-    try { return Module.FS.readFile(SettingsFile, { encoding: 'utf8' }); } catch (e) { return null; }
-  },
+  settingsText() { return settingsText(); },
   storesDone() { return storesDone; },
   scale() { return view.scale; },
   // The layout shown ('designed' or 'stacked') and its device pixels per design pixel.

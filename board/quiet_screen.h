@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// A screen that shows and plays nothing and answers every dialog as closed by its frame: for a
+// game with no front end at all (the solver's trials, the benchmarks). Override what you watch.
+#pragma once
+
+#include "screen.h"
+
+namespace tumbix {
+
+class QuietScreen : public Screen {
+public:
+    void ShowTile(int16_t, TileCode) override {}
+    void HideThing() override {}
+    void ShowThing() override {}
+    void PlaceThing(int16_t) override {}
+    void ShowBoardCursor(int16_t, bool) override {}
+    void SetColourSafe(bool) override {}
+    void LevelStarted() override {}
+    void SetLabel(Label, const std::string&) override {}
+    void AddListLine(const std::string&) override {}
+    void ReplaceListLine(int16_t, const std::string&) override {}
+    void SelectListLine(int16_t) override {}
+    void PlaySound(Sound) override {}
+    void SetSoundCheck(bool) override {}
+    void SetWalkTimer(int16_t, bool) override {}
+    std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport&) override { return {}; }
+    std::optional<int16_t> ShowJumpDialog(int16_t) override { return {}; }
+    void ShowMessage(const std::string&) override {}
+    bool AskYesNo(const std::string&) override { return false; }
+    void CloseMainWindow() override {}
+    void EndProgramNow() override {}
+};
+
+}  // namespace tumbix

@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>Kreuzung</translation>
+    </message>
+    <message>
+        <source>T-junction</source>
+        <translation>T-Kreuzung</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>blocker</source>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>bonus %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, visited</source>
+        <translation>%1, %2, besucht</translation>
+    </message>
+    <message>
+        <source>%1, %2, not visited</source>
+        <translation>%1, %2, nicht besucht</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, the Thing is here</source>
+        <translation>%1, hier steht das Ding</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Punkte %1</translation>
+    </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Rang %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix: die Standardausgabe kann nicht geschrieben werden
+</translation>
+    </message>
+    <message>
+        <source>Usage: tumbix [OPTION]...
+A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
+bottom-right cell, over 25 levels.
+
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
+
+The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
+The settings file is tumbix.ini beside the program when the game runs from its build
+or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by default).
+</source>
+        <translation>Aufruf: tumbix [OPTION]...
+Ein Schiebepuzzle: Schiebe die Kacheln und bring das Ding vom Feld oben links zum Feld
+unten rechts, in 25 Leveln.
+
+      --board CODE  mit dem Spielfeld beginnen, für das ein Spielfeld-Code steht
+      --today       mit dem Spielfeld des Tages beginnen, an einem Tag für alle gleich
+  -h, --help        diese Hilfe zeigen und beenden
+      --version     die Version zeigen und beenden
+
+Die eigenen Optionen des Qt-Toolkits, etwa -platform NAME, werden an Qt weitergereicht.
+Die Einstellungsdatei ist tumbix.ini neben dem Programm, wenn das Spiel aus seinem
+Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.ini
+(standardmäßig unter ~/.config).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>End of Level %1</source>
+        <translation>Ende von Level %1</translation>
+    </message>
+    <message>
+        <source>You beat your previous score for this level (%1)!</source>
+        <translation>Neuer Rekord für dieses Level! Bisher: %1</translation>
+    </message>
+    <message>
+        <source>You did not beat your previous score for this level (%1)</source>
+        <translation>Rekord für dieses Level nicht geschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all of the<byte value="xd"/>scores, for all 25 levels, back to zero?</source>
+        <translation>Willst du wirklich die Punktzahlen<byte value="xd"/>aller 25 Level auf null zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>You are currently on level %1</source>
+        <translation>Du bist gerade in Level %1</translation>
+    </message>
+    <message>
+        <source>Left click column %1, row %2</source>
+        <translation>Linksklick auf Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Right click column %1, row %2</source>
+        <translation>Rechtsklick auf Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>Kein Tipp für dieses Spielfeld</translation>
+    </message>
+    <message>
+        <source>Par for this board: not worked out in time</source>
+        <translation>Par für dieses Spielfeld: nicht rechtzeitig ermittelt</translation>
+    </message>
+    <message>
+        <source>Par for this board: no line to the goal found</source>
+        <translation>Par für dieses Spielfeld: kein Weg zum Ziel gefunden</translation>
+    </message>
+    <message>
+        <source>Par for this board: %1</source>
+        <translation>Par für dieses Spielfeld: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Rating</name>
+    <message>
+        <source>Beginner Level 1</source>
+        <translation>Anfänger Stufe 1</translation>
+    </message>
+    <message>
+        <source>Beginner Level 2</source>
+        <translation>Anfänger Stufe 2</translation>
+    </message>
+    <message>
+        <source>Beginner Level 3</source>
+        <translation>Anfänger Stufe 3</translation>
+    </message>
+    <message>
+        <source>Beginner Level 4</source>
+        <translation>Anfänger Stufe 4</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Above Average</source>
+        <translation>Über dem Schnitt</translation>
+    </message>
+    <message>
+        <source>Well Above Average</source>
+        <translation>Weit überm Schnitt</translation>
+    </message>
+    <message>
+        <source>Very Good</source>
+        <translation>Sehr gut</translation>
+    </message>
+    <message>
+        <source>Marvelous</source>
+        <translation>Großartig</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Exzellent</translation>
+    </message>
+    <message>
+        <source>Most Excellent</source>
+        <translation>Überragend</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Seasoned Expert</source>
+        <translation>Erfahrener Experte</translation>
+    </message>
+    <message>
+        <source>Accomplished Expert</source>
+        <translation>Vollendeter Experte</translation>
+    </message>
+    <message>
+        <source>Masterful Expert</source>
+        <translation>Meister-Experte</translation>
+    </message>
+    <message>
+        <source>Near Genius</source>
+        <translation>Fast ein Genie</translation>
+    </message>
+    <message>
+        <source>Genius</source>
+        <translation>Genie</translation>
+    </message>
+    <message>
+        <source>National Treasure</source>
+        <translation>Nationalschatz</translation>
+    </message>
+    <message>
+        <source>World Champion</source>
+        <translation>Weltmeister</translation>
+    </message>
+    <message>
+        <source>Stellar Master</source>
+        <translation>Sternenmeister</translation>
+    </message>
+    <message>
+        <source>Stellar Grandmaster</source>
+        <translation>Sternengroßmeister</translation>
+    </message>
+    <message>
+        <source>Galactic Master</source>
+        <translation>Galaxismeister</translation>
+    </message>
+    <message>
+        <source>Galactic Overlord</source>
+        <translation>Galaxisherrscher</translation>
+    </message>
+    <message>
+        <source>Universal Overlord!</source>
+        <translation>Herrscher des Alls!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>An unexpected program error has been trapped.</source>
+        <translation>Ein unerwarteter Programmfehler wurde abgefangen.</translation>
+    </message>
+    <message>
+        <source>The program must be terminated.</source>
+        <translation>Das Programm muss beendet werden.</translation>
+    </message>
+    <message>
+        <source>Error updating file %1</source>
+        <translation>Fehler beim Schreiben der Datei %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The Goal</source>
+        <translation>Das Ziel</translation>
+    </message>
+    <message>
+        <source>Every level is a fresh board of 8 × 6 tiles. Bring the Thing from the top-left cell to the bottom-right cell.</source>
+        <translation>Jedes Level ist ein neues Spielfeld aus 8 × 6 Kacheln. Bring das Ding vom Feld oben links zum Feld unten rechts.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>The Thing begins on the top-left cell (1,1).</source>
+        <translation>Das Ding beginnt auf dem Feld oben links (1,1).</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Reach the bottom-right cell (8,6) to finish the level.</source>
+        <translation>Erreiche das Feld unten rechts (8,6), um das Level zu schaffen.</translation>
+    </message>
+    <message>
+        <source>Left click slides tiles; right click sends the Thing.</source>
+        <translation>Linksklick schiebt Kacheln, Rechtsklick schickt das Ding los.</translation>
+    </message>
+    <message>
+        <source>Finish with as many points as you can: each level has its own best score.</source>
+        <translation>Schaffe es mit möglichst vielen Punkten: Jedes Level hat seinen eigenen Rekord.</translation>
+    </message>
+    <message>
+        <source>Sliding Tiles</source>
+        <translation>Kacheln schieben</translation>
+    </message>
+    <message>
+        <source>Left click a tile in the same row or column as the gap. The run of tiles between it and the gap moves one cell toward the gap.</source>
+        <translation>Klicke links auf eine Kachel in derselben Zeile oder Spalte wie die Lücke. Die Kacheln dazwischen rücken ein Feld zur Lücke hin.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation>Linksklick</translation>
+    </message>
+    <message numerus="yes">
+        <source>Each slide costs %n point.</source>
+        <translation>
+            <numerusform>Jedes Schieben kostet %n Punkt.</numerusform>
+            <numerusform>Jedes Schieben kostet %n Punkte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Thing rides along on its tile.</source>
+        <translation>Das Ding fährt auf seiner Kachel mit.</translation>
+    </message>
+    <message>
+        <source>A click on the gap, or on a tile with no gap in its row or column, is refused with a sound.</source>
+        <translation>Ein Klick auf die Lücke oder auf eine Kachel ohne Lücke in ihrer Zeile oder Spalte wird mit einem Ton abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Sending the Thing</source>
+        <translation>Das Ding losschicken</translation>
+    </message>
+    <message>
+        <source>Right click a cell to send the Thing there. It walks one cell at a time, along connected track only.</source>
+        <translation>Klicke rechts auf ein Feld, um das Ding dorthin zu schicken. Es läuft Feld für Feld, nur über verbundene Schienen.</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>The Thing finds its own way: round the corner and on to the clicked cell.</source>
+        <translation>Das Ding findet seinen Weg selbst: um die Kurve und weiter bis zum angeklickten Feld.</translation>
+    </message>
+    <message>
+        <source>Refused: the upright tile has no track on the Thing&apos;s side, and the gap has none at all.</source>
+        <translation>Abgelehnt: Die senkrechte Kachel hat keine Schiene zur Seite des Dings, und die Lücke hat gar keine.</translation>
+    </message>
+    <message>
+        <source>Track must join on both sides of every step.</source>
+        <translation>Die Schienen müssen bei jedem Schritt auf beiden Seiten passen.</translation>
+    </message>
+    <message>
+        <source>A cell the Thing cannot reach, or the gap, is refused with a sound.</source>
+        <translation>Ein Feld, das das Ding nicht erreichen kann, oder die Lücke wird mit einem Ton abgelehnt.</translation>
+    </message>
+    <message>
+        <source>While the Thing walks, clicks on the board are ignored.</source>
+        <translation>Solange das Ding läuft, werden Klicks aufs Spielfeld ignoriert.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Punkte</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every level starts with %n points.</source>
+        <translation>
+            <numerusform>Jedes Level beginnt mit %n Punkt.</numerusform>
+            <numerusform>Jedes Level beginnt mit %n Punkten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>for every slide of tiles</source>
+        <translation>für jedes Schieben von Kacheln</translation>
+    </message>
+    <message>
+        <source>for each new tile the Thing enters; it turns red</source>
+        <translation>für jede neue Kachel, die das Ding betritt; sie wird rot</translation>
+    </message>
+    <message>
+        <source>for a bonus tile: the number it shows</source>
+        <translation>für eine Bonuskachel: die Zahl darauf</translation>
+    </message>
+    <message>
+        <source>for a visited tile: red tiles score nothing more</source>
+        <translation>für eine besuchte Kachel: rote Kacheln bringen nichts mehr</translation>
+    </message>
+    <message>
+        <source>The score never drops below 0. A short route with few slides scores best.</source>
+        <translation>Die Punktzahl fällt nie unter 0. Ein kurzer Weg mit wenig Schieben bringt am meisten.</translation>
+    </message>
+    <message>
+        <source>The Tiles</source>
+        <translation>Die Kacheln</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Kreuzung</translation>
+    </message>
+    <message>
+        <source>T-junctions</source>
+        <translation>T-Kreuzungen</translation>
+    </message>
+    <message>
+        <source>Blocker</source>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>Straights</source>
+        <translation>Geraden</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Kurven</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>Bonus straights</source>
+        <translation>Bonus-Geraden</translation>
+    </message>
+    <message>
+        <source>Visited</source>
+        <translation>Besucht</translation>
+    </message>
+    <message>
+        <source>Each arm of grey track links a tile to its neighbour on that side; two tiles join only where both have an arm. A blocker has no track, and the gap is the one empty cell that tiles slide into. High levels deal more blockers and fewer crosses.</source>
+        <translation>Jeder Arm der grauen Schiene verbindet eine Kachel mit ihrer Nachbarin auf dieser Seite; zwei Kacheln sind nur verbunden, wo beide einen Arm haben. Eine Sperre hat keine Schiene, und die Lücke ist das eine leere Feld, in das Kacheln rutschen. Hohe Level bringen mehr Sperren und weniger Kreuzungen.</translation>
+    </message>
+    <message>
+        <source>Levels and Menus</source>
+        <translation>Level und Menüs</translation>
+    </message>
+    <message>
+        <source>25 Levels</source>
+        <translation>25 Level</translation>
+    </message>
+    <message>
+        <source>Each level deals a new random board. Higher levels bring more blockers and fewer crosses, so the track is harder to build.</source>
+        <translation>Jedes Level bringt ein neues zufälliges Spielfeld. Höhere Level haben mehr Sperren und weniger Kreuzungen, so ist die Strecke schwerer zu bauen.</translation>
+    </message>
+    <message>
+        <source>Best Scores</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Your best score on each level is kept from game to game and listed in the main window. Double-click a line to play that level.</source>
+        <translation>Dein Rekord in jedem Level bleibt von Spiel zu Spiel erhalten und steht im Hauptfenster. Ein Doppelklick auf eine Zeile spielt dieses Level.</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Ränge</translation>
+    </message>
+    <message>
+        <source>The average of your 25 best scores earns a title, from “%1” all the way up to “%2”</source>
+        <translation>Der Schnitt deiner 25 Rekorde bringt dir einen Rang, von „%1“ bis hinauf zu „%2“</translation>
+    </message>
+    <message>
+        <source>Menus and Shortcuts</source>
+        <translation>Menüs und Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Sound Effects on or off</source>
+        <translation>Klangeffekte ein oder aus</translation>
+    </message>
+    <message>
+        <source>%1 (%2 menu)</source>
+        <translation>%1 (Menü %2)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a la izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a la derecha</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>cruce</translation>
+    </message>
+    <message>
+        <source>T-junction</source>
+        <translation>cruce en T</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>recta</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <translation>curva</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>hueco</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>blocker</source>
+        <translation>bloqueo</translation>
+    </message>
+    <message>
+        <source>bonus %1</source>
+        <translation>bonificación %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, visited</source>
+        <translation>%1, %2, casilla visitada</translation>
+    </message>
+    <message>
+        <source>%1, %2, not visited</source>
+        <translation>%1, %2, casilla sin visitar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, the Thing is here</source>
+        <translation>%1, aquí está la Cosa</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Puntuación %1</translation>
+    </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Rango %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix: no se puede escribir en la salida estándar
+</translation>
+    </message>
+    <message>
+        <source>Usage: tumbix [OPTION]...
+A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
+bottom-right cell, over 25 levels.
+
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
+
+The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
+The settings file is tumbix.ini beside the program when the game runs from its build
+or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by default).
+</source>
+        <translation>Uso: tumbix [OPCIÓN]...
+Un rompecabezas de fichas deslizantes: desliza las fichas y lleva la Cosa de la casilla
+de arriba a la izquierda a la de abajo a la derecha, a lo largo de 25 niveles.
+
+      --board CODE  empezar en el tablero que indica un código de tablero
+      --today       empezar en el tablero del día, el mismo para todos en una fecha
+  -h, --help        muestra esta ayuda y sale
+      --version     muestra la versión y sale
+
+Las opciones propias del toolkit Qt, como -platform NOMBRE, se le pasan a Qt.
+El archivo de ajustes es tumbix.ini junto al programa cuando el juego se ejecuta desde su
+carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/tumbix.ini
+(~/.config por omisión).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>End of Level %1</source>
+        <translation>Fin del nivel %1</translation>
+    </message>
+    <message>
+        <source>You beat your previous score for this level (%1)!</source>
+        <translation>¡Nuevo récord en este nivel! Antes: %1</translation>
+    </message>
+    <message>
+        <source>You did not beat your previous score for this level (%1)</source>
+        <translation>No has superado tu récord en este nivel (%1)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all of the<byte value="xd"/>scores, for all 25 levels, back to zero?</source>
+        <translation>¿Seguro que quieres poner a cero<byte value="xd"/>las puntuaciones de los 25 niveles?</translation>
+    </message>
+    <message>
+        <source>You are currently on level %1</source>
+        <translation>Estás en el nivel %1</translation>
+    </message>
+    <message>
+        <source>Left click column %1, row %2</source>
+        <translation>Clic izquierdo en la columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>Right click column %1, row %2</source>
+        <translation>Clic derecho en la columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>No hay pista para este tablero</translation>
+    </message>
+    <message>
+        <source>Par for this board: not worked out in time</source>
+        <translation>Par de este tablero: no se calculó a tiempo</translation>
+    </message>
+    <message>
+        <source>Par for this board: no line to the goal found</source>
+        <translation>Par de este tablero: no se encontró camino a la meta</translation>
+    </message>
+    <message>
+        <source>Par for this board: %1</source>
+        <translation>Par de este tablero: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Rating</name>
+    <message>
+        <source>Beginner Level 1</source>
+        <translation>Novato nivel 1</translation>
+    </message>
+    <message>
+        <source>Beginner Level 2</source>
+        <translation>Novato nivel 2</translation>
+    </message>
+    <message>
+        <source>Beginner Level 3</source>
+        <translation>Novato nivel 3</translation>
+    </message>
+    <message>
+        <source>Beginner Level 4</source>
+        <translation>Novato nivel 4</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>En la media</translation>
+    </message>
+    <message>
+        <source>Above Average</source>
+        <translation>Sobre la media</translation>
+    </message>
+    <message>
+        <source>Well Above Average</source>
+        <translation>Muy sobre la media</translation>
+    </message>
+    <message>
+        <source>Very Good</source>
+        <translation>Muy bueno</translation>
+    </message>
+    <message>
+        <source>Marvelous</source>
+        <translation>Maravilloso</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excelente</translation>
+    </message>
+    <message>
+        <source>Most Excellent</source>
+        <translation>Excelentísimo</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>Profesional</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Seasoned Expert</source>
+        <translation>Experto curtido</translation>
+    </message>
+    <message>
+        <source>Accomplished Expert</source>
+        <translation>Experto consumado</translation>
+    </message>
+    <message>
+        <source>Masterful Expert</source>
+        <translation>Experto magistral</translation>
+    </message>
+    <message>
+        <source>Near Genius</source>
+        <translation>Casi un genio</translation>
+    </message>
+    <message>
+        <source>Genius</source>
+        <translation>Genio</translation>
+    </message>
+    <message>
+        <source>National Treasure</source>
+        <translation>Tesoro nacional</translation>
+    </message>
+    <message>
+        <source>World Champion</source>
+        <translation>Campeón mundial</translation>
+    </message>
+    <message>
+        <source>Stellar Master</source>
+        <translation>Maestro estelar</translation>
+    </message>
+    <message>
+        <source>Stellar Grandmaster</source>
+        <translation>Gran maestro estelar</translation>
+    </message>
+    <message>
+        <source>Galactic Master</source>
+        <translation>Maestro galáctico</translation>
+    </message>
+    <message>
+        <source>Galactic Overlord</source>
+        <translation>Señor galáctico</translation>
+    </message>
+    <message>
+        <source>Universal Overlord!</source>
+        <translation>¡Señor del universo!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>An unexpected program error has been trapped.</source>
+        <translation>Se ha capturado un error inesperado del programa.</translation>
+    </message>
+    <message>
+        <source>The program must be terminated.</source>
+        <translation>El programa debe cerrarse.</translation>
+    </message>
+    <message>
+        <source>Error updating file %1</source>
+        <translation>Error al actualizar el archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The Goal</source>
+        <translation>La meta</translation>
+    </message>
+    <message>
+        <source>Every level is a fresh board of 8 × 6 tiles. Bring the Thing from the top-left cell to the bottom-right cell.</source>
+        <translation>Cada nivel es un tablero nuevo de 8 × 6 fichas. Lleva la Cosa de la casilla de arriba a la izquierda a la de abajo a la derecha.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>The Thing begins on the top-left cell (1,1).</source>
+        <translation>La Cosa empieza en la casilla de arriba a la izquierda (1,1).</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Reach the bottom-right cell (8,6) to finish the level.</source>
+        <translation>Llega a la casilla de abajo a la derecha (8,6) para terminar el nivel.</translation>
+    </message>
+    <message>
+        <source>Left click slides tiles; right click sends the Thing.</source>
+        <translation>El clic izquierdo desliza fichas; el clic derecho envía la Cosa.</translation>
+    </message>
+    <message>
+        <source>Finish with as many points as you can: each level has its own best score.</source>
+        <translation>Termina con todos los puntos que puedas: cada nivel tiene su propio récord.</translation>
+    </message>
+    <message>
+        <source>Sliding Tiles</source>
+        <translation>Deslizar fichas</translation>
+    </message>
+    <message>
+        <source>Left click a tile in the same row or column as the gap. The run of tiles between it and the gap moves one cell toward the gap.</source>
+        <translation>Haz clic izquierdo en una ficha de la misma fila o columna que el hueco. Las fichas entre ella y el hueco avanzan una casilla hacia el hueco.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation>Clic izquierdo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Each slide costs %n point.</source>
+        <translation>
+            <numerusform>Cada deslizamiento cuesta %n punto.</numerusform>
+            <numerusform>Cada deslizamiento cuesta %n puntos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Thing rides along on its tile.</source>
+        <translation>La Cosa viaja sobre su ficha.</translation>
+    </message>
+    <message>
+        <source>A click on the gap, or on a tile with no gap in its row or column, is refused with a sound.</source>
+        <translation>Un clic en el hueco, o en una ficha sin hueco en su fila o columna, se rechaza con un sonido.</translation>
+    </message>
+    <message>
+        <source>Sending the Thing</source>
+        <translation>Enviar la Cosa</translation>
+    </message>
+    <message>
+        <source>Right click a cell to send the Thing there. It walks one cell at a time, along connected track only.</source>
+        <translation>Haz clic derecho en una casilla para enviar allí la Cosa. Camina casilla a casilla, solo por vías conectadas.</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic derecho</translation>
+    </message>
+    <message>
+        <source>The Thing finds its own way: round the corner and on to the clicked cell.</source>
+        <translation>La Cosa encuentra su camino sola: dobla la curva y sigue hasta la casilla pulsada.</translation>
+    </message>
+    <message>
+        <source>Refused: the upright tile has no track on the Thing&apos;s side, and the gap has none at all.</source>
+        <translation>Rechazado: la ficha vertical no tiene vía del lado de la Cosa, y el hueco no tiene ninguna.</translation>
+    </message>
+    <message>
+        <source>Track must join on both sides of every step.</source>
+        <translation>Las vías deben unirse a ambos lados en cada paso.</translation>
+    </message>
+    <message>
+        <source>A cell the Thing cannot reach, or the gap, is refused with a sound.</source>
+        <translation>Una casilla a la que la Cosa no puede llegar, o el hueco, se rechaza con un sonido.</translation>
+    </message>
+    <message>
+        <source>While the Thing walks, clicks on the board are ignored.</source>
+        <translation>Mientras la Cosa camina, se ignoran los clics en el tablero.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>La puntuación</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every level starts with %n points.</source>
+        <translation>
+            <numerusform>Cada nivel empieza con %n punto.</numerusform>
+            <numerusform>Cada nivel empieza con %n puntos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>for every slide of tiles</source>
+        <translation>por cada deslizamiento de fichas</translation>
+    </message>
+    <message>
+        <source>for each new tile the Thing enters; it turns red</source>
+        <translation>por cada ficha nueva que pisa la Cosa; se vuelve roja</translation>
+    </message>
+    <message>
+        <source>for a bonus tile: the number it shows</source>
+        <translation>por una ficha de bonificación: el número que muestra</translation>
+    </message>
+    <message>
+        <source>for a visited tile: red tiles score nothing more</source>
+        <translation>por una ficha visitada: las rojas ya no puntúan</translation>
+    </message>
+    <message>
+        <source>The score never drops below 0. A short route with few slides scores best.</source>
+        <translation>La puntuación nunca baja de 0. Un recorrido corto con pocos deslizamientos puntúa más.</translation>
+    </message>
+    <message>
+        <source>The Tiles</source>
+        <translation>Las fichas</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruce</translation>
+    </message>
+    <message>
+        <source>T-junctions</source>
+        <translation>Cruces en T</translation>
+    </message>
+    <message>
+        <source>Blocker</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Straights</source>
+        <translation>Rectas</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Curvas</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Hueco</translation>
+    </message>
+    <message>
+        <source>Bonus straights</source>
+        <translation>Rectas de bonificación</translation>
+    </message>
+    <message>
+        <source>Visited</source>
+        <translation>Visitadas</translation>
+    </message>
+    <message>
+        <source>Each arm of grey track links a tile to its neighbour on that side; two tiles join only where both have an arm. A blocker has no track, and the gap is the one empty cell that tiles slide into. High levels deal more blockers and fewer crosses.</source>
+        <translation>Cada brazo de vía gris une una ficha con su vecina de ese lado; dos fichas solo se unen donde ambas tienen un brazo. Un bloqueo no tiene vía, y el hueco es la única casilla vacía a la que se deslizan las fichas. Los niveles altos traen más bloqueos y menos cruces.</translation>
+    </message>
+    <message>
+        <source>Levels and Menus</source>
+        <translation>Niveles y menús</translation>
+    </message>
+    <message>
+        <source>25 Levels</source>
+        <translation>25 niveles</translation>
+    </message>
+    <message>
+        <source>Each level deals a new random board. Higher levels bring more blockers and fewer crosses, so the track is harder to build.</source>
+        <translation>Cada nivel reparte un tablero nuevo al azar. Los niveles altos traen más bloqueos y menos cruces, así que cuesta más construir la vía.</translation>
+    </message>
+    <message>
+        <source>Best Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Your best score on each level is kept from game to game and listed in the main window. Double-click a line to play that level.</source>
+        <translation>Tu récord en cada nivel se guarda de una partida a otra y aparece en la ventana principal. Haz doble clic en una línea para jugar ese nivel.</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Rangos</translation>
+    </message>
+    <message>
+        <source>The average of your 25 best scores earns a title, from “%1” all the way up to “%2”</source>
+        <translation>La media de tus 25 récords te da un rango, desde «%1» hasta «%2»</translation>
+    </message>
+    <message>
+        <source>Menus and Shortcuts</source>
+        <translation>Menús y atajos</translation>
+    </message>
+    <message>
+        <source>Sound Effects on or off</source>
+        <translation>Efectos de sonido sí o no</translation>
+    </message>
+    <message>
+        <source>%1 (%2 menu)</source>
+        <translation>%1 (menú %2)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>croisement</translation>
+    </message>
+    <message>
+        <source>T-junction</source>
+        <translation>jonction en T</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>ligne droite</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <translation>virage</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>trou</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>blocker</source>
+        <translation>bloc</translation>
+    </message>
+    <message>
+        <source>bonus %1</source>
+        <translation>bonus %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, visited</source>
+        <translation>%1, %2, case visitée</translation>
+    </message>
+    <message>
+        <source>%1, %2, not visited</source>
+        <translation>%1, %2, case non visitée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, the Thing is here</source>
+        <translation>%1, la Chose est ici</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Score %1</translation>
+    </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Rang %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix&#xa0;: impossible d&apos;écrire sur la sortie standard
+</translation>
+    </message>
+    <message>
+        <source>Usage: tumbix [OPTION]...
+A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
+bottom-right cell, over 25 levels.
+
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
+
+The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
+The settings file is tumbix.ini beside the program when the game runs from its build
+or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by default).
+</source>
+        <translation>Utilisation&#xa0;: tumbix [OPTION]...
+Un jeu de taquin&#xa0;: faites glisser les tuiles et menez la Chose de la case en haut à
+gauche à la case en bas à droite, sur 25 niveaux.
+
+      --board CODE  commencer sur le plateau que désigne un code de plateau
+      --today       commencer sur le plateau du jour, le même pour tous à une date donnée
+  -h, --help        afficher cette aide et quitter
+      --version     afficher la version et quitter
+
+Les options propres à la boîte à outils Qt, comme -platform NOM, lui sont transmises.
+Le fichier de réglages est tumbix.ini à côté du programme quand le jeu tourne depuis son
+dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tumbix.ini
+(~/.config par défaut).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>End of Level %1</source>
+        <translation>Fin du niveau %1</translation>
+    </message>
+    <message>
+        <source>You beat your previous score for this level (%1)!</source>
+        <translation>Nouveau record pour ce niveau&#xa0;! Ancien&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>You did not beat your previous score for this level (%1)</source>
+        <translation>Record de ce niveau non battu (%1)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all of the<byte value="xd"/>scores, for all 25 levels, back to zero?</source>
+        <translation>Voulez-vous vraiment remettre à zéro<byte value="xd"/>les scores des 25 niveaux&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You are currently on level %1</source>
+        <translation>Vous êtes au niveau %1</translation>
+    </message>
+    <message>
+        <source>Left click column %1, row %2</source>
+        <translation>Clic gauche colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Right click column %1, row %2</source>
+        <translation>Clic droit colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>Pas d’indice pour ce plateau</translation>
+    </message>
+    <message>
+        <source>Par for this board: not worked out in time</source>
+        <translation>Par pour ce plateau : pas calculé à temps</translation>
+    </message>
+    <message>
+        <source>Par for this board: no line to the goal found</source>
+        <translation>Par pour ce plateau : aucun chemin vers l’arrivée trouvé</translation>
+    </message>
+    <message>
+        <source>Par for this board: %1</source>
+        <translation>Par pour ce plateau : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Rating</name>
+    <message>
+        <source>Beginner Level 1</source>
+        <translation>Débutant niveau 1</translation>
+    </message>
+    <message>
+        <source>Beginner Level 2</source>
+        <translation>Débutant niveau 2</translation>
+    </message>
+    <message>
+        <source>Beginner Level 3</source>
+        <translation>Débutant niveau 3</translation>
+    </message>
+    <message>
+        <source>Beginner Level 4</source>
+        <translation>Débutant niveau 4</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Dans la moyenne</translation>
+    </message>
+    <message>
+        <source>Above Average</source>
+        <translation>Honorable</translation>
+    </message>
+    <message>
+        <source>Well Above Average</source>
+        <translation>Très honorable</translation>
+    </message>
+    <message>
+        <source>Very Good</source>
+        <translation>Très bon</translation>
+    </message>
+    <message>
+        <source>Marvelous</source>
+        <translation>Merveilleux</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <source>Most Excellent</source>
+        <translation>Extraordinaire</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>Professionnel</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Seasoned Expert</source>
+        <translation>Expert chevronné</translation>
+    </message>
+    <message>
+        <source>Accomplished Expert</source>
+        <translation>Expert accompli</translation>
+    </message>
+    <message>
+        <source>Masterful Expert</source>
+        <translation>Expert magistral</translation>
+    </message>
+    <message>
+        <source>Near Genius</source>
+        <translation>Presque un génie</translation>
+    </message>
+    <message>
+        <source>Genius</source>
+        <translation>Génie</translation>
+    </message>
+    <message>
+        <source>National Treasure</source>
+        <translation>Trésor national</translation>
+    </message>
+    <message>
+        <source>World Champion</source>
+        <translation>Champion du monde</translation>
+    </message>
+    <message>
+        <source>Stellar Master</source>
+        <translation>Maître astral</translation>
+    </message>
+    <message>
+        <source>Stellar Grandmaster</source>
+        <translation>Grand maître astral</translation>
+    </message>
+    <message>
+        <source>Galactic Master</source>
+        <translation>Maître galactique</translation>
+    </message>
+    <message>
+        <source>Galactic Overlord</source>
+        <translation>Seigneur galactique</translation>
+    </message>
+    <message>
+        <source>Universal Overlord!</source>
+        <translation>Seigneur du cosmos&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>An unexpected program error has been trapped.</source>
+        <translation>Une erreur inattendue du programme a été interceptée.</translation>
+    </message>
+    <message>
+        <source>The program must be terminated.</source>
+        <translation>Le programme doit être arrêté.</translation>
+    </message>
+    <message>
+        <source>Error updating file %1</source>
+        <translation>Erreur lors de la mise à jour du fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The Goal</source>
+        <translation>Le but</translation>
+    </message>
+    <message>
+        <source>Every level is a fresh board of 8 × 6 tiles. Bring the Thing from the top-left cell to the bottom-right cell.</source>
+        <translation>Chaque niveau est un nouveau plateau de 8 × 6 tuiles. Menez la Chose de la case en haut à gauche à la case en bas à droite.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>The Thing begins on the top-left cell (1,1).</source>
+        <translation>La Chose part de la case en haut à gauche (1,1).</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Reach the bottom-right cell (8,6) to finish the level.</source>
+        <translation>Atteignez la case en bas à droite (8,6) pour finir le niveau.</translation>
+    </message>
+    <message>
+        <source>Left click slides tiles; right click sends the Thing.</source>
+        <translation>Le clic gauche fait glisser les tuiles&#xa0;; le clic droit envoie la Chose.</translation>
+    </message>
+    <message>
+        <source>Finish with as many points as you can: each level has its own best score.</source>
+        <translation>Finissez avec le plus de points possible&#xa0;: chaque niveau a son propre record.</translation>
+    </message>
+    <message>
+        <source>Sliding Tiles</source>
+        <translation>Faire glisser les tuiles</translation>
+    </message>
+    <message>
+        <source>Left click a tile in the same row or column as the gap. The run of tiles between it and the gap moves one cell toward the gap.</source>
+        <translation>Cliquez à gauche sur une tuile de la même ligne ou colonne que le trou. Les tuiles entre elle et le trou avancent d&apos;une case vers le trou.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation>Clic gauche</translation>
+    </message>
+    <message numerus="yes">
+        <source>Each slide costs %n point.</source>
+        <translation>
+            <numerusform>Chaque glissement coûte %n point.</numerusform>
+            <numerusform>Chaque glissement coûte %n points.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Thing rides along on its tile.</source>
+        <translation>La Chose se déplace avec sa tuile.</translation>
+    </message>
+    <message>
+        <source>A click on the gap, or on a tile with no gap in its row or column, is refused with a sound.</source>
+        <translation>Un clic sur le trou, ou sur une tuile sans trou dans sa ligne ou sa colonne, est refusé avec un son.</translation>
+    </message>
+    <message>
+        <source>Sending the Thing</source>
+        <translation>Envoyer la Chose</translation>
+    </message>
+    <message>
+        <source>Right click a cell to send the Thing there. It walks one cell at a time, along connected track only.</source>
+        <translation>Cliquez à droite sur une case pour y envoyer la Chose. Elle avance case par case, uniquement sur des rails reliés.</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic droit</translation>
+    </message>
+    <message>
+        <source>The Thing finds its own way: round the corner and on to the clicked cell.</source>
+        <translation>La Chose trouve son chemin seule&#xa0;: elle passe le virage et va jusqu&apos;à la case cliquée.</translation>
+    </message>
+    <message>
+        <source>Refused: the upright tile has no track on the Thing&apos;s side, and the gap has none at all.</source>
+        <translation>Refusé&#xa0;: la tuile verticale n&apos;a pas de rail du côté de la Chose, et le trou n&apos;en a aucun.</translation>
+    </message>
+    <message>
+        <source>Track must join on both sides of every step.</source>
+        <translation>Les rails doivent se rejoindre des deux côtés à chaque pas.</translation>
+    </message>
+    <message>
+        <source>A cell the Thing cannot reach, or the gap, is refused with a sound.</source>
+        <translation>Une case que la Chose ne peut atteindre, ou le trou, est refusée avec un son.</translation>
+    </message>
+    <message>
+        <source>While the Thing walks, clicks on the board are ignored.</source>
+        <translation>Pendant que la Chose avance, les clics sur le plateau sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Le score</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every level starts with %n points.</source>
+        <translation>
+            <numerusform>Chaque niveau commence avec %n point.</numerusform>
+            <numerusform>Chaque niveau commence avec %n points.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>for every slide of tiles</source>
+        <translation>pour chaque glissement de tuiles</translation>
+    </message>
+    <message>
+        <source>for each new tile the Thing enters; it turns red</source>
+        <translation>pour chaque nouvelle tuile où entre la Chose&#xa0;; elle devient rouge</translation>
+    </message>
+    <message>
+        <source>for a bonus tile: the number it shows</source>
+        <translation>pour une tuile bonus&#xa0;: le nombre affiché</translation>
+    </message>
+    <message>
+        <source>for a visited tile: red tiles score nothing more</source>
+        <translation>pour une tuile visitée&#xa0;: les tuiles rouges ne rapportent plus rien</translation>
+    </message>
+    <message>
+        <source>The score never drops below 0. A short route with few slides scores best.</source>
+        <translation>Le score ne descend jamais sous 0. Un trajet court avec peu de glissements rapporte le plus.</translation>
+    </message>
+    <message>
+        <source>The Tiles</source>
+        <translation>Les tuiles</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Croisement</translation>
+    </message>
+    <message>
+        <source>T-junctions</source>
+        <translation>Jonctions en T</translation>
+    </message>
+    <message>
+        <source>Blocker</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>Straights</source>
+        <translation>Lignes droites</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Virages</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Trou</translation>
+    </message>
+    <message>
+        <source>Bonus straights</source>
+        <translation>Droites bonus</translation>
+    </message>
+    <message>
+        <source>Visited</source>
+        <translation>Visitées</translation>
+    </message>
+    <message>
+        <source>Each arm of grey track links a tile to its neighbour on that side; two tiles join only where both have an arm. A blocker has no track, and the gap is the one empty cell that tiles slide into. High levels deal more blockers and fewer crosses.</source>
+        <translation>Chaque bras de rail gris relie une tuile à sa voisine de ce côté&#xa0;; deux tuiles ne se rejoignent que si chacune a un bras. Un bloc n&apos;a pas de rail, et le trou est la seule case vide où glissent les tuiles. Les niveaux élevés donnent plus de blocs et moins de croisements.</translation>
+    </message>
+    <message>
+        <source>Levels and Menus</source>
+        <translation>Niveaux et menus</translation>
+    </message>
+    <message>
+        <source>25 Levels</source>
+        <translation>25 niveaux</translation>
+    </message>
+    <message>
+        <source>Each level deals a new random board. Higher levels bring more blockers and fewer crosses, so the track is harder to build.</source>
+        <translation>Chaque niveau donne un nouveau plateau au hasard. Plus le niveau est haut, plus il y a de blocs et moins de croisements&#xa0;: la voie est plus dure à construire.</translation>
+    </message>
+    <message>
+        <source>Best Scores</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Your best score on each level is kept from game to game and listed in the main window. Double-click a line to play that level.</source>
+        <translation>Votre record de chaque niveau est gardé d&apos;une partie à l&apos;autre et listé dans la fenêtre principale. Double-cliquez sur une ligne pour jouer ce niveau.</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Rangs</translation>
+    </message>
+    <message>
+        <source>The average of your 25 best scores earns a title, from “%1” all the way up to “%2”</source>
+        <translation>La moyenne de vos 25 records vous vaut un rang, de «&#xa0;%1&#xa0;» jusqu&apos;à «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Menus and Shortcuts</source>
+        <translation>Menus et raccourcis</translation>
+    </message>
+    <message>
+        <source>Sound Effects on or off</source>
+        <translation>Effets sonores oui ou non</translation>
+    </message>
+    <message>
+        <source>%1 (%2 menu)</source>
+        <translation>%1 (menu %2)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Board</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>para cima</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>para a esquerda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>para a direita</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>para baixo</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>cruzamento</translation>
+    </message>
+    <message>
+        <source>T-junction</source>
+        <translation>junção em T</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>reta</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <translation>curva</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <translation>buraco</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>blocker</source>
+        <translation>bloqueio</translation>
+    </message>
+    <message>
+        <source>bonus %1</source>
+        <translation>bônus %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, visited</source>
+        <translation>%1, %2, casa visitada</translation>
+    </message>
+    <message>
+        <source>%1, %2, not visited</source>
+        <translation>%1, %2, casa não visitada</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, the Thing is here</source>
+        <translation>%1, a Coisa está aqui</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Fase %1</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Pontuação %1</translation>
+    </message>
+    <message>
+        <source>Rating %1</source>
+        <translation>Título %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix: não é possível escrever na saída padrão
+</translation>
+    </message>
+    <message>
+        <source>Usage: tumbix [OPTION]...
+A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
+bottom-right cell, over 25 levels.
+
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
+
+The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
+The settings file is tumbix.ini beside the program when the game runs from its build
+or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by default).
+</source>
+        <translation>Uso: tumbix [OPÇÃO]...
+Um quebra-cabeça de peças deslizantes: deslize as peças e leve a Coisa da casa do canto
+superior esquerdo até a casa do canto inferior direito, ao longo de 25 fases.
+
+      --board CODE  começar no tabuleiro indicado por um código de tabuleiro
+      --today       começar no tabuleiro do dia, o mesmo para todos numa data
+  -h, --help        mostra esta ajuda e sai
+      --version     mostra a versão e sai
+
+As opções do próprio toolkit Qt, como -platform NOME, são repassadas a ele.
+O arquivo de configurações é tumbix.ini ao lado do programa quando o jogo roda da sua
+pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix/tumbix.ini
+(~/.config por padrão).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>End of Level %1</source>
+        <translation>Fim da fase %1</translation>
+    </message>
+    <message>
+        <source>You beat your previous score for this level (%1)!</source>
+        <translation>Novo recorde nesta fase! Antes: %1</translation>
+    </message>
+    <message>
+        <source>You did not beat your previous score for this level (%1)</source>
+        <translation>Você não superou seu recorde nesta fase (%1)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all of the<byte value="xd"/>scores, for all 25 levels, back to zero?</source>
+        <translation>Tem certeza de que quer zerar<byte value="xd"/>as pontuações das 25 fases?</translation>
+    </message>
+    <message>
+        <source>You are currently on level %1</source>
+        <translation>Você está na fase %1</translation>
+    </message>
+    <message>
+        <source>Left click column %1, row %2</source>
+        <translation>Clique esquerdo na coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>Right click column %1, row %2</source>
+        <translation>Clique direito na coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>No hint for this board</source>
+        <translation>Sem dica para este tabuleiro</translation>
+    </message>
+    <message>
+        <source>Par for this board: not worked out in time</source>
+        <translation>Par deste tabuleiro: não calculado a tempo</translation>
+    </message>
+    <message>
+        <source>Par for this board: no line to the goal found</source>
+        <translation>Par deste tabuleiro: nenhum caminho até a chegada encontrado</translation>
+    </message>
+    <message>
+        <source>Par for this board: %1</source>
+        <translation>Par deste tabuleiro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Rating</name>
+    <message>
+        <source>Beginner Level 1</source>
+        <translation>Iniciante nível 1</translation>
+    </message>
+    <message>
+        <source>Beginner Level 2</source>
+        <translation>Iniciante nível 2</translation>
+    </message>
+    <message>
+        <source>Beginner Level 3</source>
+        <translation>Iniciante nível 3</translation>
+    </message>
+    <message>
+        <source>Beginner Level 4</source>
+        <translation>Iniciante nível 4</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Na média</translation>
+    </message>
+    <message>
+        <source>Above Average</source>
+        <translation>Acima da média</translation>
+    </message>
+    <message>
+        <source>Well Above Average</source>
+        <translation>Bem acima da média</translation>
+    </message>
+    <message>
+        <source>Very Good</source>
+        <translation>Muito bom</translation>
+    </message>
+    <message>
+        <source>Marvelous</source>
+        <translation>Maravilhoso</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excelente</translation>
+    </message>
+    <message>
+        <source>Most Excellent</source>
+        <translation>Excelentíssimo</translation>
+    </message>
+    <message>
+        <source>Professional</source>
+        <translation>Profissional</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Craque</translation>
+    </message>
+    <message>
+        <source>Seasoned Expert</source>
+        <translation>Craque experiente</translation>
+    </message>
+    <message>
+        <source>Accomplished Expert</source>
+        <translation>Craque consumado</translation>
+    </message>
+    <message>
+        <source>Masterful Expert</source>
+        <translation>Craque magistral</translation>
+    </message>
+    <message>
+        <source>Near Genius</source>
+        <translation>Quase um gênio</translation>
+    </message>
+    <message>
+        <source>Genius</source>
+        <translation>Gênio</translation>
+    </message>
+    <message>
+        <source>National Treasure</source>
+        <translation>Tesouro nacional</translation>
+    </message>
+    <message>
+        <source>World Champion</source>
+        <translation>Campeão mundial</translation>
+    </message>
+    <message>
+        <source>Stellar Master</source>
+        <translation>Mestre estelar</translation>
+    </message>
+    <message>
+        <source>Stellar Grandmaster</source>
+        <translation>Grão-mestre estelar</translation>
+    </message>
+    <message>
+        <source>Galactic Master</source>
+        <translation>Mestre galáctico</translation>
+    </message>
+    <message>
+        <source>Galactic Overlord</source>
+        <translation>Senhor galáctico</translation>
+    </message>
+    <message>
+        <source>Universal Overlord!</source>
+        <translation>Senhor do universo!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>An unexpected program error has been trapped.</source>
+        <translation>Um erro inesperado do programa foi capturado.</translation>
+    </message>
+    <message>
+        <source>The program must be terminated.</source>
+        <translation>O programa precisa ser encerrado.</translation>
+    </message>
+    <message>
+        <source>Error updating file %1</source>
+        <translation>Erro ao atualizar o arquivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The Goal</source>
+        <translation>O objetivo</translation>
+    </message>
+    <message>
+        <source>Every level is a fresh board of 8 × 6 tiles. Bring the Thing from the top-left cell to the bottom-right cell.</source>
+        <translation>Cada fase é um tabuleiro novo de 8 × 6 peças. Leve a Coisa da casa do canto superior esquerdo até a do canto inferior direito.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>The Thing begins on the top-left cell (1,1).</source>
+        <translation>A Coisa começa na casa do canto superior esquerdo (1,1).</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Chegada</translation>
+    </message>
+    <message>
+        <source>Reach the bottom-right cell (8,6) to finish the level.</source>
+        <translation>Chegue à casa do canto inferior direito (8,6) para terminar a fase.</translation>
+    </message>
+    <message>
+        <source>Left click slides tiles; right click sends the Thing.</source>
+        <translation>O clique esquerdo desliza peças; o clique direito manda a Coisa.</translation>
+    </message>
+    <message>
+        <source>Finish with as many points as you can: each level has its own best score.</source>
+        <translation>Termine com o máximo de pontos que puder: cada fase tem seu próprio recorde.</translation>
+    </message>
+    <message>
+        <source>Sliding Tiles</source>
+        <translation>Deslizar peças</translation>
+    </message>
+    <message>
+        <source>Left click a tile in the same row or column as the gap. The run of tiles between it and the gap moves one cell toward the gap.</source>
+        <translation>Clique com o botão esquerdo numa peça da mesma linha ou coluna do buraco. As peças entre ela e o buraco andam uma casa em direção ao buraco.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation>Clique esquerdo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Each slide costs %n point.</source>
+        <translation>
+            <numerusform>Cada deslizamento custa %n ponto.</numerusform>
+            <numerusform>Cada deslizamento custa %n pontos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Thing rides along on its tile.</source>
+        <translation>A Coisa vai junto com a sua peça.</translation>
+    </message>
+    <message>
+        <source>A click on the gap, or on a tile with no gap in its row or column, is refused with a sound.</source>
+        <translation>Um clique no buraco, ou numa peça sem buraco na sua linha ou coluna, é recusado com um som.</translation>
+    </message>
+    <message>
+        <source>Sending the Thing</source>
+        <translation>Mandar a Coisa</translation>
+    </message>
+    <message>
+        <source>Right click a cell to send the Thing there. It walks one cell at a time, along connected track only.</source>
+        <translation>Clique com o botão direito numa casa para mandar a Coisa até lá. Ela anda uma casa por vez, só por trilhos ligados.</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clique direito</translation>
+    </message>
+    <message>
+        <source>The Thing finds its own way: round the corner and on to the clicked cell.</source>
+        <translation>A Coisa acha o caminho sozinha: vira a curva e segue até a casa clicada.</translation>
+    </message>
+    <message>
+        <source>Refused: the upright tile has no track on the Thing&apos;s side, and the gap has none at all.</source>
+        <translation>Recusado: a peça vertical não tem trilho do lado da Coisa, e o buraco não tem nenhum.</translation>
+    </message>
+    <message>
+        <source>Track must join on both sides of every step.</source>
+        <translation>Os trilhos precisam se unir dos dois lados em cada passo.</translation>
+    </message>
+    <message>
+        <source>A cell the Thing cannot reach, or the gap, is refused with a sound.</source>
+        <translation>Uma casa que a Coisa não alcança, ou o buraco, é recusada com um som.</translation>
+    </message>
+    <message>
+        <source>While the Thing walks, clicks on the board are ignored.</source>
+        <translation>Enquanto a Coisa anda, os cliques no tabuleiro são ignorados.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>A pontuação</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every level starts with %n points.</source>
+        <translation>
+            <numerusform>Cada fase começa com %n ponto.</numerusform>
+            <numerusform>Cada fase começa com %n pontos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>for every slide of tiles</source>
+        <translation>por cada deslizamento de peças</translation>
+    </message>
+    <message>
+        <source>for each new tile the Thing enters; it turns red</source>
+        <translation>por cada peça nova em que a Coisa entra; ela fica vermelha</translation>
+    </message>
+    <message>
+        <source>for a bonus tile: the number it shows</source>
+        <translation>por uma peça de bônus: o número que ela mostra</translation>
+    </message>
+    <message>
+        <source>for a visited tile: red tiles score nothing more</source>
+        <translation>por uma peça visitada: peças vermelhas não valem mais nada</translation>
+    </message>
+    <message>
+        <source>The score never drops below 0. A short route with few slides scores best.</source>
+        <translation>A pontuação nunca fica abaixo de 0. Um percurso curto com poucos deslizamentos vale mais.</translation>
+    </message>
+    <message>
+        <source>The Tiles</source>
+        <translation>As peças</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruzamento</translation>
+    </message>
+    <message>
+        <source>T-junctions</source>
+        <translation>Junções em T</translation>
+    </message>
+    <message>
+        <source>Blocker</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Straights</source>
+        <translation>Retas</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Curvas</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Buraco</translation>
+    </message>
+    <message>
+        <source>Bonus straights</source>
+        <translation>Retas de bônus</translation>
+    </message>
+    <message>
+        <source>Visited</source>
+        <translation>Visitadas</translation>
+    </message>
+    <message>
+        <source>Each arm of grey track links a tile to its neighbour on that side; two tiles join only where both have an arm. A blocker has no track, and the gap is the one empty cell that tiles slide into. High levels deal more blockers and fewer crosses.</source>
+        <translation>Cada braço de trilho cinza liga uma peça à vizinha daquele lado; duas peças só se unem onde as duas têm um braço. Um bloqueio não tem trilho, e o buraco é a única casa vazia para onde as peças deslizam. Fases altas trazem mais bloqueios e menos cruzamentos.</translation>
+    </message>
+    <message>
+        <source>Levels and Menus</source>
+        <translation>Fases e menus</translation>
+    </message>
+    <message>
+        <source>25 Levels</source>
+        <translation>25 fases</translation>
+    </message>
+    <message>
+        <source>Each level deals a new random board. Higher levels bring more blockers and fewer crosses, so the track is harder to build.</source>
+        <translation>Cada fase traz um tabuleiro novo ao acaso. Fases mais altas têm mais bloqueios e menos cruzamentos, então é mais difícil montar o trilho.</translation>
+    </message>
+    <message>
+        <source>Best Scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Your best score on each level is kept from game to game and listed in the main window. Double-click a line to play that level.</source>
+        <translation>Seu recorde em cada fase fica guardado de uma partida para outra e aparece na janela principal. Clique duas vezes numa linha para jogar essa fase.</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <source>The average of your 25 best scores earns a title, from “%1” all the way up to “%2”</source>
+        <translation>A média dos seus 25 recordes rende um título, de “%1” até “%2”</translation>
+    </message>
+    <message>
+        <source>Menus and Shortcuts</source>
+        <translation>Menus e atalhos</translation>
+    </message>
+    <message>
+        <source>Sound Effects on or off</source>
+        <translation>Efeitos sonoros liga/desliga</translation>
+    </message>
+    <message>
+        <source>%1 (%2 menu)</source>
+        <translation>%1 (menu %2)</translation>
+    </message>
+</context>
+</TS>
