@@ -341,7 +341,8 @@ public:
         shared_->quit = true;
         shared_->wake.notify_all();  // under the mutex, so the sleeping thread cannot miss it
         // A server that stopped answering may hold the thread: the game ends all the same.
-        if (shared_->finished.wait_for(lock, std::chrono::seconds(2), [&] { return shared_->done; })) {
+        const auto ended = [&] { return shared_->done; };
+        if (shared_->finished.wait_for(lock, std::chrono::seconds(2), ended)) {
             lock.unlock();
             thread_.join();
         } else {
