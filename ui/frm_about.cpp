@@ -9,11 +9,8 @@
 
 namespace tumbix::ui {
 
-frmAbout::frmAbout(QWidget* owner)
-    : FormDialog(owner, AboutWindowSpec().clientWidth, AboutWindowSpec().clientHeight) {
+frmAbout::frmAbout(QWidget* owner) : FormDialog(owner, AboutWindowSpec()) {
     const WindowSpec& spec = AboutWindowSpec();
-    setWindowTitle(QString::fromLatin1(spec.caption));
-    setWindowIcon(WindowIcon());
     const DesignedControls designed(this, spec);
     fraTitle = designed.Frame("fraTitle");
     lblTitle = designed.Label("lblTitle");

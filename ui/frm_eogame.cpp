@@ -10,11 +10,8 @@
 namespace tumbix::ui {
 
 frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
-    : FormDialog(owner, EndOfLevelWindowSpec().clientWidth, EndOfLevelWindowSpec().clientHeight) {
+    : FormDialog(owner, EndOfLevelWindowSpec()) {
     const WindowSpec& spec = EndOfLevelWindowSpec();
-    setWindowTitle(QString::fromLatin1(spec.caption));
-    setWindowIcon(WindowIcon());
-
     const DesignedControls designed(this, spec);
     fraThisLevel = designed.Frame("fraThisLevel");
     lblScoreCaption = designed.Label("lblScoreCaption");

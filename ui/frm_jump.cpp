@@ -11,11 +11,8 @@
 namespace tumbix::ui {
 
 frmJump::frmJump(QWidget* owner, int16_t curLevel)
-    : FormDialog(owner, JumpWindowSpec().clientWidth, JumpWindowSpec().clientHeight) {
+    : FormDialog(owner, JumpWindowSpec()) {
     const WindowSpec& spec = JumpWindowSpec();
-    setWindowTitle(QString::fromLatin1(spec.caption));
-    setWindowIcon(WindowIcon());
-
     const DesignedControls designed(this, spec);
     lblNow = designed.Label("lblNow");
     fraLevels = designed.Frame("fraLevels");

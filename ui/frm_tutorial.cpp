@@ -16,13 +16,11 @@ constexpr const char* FormName = "frmTutorial";
 }  // namespace
 
 frmTutorial::frmTutorial(Z_INI& ini, std::string iniFile, std::string dataDir)
-    : FormDialog(nullptr, TutorialWindowSpec().clientWidth, TutorialWindowSpec().clientHeight),
+    : FormDialog(nullptr, TutorialWindowSpec()),
       ini_(ini),
       iniFile_(std::move(iniFile)),
       dataDir_(std::move(dataDir)) {
     const WindowSpec& spec = TutorialWindowSpec();
-    setWindowTitle(QString::fromLatin1(spec.caption));
-    setWindowIcon(WindowIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     imgHlp = new ImageControl(this);
