@@ -44,6 +44,9 @@ public:
 
     // The shut-down sequence, once; then the tutorial window goes and the program ends.
     void UnloadAndEnd();
+    // The display went away (the X server died or its connection broke) and the toolkit is
+    // ending the program: the unload's writes, with no window and no sound channel touched.
+    void SaveOnLostDisplay();
 
     // Menu commands.
     void mnuTutorial_Click();
@@ -99,6 +102,7 @@ private:
     Control& AddDesigned(QWidget* widget, const char* name);
     void Form_Load();
     void Form_Unload();
+    void StoreUnloadSettings();
     void ScaleMainControls();
     void StartSound();
     void SetUpSoundChannels();

@@ -58,7 +58,9 @@ void frmTutorial::Form_Load() {
     frame_.Set("Width", TutorialWindowSpec().clientWidth * DesignTwipsPerPixel);
     frame_.Set("Height", TutorialWindowSpec().clientHeight * DesignTwipsPerPixel - 200);
 
-    const std::optional<FormPosition> posn = RestoreFormPosn(ini_, iniFile_, FormName);
+    // A stored placement means nothing where the compositor places the windows.
+    std::optional<FormPosition> posn;
+    if (CurrentScreen().placesWindows) posn = RestoreFormPosn(ini_, iniFile_, FormName);
 
     const WindowSpec& spec = TutorialWindowSpec();
     auto add = [&](QWidget* control, const char* name, int k = 0) -> Control& {
@@ -100,8 +102,10 @@ void frmTutorial::ShowPage(int16_t n) {
 }
 
 void frmTutorial::Form_Unload() {
-    SaveFormPosn(ini_, iniFile_, FormName, frame_.NormalState(), frame_.Get("Left"),
-                 frame_.Get("Top"), frame_.Get("Width"), frame_.Get("Height"));
+    // Never stored from a platform that cannot tell where the window is.
+    const bool placed = frame_.NormalState() && CurrentScreen().placesWindows;
+    SaveFormPosn(ini_, iniFile_, FormName, placed, frame_.Get("Left"), frame_.Get("Top"),
+                 frame_.Get("Width"), frame_.Get("Height"));
 }
 
 void frmTutorial::done(int result) {
