@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
@@ -169,6 +170,12 @@ FormDialog::FormDialog(QWidget* owner, int clientWidth, int clientHeight) : QDia
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(DesignFont("MS Sans Serif", 8.25, false));
     setFixedSize(clientWidth, clientHeight);
+}
+
+FormDialog::FormDialog(QWidget* owner, const WindowSpec& window)
+    : FormDialog(owner, window.clientWidth, window.clientHeight) {
+    setWindowTitle(QCoreApplication::translate(window.name, window.caption));
+    setWindowIcon(WindowIcon());
 }
 
 void FormDialog::SetDefaultButton(QPushButton* button) {

@@ -48,11 +48,13 @@ EM_JS(void, JsEndProgram, (), { Module.page.endProgram(); });
 
 // 0 closed by the frame, else 1 AGAIN, 2 NEXT, 3 JUMP, 4 QUIT.
 EM_ASYNC_JS(int, JsEndOfLevelDialog, (const char* caption, const char* score, const char* rating,
-                                      const char* comment, const char* ratingAll, int nextEnabled), {
+                                      const char* comment, const char* ratingAll, int nextEnabled,
+                                      const char* par), {
     return await Module.page.endOfLevelDialog({
         caption: UTF8ToString(caption), scoreThisLevel: UTF8ToString(score),
         ratingForLevel: UTF8ToString(rating), comment: UTF8ToString(comment),
-        ratingForAll: UTF8ToString(ratingAll), nextLevelEnabled: !!nextEnabled});
+        ratingForAll: UTF8ToString(ratingAll), nextLevelEnabled: !!nextEnabled,
+        par: UTF8ToString(par)});
 });
 // -1 closed by the frame, 0 Cancel, else the level picked.
 EM_ASYNC_JS(int, JsJumpDialog, (const char* nowText, int curLevel), {
@@ -152,7 +154,8 @@ std::optional<std::string> WebScreen::ShowEndOfLevelDialog(const EndOfLevelRepor
     if (ended_) return std::nullopt;
     const int answer = JsEndOfLevelDialog(report.caption.c_str(), report.scoreThisLevel.c_str(),
                                           report.ratingForLevel.c_str(), report.comment.c_str(),
-                                          report.ratingForAll.c_str(), report.nextLevelEnabled);
+                                          report.ratingForAll.c_str(), report.nextLevelEnabled,
+                                          report.par.c_str());
     if (answer < 1 || answer > 4) return std::nullopt;
     return EndWords[answer - 1];
 }

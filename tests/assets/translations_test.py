@@ -56,7 +56,9 @@ def mnemonic(text):
 def marks(text):
     """What must survive translation: placeholders, the message boxes' line breaks (a lone
     carriage return) and a closing line feed. A long text may wrap its lines elsewhere."""
-    return (sorted(re.findall(r'%(?:L?\d|n)', text)), text.count('\r'), text.endswith('\n'))
+    # "#" is where the windows' description puts a row's number ("Level #").
+    return (sorted(re.findall(r'%(?:L?\d|n)', text)), text.count('#'), text.count('\r'),
+            text.endswith('\n'))
 
 
 def front_ends():
