@@ -843,8 +843,8 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
         <translation>Wähle ein Level</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Level %1</translation>
+        <source>Level #</source>
+        <translation>Level #</translation>
     </message>
 </context>
 <context>
@@ -881,16 +881,16 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
         <translation>Seite</translation>
     </message>
     <message>
-        <source>Page %1</source>
-        <translation>Seite %1</translation>
-    </message>
-    <message>
         <source>Tutorial page %1 of 6</source>
         <translation>Anleitung, Seite %1 von 6</translation>
     </message>
     <message>
         <source>Tutorial page %1</source>
         <translation>Anleitung, Seite %1</translation>
+    </message>
+    <message>
+        <source>Page #</source>
+        <translation>Seite #</translation>
     </message>
 </context>
 <context>

@@ -843,8 +843,8 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
         <translation>Elige un nivel</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
+        <source>Level #</source>
+        <translation>Nivel #</translation>
     </message>
 </context>
 <context>
@@ -881,16 +881,16 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
         <translation>Página</translation>
     </message>
     <message>
-        <source>Page %1</source>
-        <translation>Página %1</translation>
-    </message>
-    <message>
         <source>Tutorial page %1 of 6</source>
         <translation>Tutorial, página %1 de 6</translation>
     </message>
     <message>
         <source>Tutorial page %1</source>
         <translation>Tutorial, página %1</translation>
+    </message>
+    <message>
+        <source>Page #</source>
+        <translation>Página #</translation>
     </message>
 </context>
 <context>

@@ -843,8 +843,8 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
         <translation>Choisissez un niveau</translation>
     </message>
     <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
+        <source>Level #</source>
+        <translation>Niveau #</translation>
     </message>
 </context>
 <context>
@@ -881,16 +881,16 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
         <translation>Page</translation>
     </message>
     <message>
-        <source>Page %1</source>
-        <translation>Page %1</translation>
-    </message>
-    <message>
         <source>Tutorial page %1 of 6</source>
         <translation>Tutoriel, page %1 sur 6</translation>
     </message>
     <message>
         <source>Tutorial page %1</source>
         <translation>Tutoriel, page %1</translation>
+    </message>
+    <message>
+        <source>Page #</source>
+        <translation>Page #</translation>
     </message>
 </context>
 <context>

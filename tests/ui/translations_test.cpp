@@ -202,8 +202,8 @@ TEST_F(Translations, EnglishIsTheGamesOwnTextByteForByte) {
     g.score = 123;
     frmEOGame endOfLevel(&form, RecordLevelEnd(g));
     EXPECT_EQ(endOfLevel.windowTitle().toStdString(), "End of Level 7");
-    EXPECT_EQ(endOfLevel.lblThisLevelCaption[0]->text().toStdString(), "Score for This Level:");
-    EXPECT_EQ(endOfLevel.lblThisLevelCaption[1]->text().toStdString(), "Rating for This Level:");
+    EXPECT_EQ(endOfLevel.lblScoreCaption->text().toStdString(), "Score for This Level:");
+    EXPECT_EQ(endOfLevel.lblRatingCaption->text().toStdString(), "Rating for This Level:");
     EXPECT_EQ(endOfLevel.lblAllLevelsCaption->text().toStdString(), "Overall Rating for All 25 Levels");
     EXPECT_EQ(endOfLevel.lblComment->text().toStdString(),
               "You beat your previous score for this level (0)!");
