@@ -190,9 +190,6 @@ void frmMain::BuildMenus() {
     mnuJump = mnuGame->addAction("&Jump to Level");
     mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(mnuJump, &QAction::triggered, this, [this] { JumpToLevel(game_); });
-    mnuHint = mnuGame->addAction("&Hint");
-    mnuHint->setShortcut(QKeySequence(Qt::Key_H));
-    connect(mnuHint, &QAction::triggered, this, [this] { GiveHint(game_); });
     mnuSndFX = mnuGame->addAction("&Sound Effects");
     mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSndFX->setCheckable(true);
@@ -204,6 +201,10 @@ void frmMain::BuildMenus() {
     HideUncheckedMarks(mnuGame);
     mnuResetScores = mnuGame->addAction("Reset All Scores");
     connect(mnuResetScores, &QAction::triggered, this, [this] { ResetAllScores(game_); });
+    // Last, so the designed items keep their places.
+    mnuHint = mnuGame->addAction("&Hint");
+    mnuHint->setShortcut(QKeySequence(Qt::Key_H));
+    connect(mnuHint, &QAction::triggered, this, [this] { GiveHint(game_); });
 
     mnuHelp = menuBar()->addMenu("&Help");
     mnuTutorial = mnuHelp->addAction("&Tutorial");

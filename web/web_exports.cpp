@@ -19,7 +19,9 @@
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "levels/hint.h"
 #include "levels/level_control.h"
+#include "levels/par.h"
 #include "levels/session.h"
 #include "web/web_main.h"
 
@@ -141,7 +143,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_tick() {
 }
 
 // The Game menu: 1 Restart This Level, 2 Jump to Level, 3 Sound Effects, 4 Reset All Scores,
-// 5 Colour-Safe Tiles.
+// 5 Colour-Safe Tiles, 6 Hint.
 EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
     Game* g = Playing();
     if (!g) return;
@@ -151,8 +153,16 @@ EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
         case 3: ToggleSoundEffects(*g, form->ini()); break;
         case 4: ResetAllScores(*g); break;
         case 5: ToggleColourSafe(*g, form->ini()); break;
+        case 6: GiveHint(*g); break;
         default: break;
     }
+}
+
+// A slice of the par search, between frames and never inside another call into the game; 1 when
+// there is no more to do.
+EMSCRIPTEN_KEEPALIVE int tumbix_par_work(int units) {
+    if (!Playing()) return 1;
+    return form->WorkOnPar(units) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void tumbix_list_dblclick(int row) {
@@ -208,6 +218,16 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_state() {
            Bool(g.walkTimer.enabled) + ",\"sound\":" + Bool(g.soundOn) + ",\"cursor\":{\"col\":" +
            std::to_string(g.cursor.col) + ",\"row\":" + std::to_string(g.cursor.row) +
            ",\"shown\":" + Bool(g.cursor.shown) + "},\"ended\":" + Bool(form->ended()) + "}";
+    return json.c_str();
+}
+
+// The test hook's par, as JSON: whether the search of the board in play has reported, and the
+// end-of-level line for it. Apart from the state, which must not change while nothing moves.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_par() {
+    static std::string json;
+    if (!form) return "null";
+    const Game& g = form->game();
+    json = std::string("{\"done\":") + Bool(g.par.done) + ",\"line\":" + JsonText(ParLine(g.par)) + "}";
     return json.c_str();
 }
 

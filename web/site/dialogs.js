@@ -196,6 +196,9 @@ const Dialogs = (() => {
     label(frame2, 'Overall Rating for All 25 Levels', 14, 21, 386, 15, 'bold centre');
     const all = label(frame2, report.ratingForAll, 14, 42, 386, 15, 'bold blue centre');
     all.id = 'lblRatingForAll';
+    // One line in the room between the texts and the buttons, so the designed layout stays.
+    const par = label(c, report.par, 14, 193, 414, 15, 'centre');
+    par.id = 'lblPar';
     const buttons = [
       button(c, 'Try &Again', 14, 210, 99, 36),
       button(c, '&Next Level', 119, 210, 99, 36),

@@ -42,6 +42,7 @@ const view = {
   thingShown: false,
   cursorCell: 0,
   cursorShown: false,
+  hintCell: -1,  // the cell whose tooltip holds the last hint's words
   sheets: [null, null],  // the standard tile sheet and the colour-safe one, drawn when first used
   sheet: null,
   thing: null,
@@ -111,10 +112,21 @@ Module.page = {
   levelStarted() {
     words.levelStarted = true;
     wordsChanged(-1);
+    clearHint();
+    queueParSlice();
     if (!Dialogs.isOpen()) $('board').focus({ preventScroll: true });
+  },
+  // A hint's words: the hinted cell's tooltip, and read out first in the live region.
+  showHint(cell, text) {
+    clearHint();
+    view.hintCell = cell;
+    words.cells[cell].title = text;
+    words.hint = text;
+    wordsChanged(-1);
   },
   // The cursor's cell is the board's active cell for a screen reader, shown or not.
   showBoardCursor(cell, shown) {
+    if (cell !== view.hintCell) clearHint();  // a hint's words belong to its cell
     view.cursorCell = cell;
     view.cursorShown = shown;
     $('board').setAttribute('aria-activedescendant', 'cell-' + cell);
@@ -293,8 +305,14 @@ const words = {
   levelStarted: false,
   score: false,
   walked: false,
+  hint: '',
   queued: false,
 };
+
+function clearHint() {
+  if (view.hintCell >= 0) words.cells[view.hintCell].removeAttribute('title');
+  view.hintCell = -1;
+}
 
 function buildBoardGrid() {
   const board = $('board');
@@ -348,8 +366,10 @@ function readOutWords() {
     }
     if (words.score) parts.push($('lblScore').querySelector('.heard').textContent);
   }
+  if (words.hint) parts.unshift(words.hint);
   words.announced.clear();
   words.levelStarted = words.score = words.walked = false;
+  words.hint = '';
   if (parts.length) $('announcer').textContent = parts.join('. ');
 }
 
@@ -634,6 +654,8 @@ const Menus = [
     { caption: '&Sound Effects', shortcut: 'Ctrl+S', key: 's', command: 'sound', check: true, action: () => game('tumbix_menu', 3) },
     { caption: '&Colour-Safe Tiles', command: 'colourSafe', check: true, action: () => game('tumbix_menu', 5) },
     { caption: 'Reset All Scores', command: 'reset', action: () => game('tumbix_menu', 4) },
+    // Last, so the designed items keep their places.
+    { caption: '&Hint', shortcut: 'H', command: 'hint', action: () => game('tumbix_menu', 6) },
   ] },
   { caption: '&Help', items: [
     { caption: '&Tutorial', shortcut: 'F1', command: 'tutorial', action: () => modalOfPage(Dialogs.tutorial()) },
@@ -796,6 +818,13 @@ function onPageKey(e) {
     }
     return;
   }
+  // Hint is the one shortcut without Ctrl, as on the desktop: H.
+  if (e.key.toLowerCase() === 'h' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+    e.preventDefault();
+    e.stopPropagation();
+    if (!e.repeat) runCommand('hint');
+    return;
+  }
   const shortcut = e.ctrlKey && !e.altKey && !e.shiftKey &&
     Menus.flatMap((menu) => menu.items).find((item) => item.key === e.key.toLowerCase());
   if (shortcut) {
@@ -807,6 +836,33 @@ function onPageKey(e) {
     e.stopPropagation();
     runCommand('tutorial');
   }
+}
+
+// ---- Par ----
+
+// The par search of each new board runs in slices between frames, a few milliseconds of work
+// each, and never while the game is in the middle of an event or a dialog waits for its answer;
+// the board and its clicks do not wait for it. A level finished first shows no number for par.
+const ParSlice = { ms: 6, units: 200 };
+let parQueued = false;
+
+function queueParSlice() {
+  if (parQueued) return;
+  parQueued = true;
+  requestAnimationFrame(() => setTimeout(workOnPar, 0));
+}
+
+function workOnPar() {
+  parQueued = false;
+  if (!running || ended) return;
+  if (busy || Dialogs.isOpen()) {
+    queueParSlice();
+    return;
+  }
+  const end = performance.now() + ParSlice.ms;
+  let done = false;
+  while (!done && performance.now() < end) done = Module._tumbix_par_work(ParSlice.units) !== 0;
+  if (!done) queueParSlice();
 }
 
 // ---- The settings file in the browser's storage ----
@@ -1067,6 +1123,8 @@ window.tumbix = Object.freeze({
   // settings file as the page holds it, and how many stores to IndexedDB have completed.
   sounds() { return sound.requests.map((r) => ({ effect: r.effect, started: r.started })); },
   dialog() { return Dialogs.current(); },
+  // Whether the par search of the board in play has reported, and the end-of-level line for it.
+  par() { return loaded ? JSON.parse(Module.UTF8ToString(Module._tumbix_par())) : null; },
   settingsText() { return settingsText(); },
   storesDone() { return storesDone; },
   scale() { return view.scale; },

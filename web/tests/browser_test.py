@@ -818,7 +818,7 @@ def test_menus_and_dialogs(page):
     lines = page.list_lines()
     for answer in (Keys.ESCAPE, "y"):
         page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
-        page.keys(Keys.ARROW_UP, Keys.RETURN)  # up from the top wraps to Reset All Scores
+        page.keys(Keys.ARROW_UP, Keys.ARROW_UP, Keys.RETURN)  # up from the top wraps to Hint, then Reset
         if not check(wait_for(lambda: page.dialog() == "msgYesNo", 2), "Reset All Scores asks first"):
             return
         text = page.js("return [...document.querySelectorAll('#msgYesNo .message-text div')].map(d => d.textContent)")
