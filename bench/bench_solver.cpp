@@ -14,37 +14,13 @@
 #include "bench/greedy_player.h"
 #include "board/game.h"
 #include "board/generator.h"
+#include "board/quiet_screen.h"
 #include "board/solver.h"
 
 namespace {
 
 using namespace tumbix;
 using Clock = std::chrono::steady_clock;
-
-class BlankScreen final : public Screen {
-public:
-    void ShowTile(int16_t, int16_t, int16_t) override {}
-    void HideThing() override {}
-    void ShowThing() override {}
-    void PlaceThing(int16_t) override {}
-    void ShowBoardCursor(int16_t, bool) override {}
-    void SetColourSafe(bool) override {}
-    void LevelStarted() override {}
-    void SetLabel(Label, const std::string&) override {}
-    void AddListLine(const std::string&) override {}
-    void ReplaceListLine(int16_t, const std::string&) override {}
-    void SelectListLine(int16_t) override {}
-    void PlaySound(int16_t) override {}
-    void SetSoundCheck(bool) override {}
-    void SetWalkTimer(int16_t, bool) override {}
-    void RunEndOfLevel() override {}
-    std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport&) override { return {}; }
-    std::optional<int16_t> ShowJumpDialog(int16_t) override { return {}; }
-    void CloseMainWindow() override {}
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    void TrappedError(const std::string&, const std::string&, bool) override {}
-};
 
 struct Tally {
     std::string name;
@@ -83,7 +59,7 @@ int main(int argc, char** argv) {
     std::vector<int> budgets(numbers.size() > 1 ? numbers.begin() + 1 : numbers.end(), numbers.end());
     if (budgets.empty()) budgets = {100, 1000};
 
-    BlankScreen screen;
+    QuietScreen screen;
     std::vector<Position> boards;
     for (int16_t level = 1; level <= LevelCount; ++level) {
         for (int i = 0; i < perLevel; ++i) {

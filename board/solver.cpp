@@ -22,6 +22,7 @@
 #include <unordered_map>
 
 #include "board/game.h"
+#include "board/quiet_screen.h"
 #include "board/sliding.h"
 #include "board/thing.h"
 
@@ -143,35 +144,6 @@ uint64_t KeyOf(const State& s, int16_t patchLowest) {
     }
     return Mix(h, static_cast<uint64_t>(patchLowest));
 }
-
-// A screen that shows nothing; it only notes that the level ended.
-class QuietScreen final : public Screen {
-public:
-    bool ended = false;
-    void ShowTile(int16_t, int16_t, int16_t) override {}
-    void HideThing() override {}
-    void ShowThing() override {}
-    void PlaceThing(int16_t) override {}
-    void ShowBoardCursor(int16_t, bool) override {}
-    void SetColourSafe(bool) override {}
-    void LevelStarted() override {}
-    void SetLabel(Label, const std::string&) override {}
-    void AddListLine(const std::string&) override {}
-    void ReplaceListLine(int16_t, const std::string&) override {}
-    void SelectListLine(int16_t) override {}
-    void PlaySound(int16_t) override {}
-    void SetSoundCheck(bool) override {}
-    void SetWalkTimer(int16_t, bool) override {}
-    void RunEndOfLevel() override { ended = true; }
-    std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport&) override { return {}; }
-    std::optional<int16_t> ShowJumpDialog(int16_t) override { return {}; }
-    void CloseMainWindow() override {}
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    void TrappedError(const std::string& tag, const std::string& text, bool) override {
-        throw std::logic_error("solver: trapped error " + tag + " " + text);
-    }
-};
 
 class NoDraws final : public RandomSource {
 public:
@@ -522,7 +494,8 @@ bool Solver::Run(int64_t units) {
     Search& s = *search_;
     if (s.finished) return true;
     const auto began = std::chrono::steady_clock::now();
-    const int64_t stopAt = s.box.clicks + std::max<int64_t>(units, 1);
+    units = std::max<int64_t>(units, 1);
+    const int64_t stopAt = units > INT64_MAX - s.box.clicks ? INT64_MAX : s.box.clicks + units;
     if (s.nodes.empty()) s.StartRun();
     while (!s.finished && s.box.clicks < stopAt) {
         // The work limit is looked at only between steps, so a slice boundary never changes
