@@ -3,10 +3,14 @@
 #pragma once
 
 #include "assets/indexed_image.h"
+#include "assets/tile_sheet.h"
 
 namespace tumbix {
 
 inline constexpr int ThingSize = 29;
+// The Thing stands centred on its cell: this far right of and below the cell's top-left corner.
+inline constexpr int ThingInset = (TileSize - ThingSize) / 2;
+static_assert(ThingInset == 8);
 
 // The nine colours of the Thing, as palette indices.
 enum ThingColour : uint8_t {

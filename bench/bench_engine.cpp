@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/game.h"
+#include "board/quiet_screen.h"
 #include "board/generator.h"
 #include "board/planner.h"
 #include "board/sliding.h"
@@ -18,29 +19,9 @@ namespace {
 using namespace tumbix;
 
 // A screen that draws and plays nothing, so only the engine is measured.
-class NullScreen final : public Screen {
+class NullScreen final : public QuietScreen {
 public:
-    void ShowTile(int16_t, int16_t, int16_t) override {}
-    void HideThing() override {}
-    void ShowThing() override {}
-    void PlaceThing(int16_t) override {}
-    void ShowBoardCursor(int16_t, bool) override {}
-    void SetColourSafe(bool) override {}
-    void LevelStarted() override {}
-    void SetLabel(Label, const std::string&) override {}
-    void AddListLine(const std::string&) override {}
-    void ReplaceListLine(int16_t, const std::string&) override {}
-    void SelectListLine(int16_t) override {}
-    void PlaySound(int16_t) override {}
-    void SetSoundCheck(bool) override {}
-    void SetWalkTimer(int16_t, bool) override {}
-    void RunEndOfLevel() override { ++levelsDone; }
-    std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport&) override { return {}; }
-    std::optional<int16_t> ShowJumpDialog(int16_t) override { return {}; }
-    void CloseMainWindow() override {}
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    void TrappedError(const std::string&, const std::string&, bool) override {}
+    void LevelEnding(int16_t, int16_t) override { ++levelsDone; }
     int levelsDone = 0;
 };
 

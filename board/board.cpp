@@ -65,14 +65,6 @@ Cell CellFromIndex(int16_t index) {
     return cell;
 }
 
-SheetCell TileSheetCell(TileCode code) {
-    int n = static_cast<unsigned char>(code) - 64;
-    SheetCell cell;
-    cell.row = static_cast<int16_t>(FloorDiv(n - 1, 8) + 1);
-    cell.col = static_cast<int16_t>(n - (cell.row - 1) * 8);
-    return cell;
-}
-
 const char* TileLinks(TileCode code) {
     if (!IsTileCode(code)) return nullptr;
     return LinkTable[code - FirstCode];

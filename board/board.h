@@ -25,12 +25,6 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-struct SheetCell {
-    int16_t col = 0;  // 1..8
-    int16_t row = 0;  // 1..4
-    bool operator==(const SheetCell&) const = default;
-};
-
 bool OnBoard(int16_t col, int16_t row);
 bool IsTileCode(char c);
 
@@ -53,9 +47,6 @@ private:
 // (row - 1) * 8 + col - 1, and its inverse on 0..47.
 int16_t CellIndex(int16_t col, int16_t row);
 Cell CellFromIndex(int16_t index);
-
-// Where a code's picture sits in the tile sheet (4 rows of 8 cells, in code order).
-SheetCell TileSheetCell(TileCode code);
 
 // The track links of a code, "u", "d", "l", "r" in that order, or "x" for no track;
 // nullptr for a character that is not a tile code.

@@ -25,8 +25,20 @@ const std::string& LinkGrid::operator()(int16_t col, int16_t row) const {
     return links_[LinkIndex(col, row)];
 }
 
-void PlaySound(Game& g, int16_t n) {
-    if (g.soundOn) g.screen.PlaySound(n);
+void PlaySound(Game& g, Sound sound) {
+    if (g.soundOn) g.screen.PlaySound(sound);
+}
+
+void TrapError(Game& g, const std::string& tag, const std::string& text, bool fatal) {
+    if (g.flow.trapped) {
+        g.flow.trapped(g, tag, text, fatal);
+        return;
+    }
+    {
+        DialogOpen open(g);
+        g.screen.ShowMessage(tag + " " + text);
+    }
+    if (fatal) g.screen.EndProgramNow();
 }
 
 void SetWalkTimer(Game& g, int16_t intervalMs, bool enabled) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "board.h"
@@ -66,6 +67,19 @@ enum class BestScoreChange : uint8_t {
 // board and today's board; a random board makes way for a new one.
 enum class BoardOrigin : uint8_t { Random, Code, Daily };
 
+struct Game;
+
+// What follows once the board has done its part, run by the level flow above it. levels/ sets
+// these at every level start, so the board needs nothing from the levels and no front end has
+// to call back. A board set up without a level start (a test of one rule) has neither: a
+// reached goal then ends nothing more, and a trapped error becomes a plain message.
+struct LevelFlow {
+    // The Thing stands on the goal: the end-of-level sequence.
+    std::function<void(Game&)> levelDone;
+    // A state that should never occur: its report, and the end of the program when fatal.
+    std::function<void(Game&, const std::string& tag, const std::string& text, bool fatal)> trapped;
+};
+
 struct Game {
     Game(Screen& screen, RandomSource& rng) : screen(screen), rng(rng) {}
 
@@ -80,6 +94,9 @@ struct Game {
     std::string thingPath;
     WalkTimer walkTimer;
     BoardCursor cursor;
+    // Dialogs and message boxes open now (DialogOpen); the walk waits while there is one.
+    int16_t dialogsOpen = 0;
+    bool inWalkStep = false;  // a step runs now: a tick delivered inside it takes no step
 
     // Route request in progress.
     LinkGrid linkGrid;
@@ -111,15 +128,34 @@ struct Game {
     std::string appDir;   // ends in "/"
     std::string iniFile;  // the settings file
     std::string dataDir;  // where the pictures and wave files are read from, ends in "/"
+
+    LevelFlow flow;
     // Where the level flow saves a level start, a new best and a reset the moment they happen;
     // set by the load (LoadGameSettings). Null: nothing is saved before the unload.
     Z_INI* ini = nullptr;
 };
 
-// Ask the screen for sound n when sound is on.
-void PlaySound(Game& g, int16_t n);
+// Held while a dialog or message box is open, whether the game asked for it or the front end
+// opened one of its own (the About box): a modal window's event loop goes on delivering the
+// walk timer's ticks, and none of them may move the Thing under it.
+class DialogOpen {
+public:
+    explicit DialogOpen(Game& g) : g_(g) { ++g_.dialogsOpen; }
+    ~DialogOpen() { --g_.dialogsOpen; }
+    DialogOpen(const DialogOpen&) = delete;
+    DialogOpen& operator=(const DialogOpen&) = delete;
+
+private:
+    Game& g_;
+};
+
+// Ask the screen for a sound when sound is on.
+void PlaySound(Game& g, Sound sound);
 
 // Set the walk timer and tell the screen.
 void SetWalkTimer(Game& g, int16_t intervalMs, bool enabled);
+
+// A state that should never occur, handed to the level flow (see LevelFlow).
+void TrapError(Game& g, const std::string& tag, const std::string& text, bool fatal);
 
 }  // namespace tumbix

@@ -46,7 +46,7 @@ void SendThingTo(Game& g, int16_t index) {
     g.targetCol = target.col;
     g.targetRow = target.row;
     if (g.board(g.targetCol, g.targetRow) == GapCode) {
-        PlaySound(g, 0);
+        PlaySound(g, Sound::Refused);
         return;
     }
     BuildLinkGrid(g);
@@ -54,7 +54,7 @@ void SendThingTo(Game& g, int16_t index) {
     if (PlanThingPath(g)) {
         StartThingWalk(g);
     } else {
-        PlaySound(g, 0);
+        PlaySound(g, Sound::Refused);
     }
 }
 
@@ -64,7 +64,7 @@ void BuildLinkGrid(Game& g) {
             TileCode code = g.board(col, row);
             const char* links = TileLinks(code);
             if (links == nullptr) {
-                g.screen.TrappedError("STP", std::string(1, code), true);
+                TrapError(g, "STP", std::string(1, code), true);
                 links = "x";  // only reached when the report returns, as a test screen's does
             }
             g.linkGrid(col, row) = std::string(links);
@@ -95,7 +95,7 @@ bool PruneCellLinks(Game& g, int16_t col, int16_t row) {
                 text += letter;
                 text += "] ";
                 text += links;
-                g.screen.TrappedError(tag, text, true);
+                TrapError(g, tag, text, true);
                 remove = true;  // a returning report leaves a grid the search can use
                 break;
             }

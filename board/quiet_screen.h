@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: MIT
-// A screen that shows and plays nothing and only notes that a level ended, for games played
-// where nobody watches: the solver's own, and the benchmarks'.
+// A screen that shows and plays nothing and answers every dialog as closed by its frame: for a
+// game with no front end at all (the solver's trials, the benchmarks). Override what you watch.
 #pragma once
 
-#include <optional>
-#include <stdexcept>
-#include <string>
-
-#include "board/screen.h"
+#include "screen.h"
 
 namespace tumbix {
 
-class QuietScreen final : public Screen {
+class QuietScreen : public Screen {
 public:
-    bool ended = false;
-    void ShowTile(int16_t, int16_t, int16_t) override {}
+    void ShowTile(int16_t, TileCode) override {}
     void HideThing() override {}
     void ShowThing() override {}
     void PlaceThing(int16_t) override {}
@@ -25,19 +20,15 @@ public:
     void AddListLine(const std::string&) override {}
     void ReplaceListLine(int16_t, const std::string&) override {}
     void SelectListLine(int16_t) override {}
-    void PlaySound(int16_t) override {}
+    void PlaySound(Sound) override {}
     void SetSoundCheck(bool) override {}
     void SetWalkTimer(int16_t, bool) override {}
-    void RunEndOfLevel() override { ended = true; }
     std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport&) override { return {}; }
     std::optional<int16_t> ShowJumpDialog(int16_t) override { return {}; }
-    void CloseMainWindow() override {}
     void ShowMessage(const std::string&) override {}
     bool AskYesNo(const std::string&) override { return false; }
-    void TrappedError(const std::string& tag, const std::string& text, bool) override {
-        // Only a broken rule reports one here: no player can see it, so it is thrown.
-        throw std::logic_error("trapped error " + tag + " " + text);
-    }
+    void CloseMainWindow() override {}
+    void EndProgramNow() override {}
 };
 
 }  // namespace tumbix

@@ -1,15 +1,28 @@
 // SPDX-License-Identifier: MIT
 // The one interface through which the game reaches the screen, the speakers, the dialogs, the
-// message boxes and the walk timer. ui/ implements it with Qt; tests and tools with recorders.
+// message boxes and the walk timer. ui/ implements it with Qt, web/ for the page, tools/ for the
+// engine tool and the terminal game, tests with recorders.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "board.h"
+
 namespace tumbix {
 
 enum class Label { Difficulty, Score, Rating };  // lblDifficulty, lblScore, lblRating
+
+// The five sound effects, numbered as their channels sndFX(0) to sndFX(4).
+enum class Sound : int16_t {
+    Refused = 0,     // a move the rules do not allow
+    TileMoved = 1,   // one tile of a slide
+    ThingMoved = 2,  // one step of a walk
+    LevelDone = 3,   // the Thing has reached the goal
+    BonusTaken = 4,  // a step onto a bonus tile
+};
+inline constexpr int16_t SoundCount = 5;
 
 // What the end-of-level dialog shows; its load fills this and records a new best score.
 struct EndOfLevelReport {
@@ -26,14 +39,23 @@ class Screen {
 public:
     virtual ~Screen() = default;
 
+    // Every request below is made by the game, on its own thread, and only shows, plays or asks:
+    // the rules have been applied before it comes. A front end never calls back into the game
+    // from inside one, except where a request says so, and may leave out what it cannot show
+    // (a terminal has no pictures): the game's state does not depend on what a request did.
+    // Cell indices are 0..47 (CellIndex), list rows 0..24 (level - 1).
+
     // The board and the Thing.
-    // Give imgTile(cellIndex) the 45 x 45 region of the tile sheet whose top-left is (clipX, clipY).
-    virtual void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) = 0;
+    // Cell cellIndex now holds code: show its picture. A pixel front end cuts it from the tile
+    // sheet at SheetCellOrigin(code) (assets/tile_sheet.h), from the colour-safe sheet while
+    // SetColourSafe(true) holds.
+    virtual void ShowTile(int16_t cellIndex, TileCode code) = 0;
+    // The Thing is hidden while it moves to a cell, then shown there.
     virtual void HideThing() = 0;
     virtual void ShowThing() = 0;
-    // Put imgThing 8 pixels right of and below the top-left corner of imgTile(cellIndex).
+    // The Thing stands on cellIndex: ThingInset pixels right of and below the cell's top-left.
     virtual void PlaceThing(int16_t cellIndex) = 0;
-    // The keyboard cursor is on imgTile(cellIndex); drawn only while shown.
+    // The keyboard cursor is on cellIndex; drawn only while shown.
     virtual void ShowBoardCursor(int16_t cellIndex, bool shown) = 0;
     // The tiles are drawn from the colour-safe sheet (same layout) instead of the standard one,
     // and "&Colour-Safe Tiles" carries its check mark; the board is redrawn next.
@@ -41,6 +63,9 @@ public:
     // A level has started on a fresh board (the last step of StartLevel): the board takes the
     // keyboard focus, so keys play at once whatever started the level.
     virtual void LevelStarted() = 0;
+    // The Thing has reached the goal of level with that score; the end-of-level sequence (its
+    // sound, the report, the dialog) follows at once. Only to show or print: nothing to answer.
+    virtual void LevelEnding(int16_t /*level*/, int16_t /*score*/) {}
 
     // The words of a hint ("Left click column 4, row 2"), for the status text, the cursor's
     // tooltip and an announcement; the cursor already stands on the cell. A screen that has no
@@ -53,28 +78,29 @@ public:
     virtual void ReplaceListLine(int16_t row, const std::string& text) = 0;
     virtual void SelectListLine(int16_t row) = 0;
 
-    // Sound effect n (0 refused, 1 tile, 2 Thing, 3 end of level, 4 bonus); never waits.
-    // The engine has already looked at soundOn.
-    virtual void PlaySound(int16_t n) = 0;
+    // Play a sound effect; never waits. The engine has already looked at soundOn.
+    virtual void PlaySound(Sound sound) = 0;
     virtual void SetSoundCheck(bool on) = 0;
 
-    // The walk timer (the main window's tmrMoveThing).
+    // The walk timer (the main window's tmrMoveThing): while enabled, call WalkStep(game) every
+    // intervalMs. WalkStep itself drops a tick that comes too late or under a dialog, so a front
+    // end needs no guard of its own.
     virtual void SetWalkTimer(int16_t intervalMs, bool enabled) = 0;
 
-    // Run the end-of-level sequence (the level flow owns it; CheckLevelDone asks for it here).
-    virtual void RunEndOfLevel() = 0;
-    // Show frmEOGame modally; the word of the button pressed, or nothing when closed by its frame.
+    // The dialogs: modal, each returns once the player has answered (a page suspends the call
+    // until then). Meanwhile the main window takes no input; walk ticks may still come, and
+    // WalkStep drops them, since the game counts the dialog as open (DialogOpen).
+    // frmEOGame: the word of the button pressed ("AGAIN", "NEXT", "JUMP", "QUIT"), or nothing
+    // when closed by its frame.
     virtual std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport& report) = 0;
-    // Show frmJump modally; 1..25, 0 for Cancel or Esc, nothing when closed by its frame.
+    // frmJump: 1..25, 0 for Cancel or Esc, nothing when closed by its frame.
     virtual std::optional<int16_t> ShowJumpDialog(int16_t curLevel) = 0;
-    // Unload the main window (which stores the settings), then end the program at once.
-    virtual void CloseMainWindow() = 0;
-
-    // Board codes. Put a text on the clipboard; the clipboard's text (empty when it holds none).
+    // Board codes: put a text on the clipboard; the clipboard's text (empty when it holds none).
+    // The "Play Board Code" dialog with `proposed` in its field: the text in the field for OK,
+    // nothing for Cancel, Escape or a close by the frame. A front end without a clipboard or
+    // that dialog may leave these out: copying then does nothing and the dialog is cancelled.
     virtual void CopyText(const std::string& text) { (void)text; }
     virtual std::string ClipboardText() { return ""; }
-    // Show the "Play Board Code" dialog with `proposed` in its field; the text in the field for
-    // OK, nothing for Cancel, Escape or a close by the frame.
     virtual std::optional<std::string> AskBoardCode(const std::string& proposed) {
         (void)proposed;
         return std::nullopt;
@@ -83,8 +109,13 @@ public:
     // Message boxes titled "Tumbix": OK only, and Yes/No with the warning icon, No the default.
     virtual void ShowMessage(const std::string& text) = 0;
     virtual bool AskYesNo(const std::string& text) = 0;
-    // A state that should never occur; when fatal the program ends without saving.
-    virtual void TrappedError(const std::string& tag, const std::string& text, bool fatal) = 0;
+
+    // The end of the program. CloseMainWindow: the player quit; the main window unloads (which
+    // stores the settings) and the program ends. It may return, as a page or a test screen
+    // does: the game then asks for nothing more but to stop the walk timer. EndProgramNow: a
+    // fatal error; end at once, nothing is stored (the settings module's Notifier asks the same).
+    virtual void CloseMainWindow() = 0;
+    virtual void EndProgramNow() = 0;
 };
 
 }  // namespace tumbix

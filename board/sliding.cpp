@@ -26,7 +26,7 @@ bool SlideStep(Game& g, Cell first, Cell second, bool& carried) {
         }
     }
     if (CheckLevelDone(g)) return true;
-    PlaySound(g, 1);
+    PlaySound(g, Sound::TileMoved);
     return false;
 }
 
@@ -46,7 +46,7 @@ void ClickThing(Game& g, int16_t button) {
     if (button == LeftButton) {
         SlideTiles(g, CellIndex(g.thingCol, g.thingRow));
     } else if (button == RightButton) {
-        PlaySound(g, 0);  // the Thing cannot be sent to the cell it stands on
+        PlaySound(g, Sound::Refused);  // the Thing cannot be sent to the cell it stands on
     }
 }
 
@@ -73,7 +73,7 @@ void SlideTiles(Game& g, int16_t cellIndex) {
         for (int16_t i = 1; i <= 5; ++i) TestForGap(g, clicked.col, clicked.row - i, gapCol, gapRow);
     }
     if (gapCol == 0) {
-        PlaySound(g, 0);
+        PlaySound(g, Sound::Refused);
         return;
     }
 

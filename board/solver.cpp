@@ -145,6 +145,17 @@ uint64_t KeyOf(const State& s, int16_t patchLowest) {
     return Mix(h, static_cast<uint64_t>(patchLowest));
 }
 
+// A screen that shows nothing; it only notes that the level ended. The sandbox's game has no
+// level flow, so a trapped error reaches it as a message: a broken rule, never a position.
+class SandboxScreen final : public QuietScreen {
+public:
+    bool ended = false;
+    void LevelEnding(int16_t, int16_t) override { ended = true; }
+    void ShowMessage(const std::string& text) override {
+        throw std::logic_error("solver: trapped error " + text);
+    }
+};
+
 class NoDraws final : public RandomSource {
 public:
     void ReseedFromClock() override {}
@@ -206,7 +217,7 @@ public:
     int64_t clicks = 0;
 
 private:
-    QuietScreen screen_;
+    SandboxScreen screen_;
     NoDraws rng_;
     Game game_;
 };

@@ -39,13 +39,23 @@ void AddToScore(Game& g, int16_t delta) {
 
 bool CheckLevelDone(Game& g) {
     if (g.thingCol != BoardCols || g.thingRow != BoardRows) return false;
-    g.screen.RunEndOfLevel();
+    g.screen.LevelEnding(g.curLevel, g.score);
+    if (g.flow.levelDone) g.flow.levelDone(g);
     return true;
 }
 
 void StartThingWalk(Game& g) { SetWalkTimer(g, 10, true); }
 
 void WalkStep(Game& g) {
+    // A tick may come after the timer was stopped (one already queued), under a dialog (whose
+    // event loop goes on delivering ticks), or inside a step that opened one: none moves the Thing.
+    if (!g.walkTimer.enabled || g.dialogsOpen > 0 || g.inWalkStep) return;
+    g.inWalkStep = true;
+    struct StepEnds {
+        Game& g;
+        ~StepEnds() { g.inWalkStep = false; }
+    } stepEnds{g};
+
     SetWalkTimer(g, 100, g.walkTimer.enabled);
     char move = g.thingPath.empty() ? '\0' : g.thingPath[0];
     g.thingPath = DeleteChars(g.thingPath, 1, 1);
@@ -66,10 +76,10 @@ void WalkStep(Game& g) {
         // The end-of-level sound has been played; the rest of the route is dropped.
         SetWalkTimer(g, g.walkTimer.interval, false);
     } else if (g.bonusHit) {
-        PlaySound(g, 4);
+        PlaySound(g, Sound::BonusTaken);
         g.bonusHit = false;
     } else {
-        PlaySound(g, 2);
+        PlaySound(g, Sound::ThingMoved);
     }
 }
 

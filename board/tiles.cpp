@@ -7,9 +7,7 @@ namespace tumbix {
 namespace {
 
 void ShowCell(Game& g, TileCode code, int16_t col, int16_t row) {
-    SheetCell sheet = TileSheetCell(code);
-    g.screen.ShowTile(CellIndex(col, row), static_cast<int16_t>((sheet.col - 1) * 45),
-                      static_cast<int16_t>((sheet.row - 1) * 45));
+    g.screen.ShowTile(CellIndex(col, row), code);
 }
 
 }  // namespace

@@ -168,7 +168,11 @@ void ResetAllScores(Game& g) {
     const std::string question = Tr("Levels",
                                     "Are you sure you want to reset all of the\r"
                                     "scores, for all 25 levels, back to zero?");
-    if (!g.screen.AskYesNo(question)) return;
+    const bool yes = [&] {
+        DialogOpen open(g);
+        return g.screen.AskYesNo(question);
+    }();
+    if (!yes) return;
     for (int16_t level = 1; level <= LevelCount; ++level) {
         g.bestScore[level - 1] = 0;
         g.screen.ReplaceListLine(static_cast<int16_t>(level - 1), LevelListLine(level, 0));

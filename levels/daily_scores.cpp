@@ -30,7 +30,7 @@ int16_t StoredDailyBest(Z_INI& ini, const std::string& file, CalendarDate date) 
     return stored < 0 ? int16_t{0} : stored;
 }
 
-void SaveDailyBest(Z_INI& ini, const std::string& file, CalendarDate date, int16_t score) {
+bool SaveDailyBest(Z_INI& ini, const std::string& file, CalendarDate date, int16_t score) {
     const int32_t today = DayNumber(date);
     // The names as they stand, NUL after each; a name that is not a date is not ours to remove.
     const std::string names = ini.GetIniStr(DailySection, "(NULL)", "", file, false);
@@ -43,9 +43,12 @@ void SaveDailyBest(Z_INI& ini, const std::string& file, CalendarDate date, int16
         if (day && DayNumber(*day) <= today - DailyDaysKept) old.push_back(name);
         at = end + 1;
     }
-    Z_INI::SaveSequence save(ini);
-    ini.RaiseIniInt(DailySection, DateText(date), score, file);
-    for (const std::string& name : old) ini.DeleteIniEntry(DailySection, name, file);
+    {
+        Z_INI::SaveSequence save(ini);
+        ini.RaiseIniInt(DailySection, DateText(date), score, file);
+        for (const std::string& name : old) ini.DeleteIniEntry(DailySection, name, file);
+    }
+    return ini.LastSaveWritten();
 }
 
 }  // namespace tumbix

@@ -18,8 +18,9 @@ int16_t StoredDailyBest(Z_INI& ini, const std::string& file, CalendarDate date);
 
 // A new best of a date's board, in one write of the file: the entry is raised (a higher score
 // another copy of the game stored meanwhile stays), and the entries of dates more than 30 days
-// before it go. Every other line of the file is left as it was.
-void SaveDailyBest(Z_INI& ini, const std::string& file, CalendarDate date, int16_t score);
+// before it go. Every other line of the file is left as it was. False when the file could not
+// be written.
+bool SaveDailyBest(Z_INI& ini, const std::string& file, CalendarDate date, int16_t score);
 
 // Days since 1970-01-01 (negative before), for counting how old an entry is.
 int32_t DayNumber(CalendarDate date);

@@ -10,6 +10,7 @@
 #include "board/keyboard.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "settings/z_always.h"
 #include "levels/saving.h"
 #include "text/words.h"
 
@@ -26,10 +27,33 @@ void EndWalk(Game& g) {
     g.thingPath.clear();
 }
 
+// The settings module's report shown through the game's own screen.
+class ScreenNotifier final : public Notifier {
+public:
+    explicit ScreenNotifier(Screen& screen) : screen_(screen) {}
+    void ShowMessage(const std::string& text) override { screen_.ShowMessage(text); }
+    void EndProgramNow() override { screen_.EndProgramNow(); }
+
+private:
+    Screen& screen_;
+};
+
+void ReportTrapped(Game& g, const std::string& tag, const std::string& text, bool fatal) {
+    ScreenNotifier notifier(g.screen);
+    DialogOpen open(g);
+    ReportTrappedError(notifier, tag, text, fatal);
+}
+
+void TakeOverBoard(Game& g) {
+    g.flow.levelDone = EndOfLevelSequence;
+    g.flow.trapped = ReportTrapped;
+}
+
 // A level start on a board drawn afresh, or on one given (a board code's, today's).
 void StartLevelOn(Game& g, int16_t level, const Board* given, BoardOrigin origin) {
     // Every caller keeps to 1..25; a level that does not exist has no mix of tiles to draw.
     if (!IsLevel(level)) return;
+    TakeOverBoard(g);
 
     EndWalk(g);
     // A bonus taken on the goal step played no chime; it must not chime on the next board.
@@ -76,9 +100,12 @@ void ReplayOrRestartLevel(Game& g) {
 }
 
 void EndOfLevelSequence(Game& g) {
-    PlaySound(g, 3);
+    PlaySound(g, Sound::LevelDone);
     const EndOfLevelReport report = RecordLevelEnd(g);
-    const std::optional<std::string> answer = g.screen.ShowEndOfLevelDialog(report);
+    const std::optional<std::string> answer = [&] {
+        DialogOpen open(g);
+        return g.screen.ShowEndOfLevelDialog(report);
+    }();
     // Closed by its frame: the player chose nothing, so the finished board stays in play rather
     // than repeating whatever was chosen at the end of an earlier level.
     if (!answer) return;
@@ -97,7 +124,10 @@ void EndOfLevelSequence(Game& g) {
 }
 
 void JumpToLevel(Game& g) {
-    const std::optional<int16_t> answer = g.screen.ShowJumpDialog(g.curLevel);
+    const std::optional<int16_t> answer = [&] {
+        DialogOpen open(g);
+        return g.screen.ShowJumpDialog(g.curLevel);
+    }();
     // A close by the frame is taken as Cancel, not as a repeat of the previous jump.
     g.jumpLevel = answer.value_or(0);
     if (IsLevel(g.jumpLevel)) StartLevel(g, g.jumpLevel);

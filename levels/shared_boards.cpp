@@ -2,10 +2,13 @@
 // Board codes and today's board as the menus and the start options use them.
 #include "levels/shared_boards.h"
 
+#include <algorithm>
+
 #include "board/board_code.h"
 #include "levels/best_scores.h"
 #include "levels/daily_scores.h"
 #include "levels/level_control.h"
+#include "levels/par.h"
 
 namespace tumbix {
 
@@ -27,16 +30,24 @@ std::optional<std::string> PlayBoardCode(Game& g, std::string_view code) {
 
 void AskForBoardCode(Game& g) {
     const std::string clipboard = g.screen.ClipboardText();
-    const std::optional<std::string> answer =
-        g.screen.AskBoardCode(LooksLikeBoardCode(clipboard) ? clipboard : "");
+    const std::optional<std::string> answer = [&] {
+        DialogOpen open(g);
+        return g.screen.AskBoardCode(LooksLikeBoardCode(clipboard) ? clipboard : "");
+    }();
     if (!answer) return;
     if (const std::optional<std::string> refused = PlayBoardCode(g, *answer)) {
+        DialogOpen open(g);
         g.screen.ShowMessage(*refused);
     }
 }
 
 void PlayDailyBoard(Game& g, Z_INI& ini, CalendarDate date) {
     const DailyBoard daily = DrawDailyBoard(date);
+    // A best of another date whose save failed gets one more try before its date is forgotten.
+    if (g.dailyBestToSave && !(g.dailyDate == date)) {
+        SaveDailyBest(ini, g.iniFile, g.dailyDate, g.dailyBest);
+        g.dailyBestToSave = false;
+    }
     g.dailyDate = date;
     g.dailyBest = StoredDailyBest(ini, g.iniFile, date);
     StartLevelOnBoard(g, daily.level, daily.board, BoardOrigin::Daily);
@@ -51,16 +62,25 @@ EndOfLevelReport RecordDailyLevelEnd(Game& g) {
     report.scoreThisLevel = NumText(g.score);
     report.ratingForLevel = RatingName(g.score);
     report.nextLevelEnabled = g.curLevel != LevelCount;
-    if (g.score > g.dailyBest) {
-        report.comment = "You beat your previous score for today's board (" + NumText(g.dailyBest) + ")!";
+    // Another copy of the game may have stored a higher best for the date since this one read it.
+    const int16_t best =
+        g.ini ? std::max(g.dailyBest, StoredDailyBest(*g.ini, g.iniFile, g.dailyDate)) : g.dailyBest;
+    if (g.score > best) {
+        report.comment = "You beat your previous score for today's board (" + NumText(best) + ")!";
         g.dailyBest = g.score;
         g.dailyBestToSave = true;
+        // Saved at once, as a level's new best is; a failed save is tried again at the unload.
+        if (g.ini && SaveDailyBest(*g.ini, g.iniFile, g.dailyDate, g.dailyBest)) {
+            g.dailyBestToSave = false;
+        }
     } else {
+        g.dailyBest = best;
         report.comment =
-            "You did not beat your previous score for today's board (" + NumText(g.dailyBest) + ")";
+            "You did not beat your previous score for today's board (" + NumText(best) + ")";
     }
     report.ratingForAll = OverallRating(g);
     g.screen.SetLabel(Label::Rating, report.ratingForAll);
+    report.par = ParLine(g.par);
     return report;
 }
 

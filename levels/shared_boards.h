@@ -31,7 +31,8 @@ void PlayDailyBoard(Game& g, Z_INI& ini, CalendarDate date);
 void PlayTodaysBoard(Game& g, Z_INI& ini);
 
 // The end-of-level report of today's board: its date in the caption, its comment against the
-// date's best, which it raises; the 25 levels' bests and the overall rating stay as they are.
+// date's best (as the file holds it now), which a higher score raises and saves at once; the 25
+// levels' bests and the overall rating stay as they are.
 EndOfLevelReport RecordDailyLevelEnd(Game& g);
 
 }  // namespace tumbix

@@ -95,12 +95,20 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix: die Standardausgabe kann nicht geschrieben werden
+</translation>
+    </message>
+    <message>
         <source>Usage: tumbix [OPTION]...
 A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
 bottom-right cell, over 25 levels.
 
-  -h, --help     show this help and exit
-      --version  show the version and exit
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
 
 The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
 The settings file is tumbix.ini beside the program when the game runs from its build
@@ -110,19 +118,15 @@ or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by defa
 Ein Schiebepuzzle: Schiebe die Kacheln und bring das Ding vom Feld oben links zum Feld
 unten rechts, in 25 Leveln.
 
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
+      --board CODE  mit dem Spielfeld beginnen, für das ein Spielfeld-Code steht
+      --today       mit dem Spielfeld des Tages beginnen, an einem Tag für alle gleich
+  -h, --help        diese Hilfe zeigen und beenden
+      --version     die Version zeigen und beenden
 
 Die eigenen Optionen des Qt-Toolkits, etwa -platform NAME, werden an Qt weitergereicht.
 Die Einstellungsdatei ist tumbix.ini neben dem Programm, wenn das Spiel aus seinem
 Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.ini
 (standardmäßig unter ~/.config).
-</translation>
-    </message>
-    <message>
-        <source>tumbix: cannot write standard output
-</source>
-        <translation>tumbix: die Standardausgabe kann nicht geschrieben werden
 </translation>
     </message>
 </context>

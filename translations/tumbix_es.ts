@@ -95,12 +95,20 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix: no se puede escribir en la salida estándar
+</translation>
+    </message>
+    <message>
         <source>Usage: tumbix [OPTION]...
 A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
 bottom-right cell, over 25 levels.
 
-  -h, --help     show this help and exit
-      --version  show the version and exit
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
 
 The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
 The settings file is tumbix.ini beside the program when the game runs from its build
@@ -110,19 +118,15 @@ or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by defa
 Un rompecabezas de fichas deslizantes: desliza las fichas y lleva la Cosa de la casilla
 de arriba a la izquierda a la de abajo a la derecha, a lo largo de 25 niveles.
 
-  -h, --help     muestra esta ayuda y sale
-      --version  muestra la versión y sale
+      --board CODE  empezar en el tablero que indica un código de tablero
+      --today       empezar en el tablero del día, el mismo para todos en una fecha
+  -h, --help        muestra esta ayuda y sale
+      --version     muestra la versión y sale
 
 Las opciones propias del toolkit Qt, como -platform NOMBRE, se le pasan a Qt.
 El archivo de ajustes es tumbix.ini junto al programa cuando el juego se ejecuta desde su
 carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/tumbix.ini
 (~/.config por omisión).
-</translation>
-    </message>
-    <message>
-        <source>tumbix: cannot write standard output
-</source>
-        <translation>tumbix: no se puede escribir en la salida estándar
 </translation>
     </message>
 </context>

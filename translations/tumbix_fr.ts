@@ -95,12 +95,20 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix&#xa0;: impossible d&apos;écrire sur la sortie standard
+</translation>
+    </message>
+    <message>
         <source>Usage: tumbix [OPTION]...
 A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
 bottom-right cell, over 25 levels.
 
-  -h, --help     show this help and exit
-      --version  show the version and exit
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
 
 The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
 The settings file is tumbix.ini beside the program when the game runs from its build
@@ -110,19 +118,15 @@ or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by defa
 Un jeu de taquin&#xa0;: faites glisser les tuiles et menez la Chose de la case en haut à
 gauche à la case en bas à droite, sur 25 niveaux.
 
-  -h, --help     afficher cette aide et quitter
-      --version  afficher la version et quitter
+      --board CODE  commencer sur le plateau que désigne un code de plateau
+      --today       commencer sur le plateau du jour, le même pour tous à une date donnée
+  -h, --help        afficher cette aide et quitter
+      --version     afficher la version et quitter
 
 Les options propres à la boîte à outils Qt, comme -platform NOM, lui sont transmises.
 Le fichier de réglages est tumbix.ini à côté du programme quand le jeu tourne depuis son
 dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tumbix.ini
 (~/.config par défaut).
-</translation>
-    </message>
-    <message>
-        <source>tumbix: cannot write standard output
-</source>
-        <translation>tumbix&#xa0;: impossible d&apos;écrire sur la sortie standard
 </translation>
     </message>
 </context>

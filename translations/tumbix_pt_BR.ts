@@ -95,12 +95,20 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tumbix: cannot write standard output
+</source>
+        <translation>tumbix: não é possível escrever na saída padrão
+</translation>
+    </message>
+    <message>
         <source>Usage: tumbix [OPTION]...
 A sliding-tile puzzle: slide the tiles and walk the Thing from the top-left cell to the
 bottom-right cell, over 25 levels.
 
-  -h, --help     show this help and exit
-      --version  show the version and exit
+      --board CODE  start on the board a board code stands for
+      --today       start on today&apos;s board, the same for every player on a date
+  -h, --help        show this help and exit
+      --version     show the version and exit
 
 The Qt toolkit&apos;s own options, such as -platform NAME, are passed on to it.
 The settings file is tumbix.ini beside the program when the game runs from its build
@@ -110,19 +118,15 @@ or a portable folder, else $XDG_CONFIG_HOME/tumbix/tumbix.ini (~/.config by defa
 Um quebra-cabeça de peças deslizantes: deslize as peças e leve a Coisa da casa do canto
 superior esquerdo até a casa do canto inferior direito, ao longo de 25 fases.
 
-  -h, --help     mostra esta ajuda e sai
-      --version  mostra a versão e sai
+      --board CODE  começar no tabuleiro indicado por um código de tabuleiro
+      --today       começar no tabuleiro do dia, o mesmo para todos numa data
+  -h, --help        mostra esta ajuda e sai
+      --version     mostra a versão e sai
 
 As opções do próprio toolkit Qt, como -platform NOME, são repassadas a ele.
 O arquivo de configurações é tumbix.ini ao lado do programa quando o jogo roda da sua
 pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix/tumbix.ini
 (~/.config por padrão).
-</translation>
-    </message>
-    <message>
-        <source>tumbix: cannot write standard output
-</source>
-        <translation>tumbix: não é possível escrever na saída padrão
 </translation>
     </message>
 </context>

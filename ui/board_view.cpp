@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "assets/thing.h"
+#include "assets/tile_sheet.h"
 #include "board/describe.h"
 #include "board/keyboard.h"
 #include "board/sliding.h"
@@ -18,7 +20,7 @@
 namespace tumbix::ui {
 namespace {
 
-constexpr int CellSize = 45;
+constexpr int CellSize = TileSize;
 
 }  // namespace
 
@@ -97,15 +99,16 @@ const QPixmap& BoardView::PreparedCursorFrame(qreal devicePixelRatio) {
     return cursorFrame_.For(devicePixelRatio);
 }
 
-void BoardView::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
-    cells[cellIndex]->ShowClip(clipX, clipY);
+void BoardView::ShowTile(int16_t cellIndex, TileCode code) {
+    const PixelPoint clip = SheetCellOrigin(code);
+    cells[cellIndex]->ShowClip(static_cast<int16_t>(clip.x), static_cast<int16_t>(clip.y));
     AnnounceCell(cellIndex, QAccessible::NameChanged);
 }
 
 void BoardView::PlaceThing(int16_t cellIndex) {
     const int16_t before = thingCell_;
     thingCell_ = cellIndex;
-    thing->move(cells[cellIndex]->pos() + QPoint(8, 8));
+    thing->move(cells[cellIndex]->pos() + QPoint(ThingInset, ThingInset));
     const Cell cell = CellFromIndex(cellIndex);
     thing->setAccessibleDescription(QString::fromStdString(CellPlaceText(cell.col, cell.row)));
     // Both cells' words change: "the Thing is here" moves with it.

@@ -63,7 +63,7 @@ public:
     const QPixmap& PreparedCursorFrame(qreal devicePixelRatio);
 
     // imgTile(cellIndex) shows the sheet region from (clipX, clipY); its words change with it.
-    void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY);
+    void ShowTile(int16_t cellIndex, TileCode code);
     void PlaceThing(int16_t cellIndex);
     void ShowCursor(int16_t cellIndex, bool shown);
     int16_t cursorCell() const { return cursorCell_; }

@@ -15,12 +15,17 @@
 #include <QTimer>
 
 #include "assets/prepared_pictures.h"
+#include "assets/thing.h"
+#include "assets/tile_sheet.h"
+#include "assets/windows.h"
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "levels/commands.h"
 #include "levels/hint.h"
 #include "levels/level_control.h"
 #include "levels/session.h"
+#include "levels/shared_boards.h"
 #include "settings/data_file.h"
 #include "ui/banded_paint.h"
 #include "ui/frm_about.h"
@@ -118,15 +123,15 @@ void frmMain::BuildWindow() {
     // The board routes the cells' and the Thing's mouse-ups and the keys to the game; positions
     // inside it are those of the window less the board's own (5, 90).
     board = new BoardView(client, game_);
-    ctlBoard = &Add(board, 5, 90, 360, 270);
+    ctlBoard = &Add(board, 5, 90, BoardCols * TileSize, BoardRows * TileSize);
     for (int i = 0; i < CellCount; ++i) {
         imgTile[i] = board->cells[i];
         const Cell cell = CellFromIndex(static_cast<int16_t>(i));
-        ctlTile[i] = &Add(imgTile[i], 45 * (cell.col - 1), 45 * (cell.row - 1), 0, 0);
+        ctlTile[i] = &Add(imgTile[i], TileSize * (cell.col - 1), TileSize * (cell.row - 1), 0, 0);
     }
     imgThing = board->thing;
     imgThing->SetPicture(PreparedImage(PreparedThing(), true));
-    ctlThing = &Add(imgThing, 8, 8, 0, 0);
+    ctlThing = &Add(imgThing, ThingInset, ThingInset, 0, 0);
     board->SetSheets(PreparedImage(PreparedTileSheet(), true),
                      PreparedImage(PreparedColourSafeTileSheet(), true));
     board->SetCursorFrame(PreparedImage(PreparedCursorFrame(), false));
@@ -162,7 +167,7 @@ void frmMain::BuildWindow() {
     tmrMoveThing = new QTimer(this);
     // A coarse timer may move each step by up to 5 ms; the walk's steps are 100 ms apart.
     tmrMoveThing->setTimerType(Qt::PreciseTimer);
-    connect(tmrMoveThing, &QTimer::timeout, this, [this] { WalkStep(); });
+    connect(tmrMoveThing, &QTimer::timeout, this, [this] { WalkStep(game_); });
 
     for (int i = 0; i < 6; ++i)
         sndFX[i] = std::make_unique<WaveChannel>(
@@ -178,41 +183,47 @@ void frmMain::BuildWindow() {
 }
 
 void frmMain::BuildMenus() {
-    mnuFile = menuBar()->addMenu("&File");
-    mnuExit = mnuFile->addAction("E&xit");
-    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(mnuExit, &QAction::triggered, this, [this] { ExitGame(); });
-
-    mnuGame = menuBar()->addMenu("&Game");
-    mnuRestartLevel = mnuGame->addAction("&Restart This Level");
-    mnuRestartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(mnuRestartLevel, &QAction::triggered, this, [this] { RestartLevel(game_); });
-    mnuJump = mnuGame->addAction("&Jump to Level");
-    mnuJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    connect(mnuJump, &QAction::triggered, this, [this] { JumpToLevel(game_); });
-    mnuSndFX = mnuGame->addAction("&Sound Effects");
-    mnuSndFX->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuSndFX->setCheckable(true);
-    connect(mnuSndFX, &QAction::triggered, this, [this] { ToggleSoundEffects(game_, ini_); });
-    mnuColourSafe = mnuGame->addAction("&Colour-Safe Tiles");
-    mnuColourSafe->setCheckable(true);
-    connect(mnuColourSafe, &QAction::triggered, this,
-            [this] { ToggleColourSafe(game_, ini_); });
-    HideUncheckedMarks(mnuGame);
-    mnuResetScores = mnuGame->addAction("Reset All Scores");
-    connect(mnuResetScores, &QAction::triggered, this, [this] { ResetAllScores(game_); });
-    // Last, so the designed items keep their places.
-    mnuHint = mnuGame->addAction("&Hint");
-    mnuHint->setShortcut(QKeySequence(Qt::Key_H));
-    connect(mnuHint, &QAction::triggered, this, [this] { GiveHint(game_); });
-
-    mnuHelp = menuBar()->addMenu("&Help");
-    mnuTutorial = mnuHelp->addAction("&Tutorial");
-    mnuTutorial->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(mnuTutorial, &QAction::triggered, this, [this] { mnuTutorial_Click(); });
-    mnuLine1 = mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction("&About");
-    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+    // As assets/windows.cpp describes them; each item is found again by its designed name.
+    for (const MenuSpec& spec : MenuBarSpec()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.caption));
+        menu->setObjectName(QString::fromLatin1(spec.name));
+        bool checks = false;
+        for (const MenuItemSpec& item : spec.items) {
+            if (!(item.shownIn & Desktop)) continue;
+            QAction* action = *item.caption ? menu->addAction(QString::fromLatin1(item.caption))
+                                            : menu->addSeparator();
+            action->setObjectName(QString::fromLatin1(item.name));
+            if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            action->setCheckable(item.checkable);
+            checks = checks || item.checkable;
+            if (!*item.caption) continue;
+            const Command command = item.command;
+            connect(action, &QAction::triggered, this, [this, command] {
+                if (RunMenuCommand(game_, ini_, command)) return;
+                if (command == Command::Tutorial) mnuTutorial_Click();
+                if (command == Command::About) mnuAbout_Click();
+            });
+        }
+        if (checks) HideUncheckedMarks(menu);
+    }
+    auto menu = [this](const char* name) { return findChild<QMenu*>(QString::fromLatin1(name)); };
+    auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
+    mnuFile = menu("mnuFile");
+    mnuExit = item("mnuExit");
+    mnuGame = menu("mnuGame");
+    mnuRestartLevel = item("mnuRestartLevel");
+    mnuJump = item("mnuJump");
+    mnuHint = item("mnuHint");
+    mnuCopyBoardCode = item("mnuCopyBoardCode");
+    mnuPlayBoardCode = item("mnuPlayBoardCode");
+    mnuTodaysBoard = item("mnuTodaysBoard");
+    mnuSndFX = item("mnuSndFX");
+    mnuColourSafe = item("mnuColourSafe");
+    mnuResetScores = item("mnuResetScores");
+    mnuHelp = menu("mnuHelp");
+    mnuTutorial = item("mnuTutorial");
+    mnuLine1 = item("mnuLine1");
+    mnuAbout = item("mnuAbout");
 }
 
 void frmMain::Form_Load() {
@@ -284,15 +295,6 @@ void frmMain::sndFX_Done(int16_t index, int16_t notifyCode) {
     }
 }
 
-void frmMain::WalkStep() {
-    // A modal window opened inside a tick (the end of a level) runs its own event loop, which
-    // goes on delivering ticks; none of them may step the Thing until that window has closed.
-    if (inTick_ || ModalDepth() > 0) return;
-    inTick_ = true;
-    tumbix::WalkStep(game_);
-    inTick_ = false;
-}
-
 void frmMain::Form_Unload() {
     for (int i = 0; i < 5; ++i) sndFX[i]->SetCommand("Close");
     // The placement, the last level and the scores in one rewrite of the settings file.
@@ -319,8 +321,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
     UnloadAndEnd();
 }
 
-void frmMain::ExitGame() { tumbix::ExitGame(game_); }
-
 void frmMain::mnuTutorial_Click() {
     if (!tutorial_) tutorial_ = new frmTutorial(ini_, game_.iniFile, game_.dataDir);
     tutorial_->show();
@@ -328,6 +328,9 @@ void frmMain::mnuTutorial_Click() {
     tutorial_->activateWindow();
 }
 
-void frmMain::mnuAbout_Click() { frmAbout::Show(this); }
+void frmMain::mnuAbout_Click() {
+    DialogOpen open(game_);
+    frmAbout::Show(this);
+}
 
 }  // namespace tumbix::ui

@@ -49,7 +49,6 @@ public:
     void UnloadAndEnd();
 
     // Menu commands.
-    void ExitGame();
     void mnuTutorial_Click();
     void mnuAbout_Click();
     // A level has started: par is worked out for the new board.
@@ -81,6 +80,9 @@ public:
     QAction* mnuRestartLevel;
     QAction* mnuJump;
     QAction* mnuHint;
+    QAction* mnuCopyBoardCode;
+    QAction* mnuPlayBoardCode;
+    QAction* mnuTodaysBoard;
     QAction* mnuSndFX;
     QAction* mnuColourSafe;
     QAction* mnuResetScores;
@@ -101,7 +103,6 @@ private:
     void ScaleMainControls();
     void StartSound();
     void SetUpSoundChannels();
-    void WalkStep();
 
     std::optional<CommonPaths> givenPaths_;
     QtScreen screen_;
@@ -123,7 +124,6 @@ private:
     std::unique_ptr<SoundOutput> soundOutput_;
     bool soundSetUp_ = false;
     bool unloaded_ = false;
-    bool inTick_ = false;
 };
 
 }  // namespace tumbix::ui

@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "board/random.h"
+#include "levels/shared_boards.h"
+#include "ui/board_options.h"
 #include "ui/command_line.h"
 #include "ui/frm_main.h"
 #include "settings/z_always.h"
@@ -15,6 +17,9 @@ int main(int argc, char** argv) {
     tumbix::ui::LoadTranslations(tumbix::InitCommon().dataDir);
     // --help and --version answer before Qt starts, so they need no display.
     if (const auto status = tumbix::ui::AnswerCommandLine(argc, argv)) return *status;
+    // A bad board code is refused before a window opens.
+    const tumbix::ui::BoardOptions boardOptions = tumbix::ui::ReadBoardOptions(argc, argv);
+    if (boardOptions.exitStatus) return *boardOptions.exitStatus;
     // Whole device pixel ratios keep the pixel-art pictures crisp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -26,6 +31,8 @@ int main(int argc, char** argv) {
 
     tumbix::GameRandom rng;
     tumbix::ui::frmMain form(rng);
+    if (boardOptions.code) tumbix::PlayBoardCode(form.game(), *boardOptions.code);
+    if (boardOptions.today) tumbix::PlayTodaysBoard(form.game(), form.ini());
     form.show();
     // Ctrl+C, a closed terminal or the end of the session close the window as Exit does.
     tumbix::ui::StopSignals stopSignals([&form] { form.close(); });

@@ -2,12 +2,13 @@
 // Each engine request handed to the widget, timer, channel or dialog that serves it.
 #include "ui/qt_screen.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTimer>
 
 #include "board/describe.h"
-#include "levels/level_control.h"
-#include "settings/z_always.h"
+#include "ui/frm_board_code.h"
 #include "ui/frm_eogame.h"
 #include "ui/frm_jump.h"
 #include "ui/frm_main.h"
@@ -15,9 +16,9 @@
 
 namespace tumbix::ui {
 
-void QtScreen::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
-    if (cellIndex < 0 || cellIndex >= CellCount) return;
-    form_.board->ShowTile(cellIndex, clipX, clipY);
+void QtScreen::ShowTile(int16_t cellIndex, TileCode code) {
+    if (cellIndex < 0 || cellIndex >= CellCount || !IsTileCode(code)) return;
+    form_.board->ShowTile(cellIndex, code);
 }
 
 void QtScreen::HideThing() { form_.imgThing->hide(); }
@@ -77,8 +78,9 @@ void QtScreen::SelectListLine(int16_t row) {
     list->scrollToItem(list->item(row));
 }
 
-void QtScreen::PlaySound(int16_t n) {
-    if (n >= 0 && n <= 4) form_.sndFX[n]->SetCommand("Play");
+void QtScreen::PlaySound(Sound sound) {
+    const int n = static_cast<int>(sound);
+    if (n >= 0 && n < SoundCount) form_.sndFX[n]->SetCommand("Play");
 }
 
 void QtScreen::SetSoundCheck(bool on) {
@@ -106,8 +108,6 @@ void QtScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     if (!enabled) timer->stop();
 }
 
-void QtScreen::RunEndOfLevel() { EndOfLevelSequence(form_.game()); }
-
 std::optional<std::string> QtScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report) {
     return frmEOGame::Show(&form_, report);
 }
@@ -118,13 +118,26 @@ std::optional<int16_t> QtScreen::ShowJumpDialog(int16_t curLevel) {
 
 void QtScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
 
-void QtScreen::ShowMessage(const std::string& text) { MsgBoxOk(&form_, text); }
+void QtScreen::CopyText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string QtScreen::ClipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+std::optional<std::string> QtScreen::AskBoardCode(const std::string& proposed) {
+    return frmBoardCode::Show(&form_, proposed);
+}
+
+
+void QtScreen::ShowMessage(const std::string& text) {
+    // The settings module's messages come here too, as its Notifier.
+    DialogOpen open(form_.game());
+    MsgBoxOk(&form_, text);
+}
 
 bool QtScreen::AskYesNo(const std::string& text) { return MsgBoxYesNo(&form_, text); }
-
-void QtScreen::TrappedError(const std::string& tag, const std::string& text, bool fatal) {
-    ReportTrappedError(*this, tag, text, fatal);
-}
 
 void QtScreen::EndProgramNow() { EndProgram(1); }
 

@@ -14,15 +14,19 @@
 #include "assets/sounds.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
+#include "board/board_code.h"
+#include "board/daily_board.h"
 #include "board/describe.h"
 #include "board/keyboard.h"
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
 #include "levels/hint.h"
+#include "levels/commands.h"
 #include "levels/level_control.h"
 #include "levels/par.h"
 #include "levels/session.h"
+#include "levels/shared_boards.h"
 #include "web/web_main.h"
 
 using namespace tumbix;
@@ -136,26 +140,14 @@ EMSCRIPTEN_KEEPALIVE void tumbix_board_key(int key) {
     BoardKeyPress(*g, static_cast<BoardKey>(key));
 }
 
-// A tick of tmrMoveThing; the page's timer may still have one queued as the game stops it.
+// A tick of the walk timer; WalkStep drops one that comes too late.
 EMSCRIPTEN_KEEPALIVE void tumbix_tick() {
-    Game* g = Playing();
-    if (g && g->walkTimer.enabled) WalkStep(*g);
+    if (Game* g = Playing()) WalkStep(*g);
 }
 
-// The Game menu: 1 Restart This Level, 2 Jump to Level, 3 Sound Effects, 4 Reset All Scores,
-// 5 Colour-Safe Tiles, 6 Hint.
+// A menu command of the game, by its Command number (windows.js names them for the page).
 EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
-    Game* g = Playing();
-    if (!g) return;
-    switch (command) {
-        case 1: RestartLevel(*g); break;
-        case 2: JumpToLevel(*g); break;
-        case 3: ToggleSoundEffects(*g, form->ini()); break;
-        case 4: ResetAllScores(*g); break;
-        case 5: ToggleColourSafe(*g, form->ini()); break;
-        case 6: GiveHint(*g); break;
-        default: break;
-    }
+    if (Game* g = Playing()) RunMenuCommand(*g, form->ini(), static_cast<Command>(command));
 }
 
 // A slice of the par search, between frames and never inside another call into the game; 1 when
@@ -218,6 +210,39 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_state() {
            Bool(g.walkTimer.enabled) + ",\"sound\":" + Bool(g.soundOn) + ",\"cursor\":{\"col\":" +
            std::to_string(g.cursor.col) + ",\"row\":" + std::to_string(g.cursor.row) +
            ",\"shown\":" + Bool(g.cursor.shown) + "},\"ended\":" + Bool(form->ended()) + "}";
+    return json.c_str();
+}
+
+// The code of the board in play, as Share puts it in a link.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_board_code() {
+    static std::string code;
+    code = form ? CurrentBoardCode(form->game()) : "";
+    return code.c_str();
+}
+
+// The address's #board=CODE: that board, or the message that says why the code was refused.
+EMSCRIPTEN_KEEPALIVE void tumbix_play_board_code(const char* code) {
+    Game* g = Playing();
+    if (!g || !code) return;
+    if (const std::optional<std::string> refused = PlayBoardCode(*g, code)) {
+        g->screen.ShowMessage(*refused);
+    }
+}
+
+// The address's #today.
+EMSCRIPTEN_KEEPALIVE void tumbix_todays_board() {
+    if (Game* g = Playing()) PlayTodaysBoard(*g, form->ini());
+}
+
+// The test hook's view of a date's board, as tumbix-engine today prints it: {level, board, code},
+// or null for a text that is no date.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_daily_board(const char* date) {
+    static std::string json;
+    const std::optional<CalendarDate> day = date ? ParseDate(date) : std::nullopt;
+    if (!day) return "null";
+    const DailyBoard daily = DrawDailyBoard(*day);
+    json = "{\"level\":" + std::to_string(daily.level) + ",\"board\":" + JsonText(daily.board.Text()) +
+           ",\"code\":" + JsonText(BoardCode(daily.level, daily.board).value_or("")) + "}";
     return json.c_str();
 }
 

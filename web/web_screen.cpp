@@ -6,6 +6,10 @@
 
 #include <emscripten.h>
 
+#include <optional>
+#include <string>
+
+#include "assets/tile_sheet.h"
 #include "board/board.h"
 #include "board/describe.h"
 #include "levels/level_control.h"
@@ -64,14 +68,33 @@ EM_ASYNC_JS(int, JsMessageBox, (const char* text), {
 EM_ASYNC_JS(int, JsAskYesNo, (const char* text), {
     return (await Module.page.askYesNo(UTF8ToString(text))) ? 1 : 0;
 });
+EM_JS(void, JsCopyText, (const char* text), { Module.page.copyText(UTF8ToString(text)); });
+// The clipboard's text when the page may read it without asking, "" otherwise, put in
+// `buffer` (cut to `size` - 1 bytes); its length is returned.
+EM_ASYNC_JS(int, JsClipboardText, (char* buffer, int size), {
+    const text = await Module.page.clipboardText();
+    return stringToUTF8(text || "", buffer, size);
+});
+// The Play Board Code dialog: the field's text in `buffer` for OK; -1 for Cancel, Escape or the
+// frame.
+EM_ASYNC_JS(int, JsBoardCodeDialog, (const char* proposed, char* buffer, int size), {
+    const text = await Module.page.boardCodeDialog(UTF8ToString(proposed));
+    if (text === null || text === undefined) return -1;
+    return stringToUTF8(text, buffer, size);
+});
 // clang-format on
+
+// Room for any code with blanks around it; a longer text is cut and then refused for its length.
+constexpr int TextRoom = 256;
 
 constexpr const char* EndWords[] = {"AGAIN", "NEXT", "JUMP", "QUIT"};
 
 }  // namespace
 
-void WebScreen::ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) {
-    if (!ended_ && cellIndex >= 0 && cellIndex < CellCount) JsShowTile(cellIndex, clipX, clipY);
+void WebScreen::ShowTile(int16_t cellIndex, TileCode code) {
+    if (ended_ || cellIndex < 0 || cellIndex >= CellCount || !IsTileCode(code)) return;
+    const PixelPoint clip = SheetCellOrigin(code);
+    JsShowTile(cellIndex, clip.x, clip.y);
 }
 
 void WebScreen::LevelStarted() {
@@ -123,8 +146,8 @@ void WebScreen::SelectListLine(int16_t row) {
     if (!ended_) JsSelectListLine(row);
 }
 
-void WebScreen::PlaySound(int16_t n) {
-    if (!ended_ && n >= 0 && n <= 4) JsPlaySound(n);
+void WebScreen::PlaySound(Sound sound) {
+    if (!ended_) JsPlaySound(static_cast<int>(sound));
 }
 
 void WebScreen::SetSoundCheck(bool on) {
@@ -134,8 +157,6 @@ void WebScreen::SetSoundCheck(bool on) {
 void WebScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     if (!ended_) JsSetWalkTimer(intervalMs, enabled);
 }
-
-void WebScreen::RunEndOfLevel() { EndOfLevelSequence(form_.game()); }
 
 std::optional<std::string> WebScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report) {
     if (ended_) return std::nullopt;
@@ -156,6 +177,24 @@ std::optional<int16_t> WebScreen::ShowJumpDialog(int16_t curLevel) {
 
 void WebScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
 
+void WebScreen::CopyText(const std::string& text) {
+    if (!ended_) JsCopyText(text.c_str());
+}
+
+std::string WebScreen::ClipboardText() {
+    if (ended_ || !waitForAnswers_) return "";
+    char buffer[TextRoom] = {};
+    JsClipboardText(buffer, TextRoom);
+    return buffer;
+}
+
+std::optional<std::string> WebScreen::AskBoardCode(const std::string& proposed) {
+    if (ended_ || !waitForAnswers_) return std::nullopt;
+    char buffer[TextRoom] = {};
+    if (JsBoardCodeDialog(proposed.c_str(), buffer, TextRoom) < 0) return std::nullopt;
+    return std::string(buffer);
+}
+
 void WebScreen::ShowMessage(const std::string& text) {
     if (ended_) return;
     if (waitForAnswers_) {
@@ -169,10 +208,6 @@ bool WebScreen::AskYesNo(const std::string& text) {
     // Without a player to answer, the default button (No) stands.
     if (ended_ || !waitForAnswers_) return false;
     return JsAskYesNo(text.c_str()) != 0;
-}
-
-void WebScreen::TrappedError(const std::string& tag, const std::string& text, bool fatal) {
-    ReportTrappedError(*this, tag, text, fatal);
 }
 
 void WebScreen::EndProgramNow() {

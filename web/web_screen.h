@@ -20,7 +20,7 @@ public:
     // After Quit or a fatal error: the program has ended, so nothing more reaches the page.
     bool ended() const { return ended_; }
 
-    void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) override;
+    void ShowTile(int16_t cellIndex, TileCode code) override;
     void HideThing() override;
     void ShowThing() override;
     void PlaceThing(int16_t cellIndex) override;
@@ -34,18 +34,20 @@ public:
     void ReplaceListLine(int16_t row, const std::string& text) override;
     void SelectListLine(int16_t row) override;
 
-    void PlaySound(int16_t n) override;
+    void PlaySound(Sound sound) override;
     void SetSoundCheck(bool on) override;
     void SetWalkTimer(int16_t intervalMs, bool enabled) override;
 
-    void RunEndOfLevel() override;
     std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport& report) override;
     std::optional<int16_t> ShowJumpDialog(int16_t curLevel) override;
     void CloseMainWindow() override;
 
+    void CopyText(const std::string& text) override;
+    std::string ClipboardText() override;
+    std::optional<std::string> AskBoardCode(const std::string& proposed) override;
+
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
-    void TrappedError(const std::string& tag, const std::string& text, bool fatal) override;
     void EndProgramNow() override;
 
 private:

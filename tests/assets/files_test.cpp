@@ -17,6 +17,7 @@
 #include "assets/icon.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
+#include "assets/windows.h"
 
 namespace tumbix {
 namespace {
@@ -167,8 +168,9 @@ TEST_F(GeneratedFiles, PngsHoldTheBuiltInPictures) {
     }
 }
 
-// The browser version's PNGs are the BMPs' pictures, pixel for pixel, and nothing else is written.
-TEST_F(GeneratedFiles, WebPngsHoldTheBmpPictures) {
+// The browser version's PNGs are the BMPs' pictures, pixel for pixel, windows.js is the windows'
+// description, and nothing else is written.
+TEST_F(GeneratedFiles, WebFilesHoldTheBmpPicturesAndTheWindows) {
     ASSERT_EQ(status_.size(), 3u);
     EXPECT_EQ(status_[2], 0);
     const std::pair<const char*, const char*> pairs[] = {
@@ -184,7 +186,10 @@ TEST_F(GeneratedFiles, WebPngsHoldTheBmpPictures) {
             << png;
         EXPECT_LT(fs::file_size(Path(png, "web")), fs::file_size(Path(bmp)) / 4) << png;
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 7);
+    // And the windows' description for the page's scripts, as the desktop reads it.
+    const std::vector<uint8_t> script = ReadFile(Path("windows.js", "web"));
+    EXPECT_EQ(std::string(script.begin(), script.end()), WindowsScript());
+    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 8);
 }
 
 }  // namespace

@@ -25,14 +25,6 @@ TEST(CellTest, IndexAndCellAgreeOnEveryCell) {
     }
 }
 
-TEST(CellTest, TileSheetCellFollowsCodeOrder) {
-    struct Row { TileCode code; int16_t col, row; };
-    for (Row r : {Row{'A', 1, 1}, Row{'H', 8, 1}, Row{'I', 1, 2}, Row{'P', 8, 2}, Row{'X', 8, 3},
-                  Row{']', 5, 4}, Row{'`', 8, 4}}) {
-        EXPECT_EQ(TileSheetCell(r.code), (SheetCell{r.col, r.row})) << r.code;
-    }
-}
-
 TEST(CellTest, LinksOfEveryCode) {
     struct Row { TileCode code; const char* links; };
     for (Row r : {Row{'A', "udlr"}, Row{'B', "udr"}, Row{'C', "udl"}, Row{'D', "ulr"},
@@ -67,14 +59,14 @@ TEST(TextTest, NumTextHasNoBlanks) {
     EXPECT_EQ(NumText(-32768), "-32768");
 }
 
-TEST(BoardTest, SetTileStoresAndShowsTheSheetCell) {
+TEST(BoardTest, SetTileStoresAndShowsTheCode) {
     TestGame t;
     SetTile(t.g, 'W', 3, 2);
     EXPECT_EQ(t.g.board.AtIndex(10), 'W');
     EXPECT_EQ(t.g.board(3, 2), 'W');
-    EXPECT_EQ(t.screen.log, (std::vector<std::string>{"tile 10 270 90"}));
+    EXPECT_EQ(t.screen.log, (std::vector<std::string>{"tile 10 W"}));
     SetTile(t.g, '`', 8, 6);
-    EXPECT_EQ(t.screen.log.back(), "tile 47 315 135");
+    EXPECT_EQ(t.screen.log.back(), "tile 47 `");
 }
 
 TEST(BoardTest, TextIsCellIndexOrder) {
@@ -102,9 +94,9 @@ TEST(BoardTest, AccessOffTheBoardThrows) {
 
 TEST(GameTest, SoundOnlyWhenSoundIsOnAndTimerMirrored) {
     TestGame t;
-    PlaySound(t.g, 2);
+    PlaySound(t.g, Sound::ThingMoved);
     t.g.soundOn = false;
-    PlaySound(t.g, 3);
+    PlaySound(t.g, Sound::LevelDone);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{2}));
 
     SetWalkTimer(t.g, 10, true);

@@ -116,9 +116,9 @@ TEST(GenerateLevelTest, FillsColumnByColumnThroughSetTile) {
     GenerateLevel(t.g, 1);  // every draw is 0: each cell takes the pool's first letter
     // Column 1 from the top, then column 2: cell indices 0, 8, 16, ... then 1, 9, ...
     ASSERT_EQ(t.screen.log.size(), 48u);
-    EXPECT_EQ(t.screen.log[0], "tile 0 0 90");   // "Q", visited cross
-    EXPECT_EQ(t.screen.log[1], "tile 8 0 0");    // "A"
-    EXPECT_EQ(t.screen.log[6], "tile 1 0 0");
+    EXPECT_EQ(t.screen.log[0], "tile 0 Q");  // visited cross
+    EXPECT_EQ(t.screen.log[1], "tile 8 A");
+    EXPECT_EQ(t.screen.log[6], "tile 1 A");
     // Row 1 collects the first letter left when each column starts.
     EXPECT_EQ(t.g.board.Text().substr(0, 8), "QAAPBBCC");
 }

@@ -47,13 +47,19 @@ TEST(PruneTest, KeepsOnlyLinksANeighbourAnswers) {
     }
 }
 
+// The board hands a trapped error up to the level flow; a test's report returns.
 TEST(PruneTest, UnknownLetterIsReportedAndDropped) {
     TestGame t;
+    std::vector<std::string> trapped;
+    t.g.flow.trapped = [&](Game&, const std::string& tag, const std::string& text, bool fatal) {
+        trapped.push_back(tag + " " + text + (fatal ? " fatal" : ""));
+    };
     t.Load(Worked);
     BuildLinkGrid(t.g);
     t.g.linkGrid(1, 1) = "dqr";
     EXPECT_TRUE(PruneCellLinks(t.g, 1, 1));
-    EXPECT_EQ(t.screen.log, (std::vector<std::string>{"trapped RP-3-2 [q] dqr fatal"}));
+    EXPECT_EQ(trapped, (std::vector<std::string>{"RP-3-2 [q] dqr fatal"}));
+    EXPECT_TRUE(t.screen.log.empty());
     EXPECT_EQ(t.g.linkGrid(1, 1), "dr");
     EXPECT_FALSE(PruneCellLinks(t.g, 1, 1));
 }
@@ -64,7 +70,9 @@ TEST(PruneTest, UnknownCodeIsReportedAndHasNoTrack) {
     t.g.board(2, 1) = 'a';
     t.PutThing(1, 1);
     SendThingTo(t.g, CellIndex(1, 3));
-    EXPECT_EQ(t.screen.log.front(), "trapped STP a fatal");
+    // With no level flow to hand it to, the board shows it plainly and asks for the end.
+    EXPECT_EQ(t.screen.log[0], "message STP a");
+    EXPECT_EQ(t.screen.log[1], "end-program");
     EXPECT_EQ(t.g.linkGrid(2, 1), "x");
     EXPECT_EQ(t.g.thingPath, "dd");
 }

@@ -17,7 +17,7 @@ int Count(const std::vector<int>& sounds, int n) {
 class SlideTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        t.screen.onEndOfLevel = [this] { PlaySound(t.g, 3); };
+        t.screen.onEndOfLevel = [this] { PlaySound(t.g, Sound::LevelDone); };
         t.g.score = 50;
     }
     TestGame t;
@@ -102,7 +102,7 @@ TEST_F(SlideTest, ScoreStaysAtZero) {
 TEST_F(SlideTest, CarryOntoTheGoalEndsTheLevelOnTheFirstStep) {
     for (bool onThing : {false, true}) {
         TestGame s;
-        s.screen.onEndOfLevel = [&s] { PlaySound(s.g, 3); };
+        s.screen.onEndOfLevel = [&s] { PlaySound(s.g, Sound::LevelDone); };
         s.Load(Layout({"", "", "", "", "", "   ABCWX"}));
         s.PutThing(7, 6);
         s.g.score = 20;

@@ -33,7 +33,7 @@ TEST(MoveThingToTest, HidesMarksScoresPlacesThenShows) {
     t.Load(Layout({"N"}));
     t.g.score = 3;
     MoveThingTo(t.g, 1, 1);
-    EXPECT_EQ(t.screen.log, (std::vector<std::string>{"hide-thing", "label 1 18", "tile 0 270 90",
+    EXPECT_EQ(t.screen.log, (std::vector<std::string>{"hide-thing", "label 1 18", "tile 0 W",
                                                       "place-thing 0", "show-thing"}));
 }
 
@@ -71,7 +71,7 @@ class WalkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The level flow plays the end sound; stand in for it as the game would.
-        t.screen.onEndOfLevel = [this] { PlaySound(t.g, 3); };
+        t.screen.onEndOfLevel = [this] { PlaySound(t.g, Sound::LevelDone); };
     }
     void Walk(const std::string& path) {
         t.g.thingPath = path;
@@ -143,6 +143,41 @@ TEST_F(WalkTest, EmptyPathTickStaysPutAndEnds) {
     EXPECT_EQ(t.g.thingCol, 1);
     EXPECT_EQ(t.g.thingRow, 1);
     EXPECT_EQ(t.screen.sounds, (std::vector<int>{2}));
+}
+
+// A tick that comes too late (the timer is off, one still queued), under a dialog (its event
+// loop goes on delivering ticks) or inside a step moves nothing and asks the screen for nothing.
+TEST_F(WalkTest, TicksThatMayNotStepAreDropped) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> hold;
+    };
+    for (const Case& c : {Case{"timer off", [](Game& g) { SetWalkTimer(g, 100, false); }},
+                          Case{"dialog open", [](Game& g) { ++g.dialogsOpen; }},
+                          Case{"inside a step", [](Game& g) { g.inWalkStep = true; }}}) {
+        TestGame u;
+        u.Load(Layout({"[GGF"}));
+        u.PutThing(1, 1);
+        u.g.thingPath = "rr";
+        StartThingWalk(u.g);
+        c.hold(u.g);
+        u.screen.log.clear();
+        WalkStep(u.g);
+        EXPECT_EQ(u.g.thingCol, 1) << c.name;
+        EXPECT_EQ(u.g.thingPath, "rr") << c.name;
+        EXPECT_TRUE(u.screen.log.empty()) << c.name;
+    }
+    // Once the dialog has closed, the next tick steps again.
+    t.Load(Layout({"[GGF"}));
+    t.PutThing(1, 1);
+    Walk("rr");
+    {
+        DialogOpen open(t.g);
+        WalkStep(t.g);
+        EXPECT_EQ(t.g.thingCol, 1);
+    }
+    WalkStep(t.g);
+    EXPECT_EQ(t.g.thingCol, 2);
 }
 
 }  // namespace

@@ -199,9 +199,20 @@ e2e_keys() {
   timeout 20 xdotool key --delay 40 "$@" || { echo "xdotool could not press $*"; exit 1; }
 }
 
+# e2e_geometry: sets tile (a cell's size), thing_size and thing_inset (the Thing centred on its
+# cell) from the pictures the build wrote, so no size of the game's is written here again.
+e2e_geometry() {
+  [ -z "${tile:-}" ] || return 0
+  tile=$(( $(identify -format %w "$bin/tilesheet.png") / 8 ))
+  thing_size=$(identify -format %w "$bin/thing.png")
+  thing_inset=$(( (tile - thing_size) / 2 ))
+}
+
 # e2e_cell_point CELL: prints the screen position "X Y" of the middle of board cell CELL (0..47,
 # cell (col, row) being (row - 1) * 8 + col - 1), after e2e_find_board.
-e2e_cell_point() { echo "$((board_x + 45 * ($1 % 8) + 22)) $((board_y + 45 * ($1 / 8) + 22))"; }
+e2e_cell_point() {
+  echo "$((board_x + tile * ($1 % 8) + tile / 2)) $((board_y + tile * ($1 / 8) + tile / 2))"
+}
 
 # e2e_click_cell BUTTON CELL: clicks mouse button BUTTON on the middle of board cell CELL.
 e2e_click_cell() {
@@ -234,6 +245,7 @@ e2e_crop_window() { convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$2"; }
 # board_y (the screen position of cell (1,1)); returns 1 when the background is not there.
 e2e_find_board() {
   local off diff
+  e2e_geometry
   menu=""
   e2e_crop_window "$1" "$work/window.png"
   convert "$bin/KWBG_256.BMP" -crop 370x88+0+0 +repage "$work/band.png"
@@ -246,23 +258,25 @@ e2e_find_board() {
   board_x=$((x + 5)); board_y=$((y + menu + 90))
 }
 
-# e2e_mask_draw MASK: prints what MASK blacks out of a 45 x 45 cell, as ImageMagick primitives:
-# "thing" the middle 29 x 29 the Thing covers, "cursor" the 4-pixel ring the keyboard cursor's
-# frame covers, "both" both.
+# e2e_mask_draw MASK: prints what MASK blacks out of a cell, as ImageMagick primitives: "thing"
+# the middle square the Thing covers, "cursor" the 4-pixel ring the keyboard cursor's frame
+# covers, "both" both.
 e2e_mask_draw() {
-  local ring="rectangle 0,0 44,3 rectangle 0,41 44,44 rectangle 0,0 3,44 rectangle 41,0 44,44"
+  local e=$((tile - 1)) i=$((tile - 4)) a=$thing_inset b=$((thing_inset + thing_size - 1))
+  local ring="rectangle 0,0 $e,3 rectangle 0,$i $e,$e rectangle 0,0 3,$e rectangle $i,0 $e,$e"
   case $1 in
-    thing) echo "rectangle 8,8 36,36" ;;
+    thing) echo "rectangle $a,$a $b,$b" ;;
     cursor) echo "$ring" ;;
-    both) echo "rectangle 8,8 36,36 $ring" ;;
+    both) echo "rectangle $a,$a $b,$b $ring" ;;
   esac
 }
 
-# e2e_mask CELL OUT MASK: the raw 45 x 45 cell picture CELL into OUT with what MASK names blacked
-# out ("full": nothing).
+# e2e_mask CELL OUT MASK: the raw cell picture CELL into OUT with what MASK names blacked out
+# ("full": nothing).
 e2e_mask() {
   if [ "$3" = full ]; then cp "$1" "$2"; return 0; fi
-  convert -size 45x45 -depth 8 "rgb:$1" -fill black -draw "$(e2e_mask_draw "$3")" -depth 8 "rgb:$2"
+  convert -size "${tile}x$tile" -depth 8 "rgb:$1" -fill black -draw "$(e2e_mask_draw "$3")" \
+    -depth 8 "rgb:$2"
 }
 
 # e2e_key FILE: prints a key of FILE's bytes, for matching pictures.
@@ -276,9 +290,10 @@ declare -gA sheet_index
 declare -ga canon
 e2e_load_sheet() {
   local sheet=${1:-$bin/tilesheet.png} cells=() n m k file
+  e2e_geometry
   rm -rf "$work/sheet"
   mkdir "$work/sheet"
-  convert "$sheet" -crop 45x45 +repage +adjoin -depth 8 "rgb:$work/sheet/%02d.rgb"
+  convert "$sheet" -crop "${tile}x$tile" +repage +adjoin -depth 8 "rgb:$work/sheet/%02d.rgb"
   [ "$(ls "$work/sheet" | wc -l)" -eq 32 ] || { echo "the tile sheet is not 8 x 4 cells"; exit 1; }
   for n in $(seq -w 0 31); do
     cells+=("rgb:$work/sheet/$n.rgb")
@@ -286,7 +301,7 @@ e2e_load_sheet() {
   done
   # One convert per mask draws it on all 32 cells, each as e2e_mask would on its own.
   for m in thing cursor both; do
-    convert -size 45x45 -depth 8 "${cells[@]}" -fill black -draw "$(e2e_mask_draw $m)" -depth 8 \
+    convert -size "${tile}x$tile" -depth 8 "${cells[@]}" -fill black -draw "$(e2e_mask_draw $m)" -depth 8 \
       +adjoin "rgb:$work/sheet/%02d-$m.rgb"
   done
   sheet_index=()
@@ -307,7 +322,7 @@ e2e_read_board() {
   local shot=$1 dir=$2 thing=${3:-0} cursor=${4:--1} i f m
   rm -rf "$dir"
   mkdir "$dir"
-  convert "$shot" -crop "360x270+$board_x+$board_y" +repage -crop 45x45 +repage +adjoin \
+  convert "$shot" -crop "$((8 * tile))x$((6 * tile))+$board_x+$board_y" +repage -crop "${tile}x$tile" +repage +adjoin \
     -depth 8 "rgb:$dir/%02d.rgb"
   for i in $(seq 0 47); do
     f=$(printf %02d "$i")
@@ -329,7 +344,7 @@ e2e_board_is_sheet_cells() {
       echo "cell $((i % 8 + 1)),$((i / 8 + 1)) shows no picture of the tile sheet"; return 1
     fi
     f=$(printf %02d "$i"); s=$(printf %02d "${cell_sheet[$i]}")
-    diff=$(compare -metric AE -size 45x45 -depth 8 "rgb:$dir/$f-m.rgb" \
+    diff=$(compare -metric AE -size "${tile}x$tile" -depth 8 "rgb:$dir/$f-m.rgb" \
            "rgb:$work/sheet/$s-${cell_mask[$i]}.rgb" null: 2>&1) || true
     [ "$diff" = "0" ] || { echo "cell $i differs from sheet cell ${cell_sheet[$i]} in $diff pixels"; return 1; }
   done

@@ -11,6 +11,8 @@
 #include "board/thing.h"
 #include "levels/best_scores.h"
 #include "levels/session.h"
+#include "board/planner.h"
+#include "settings/z_always.h"
 #include "levels_fixture.h"
 
 namespace tumbix::testing {
@@ -119,7 +121,6 @@ class EndOfLevelTest : public LevelsTest, public ::testing::WithParamInterface<E
 
 TEST_P(EndOfLevelTest, ChoiceIsCarriedOut) {
     const EndCase& c = GetParam();
-    screen.onEndOfLevel = [&] { EndOfLevelSequence(g); };
     screen.onClose = [&] { StoreGameSettings(g, ini); };
     LoadBestScores(g, ini);
     StartLevel(g, 7);
@@ -237,6 +238,30 @@ TEST_F(LevelControlTest, ListDoubleClickStartsLevelOfRow) {
         PlayListedLevel(g, c.row);
         EXPECT_EQ(g.curLevel, c.expectedLevel) << c.row;
     }
+}
+
+// Once a level has started the level flow owns what the board hands up: the end of the level
+// runs with no help from the screen, and a trapped error is reported as the settings module
+// reports its own, fatal ones ending the program.
+TEST_F(LevelControlTest, LevelFlowEndsTheLevelAndReportsTrappedErrors) {
+    LoadBestScores(g, ini);
+    StartLevel(g, 4);
+    MoveThingTo(g, 8, 6);
+    screen.endChoices.push_back("AGAIN");
+    screen.log.clear();
+    EXPECT_TRUE(CheckLevelDone(g));
+    EXPECT_EQ(screen.reports.size(), 1u);
+    EXPECT_EQ(screen.log.front(), "end-of-level");
+    EXPECT_EQ(LogPosition(screen, "sound 3"), 1u);
+    EXPECT_EQ(g.thingCol, 1);  // AGAIN: a new board of level 4
+    EXPECT_EQ(g.curLevel, 4);
+    EXPECT_EQ(g.dialogsOpen, 0);
+
+    g.board(2, 1) = 'a';  // no tile has this code
+    SendThingTo(g, CellIndex(1, 3));
+    ASSERT_FALSE(screen.messages.empty());
+    EXPECT_EQ(screen.messages.back(), TrappedErrorText("STP", "a", true));
+    EXPECT_TRUE(screen.ended);
 }
 
 TEST_F(LevelControlTest, ExitClosesMainWindowWhichStoresSettings) {

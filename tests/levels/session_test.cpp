@@ -82,7 +82,7 @@ TEST_F(SessionTest, SoundCommandTwiceRestoresAndWritesEachTime) {
     EXPECT_FALSE(g.soundOn);
     EXPECT_FALSE(screen.soundCheck);
     EXPECT_EQ(ini.GetIniStr("General", "Sounds", "missing", g.iniFile, false), "N");
-    PlaySound(g, 1);
+    PlaySound(g, Sound::TileMoved);
     EXPECT_TRUE(screen.sounds.empty());
 
     ToggleSoundEffects(g, ini);
@@ -114,10 +114,8 @@ TEST_F(SessionTest, ColourSafeTilesAreReadAtStartAndStoredAtEachToggle) {
         ASSERT_EQ(screen.log.size(), 1u + CellCount);
         EXPECT_EQ(screen.log.front(), std::string("colour-safe ") + (on ? "1" : "0"));
         for (int16_t i = 0; i < CellCount; ++i) {
-            const SheetCell sheet = TileSheetCell(board[static_cast<size_t>(i)]);
             EXPECT_EQ(screen.log[1 + static_cast<size_t>(i)],
-                      "tile " + std::to_string(i) + " " + std::to_string((sheet.col - 1) * 45) +
-                          " " + std::to_string((sheet.row - 1) * 45));
+                      "tile " + std::to_string(i) + " " + board[static_cast<size_t>(i)]);
         }
         EXPECT_EQ(g.board.Text(), board);
     }

@@ -12,6 +12,7 @@
 #include "levels/best_scores.h"
 #include "levels/daily_scores.h"
 #include "levels/level_control.h"
+#include "levels/saving.h"
 #include "levels/session.h"
 #include "levels_fixture.h"
 
@@ -135,6 +136,7 @@ TEST_F(shared_boards, todays_board_is_the_dates_and_keeps_its_own_best) {
     screen.onEndOfLevel = [&] { EndOfLevelSequence(g); };
     WriteIni("[Scores]\r\nL3=50\r\n[Daily]\r\n2026-12-21=120\r\n");
     LoadBestScores(g, ini);
+    AttachSettings(g, ini);
     const std::array<int16_t, LevelCount> bests = g.bestScore;
     const std::string rating = OverallRating(g);
     const CalendarDate day{2026, 12, 21};
@@ -154,16 +156,32 @@ TEST_F(shared_boards, todays_board_is_the_dates_and_keeps_its_own_best) {
     // Try Again plays the day's board again.
     EXPECT_EQ(g.board.Text(), daily.board.Text());
 
-    FinishLevel(g, screen, 287, std::nullopt);
+    FinishLevel(g, screen, 287, "AGAIN");
     EXPECT_EQ(screen.reports[1].comment, "You beat your previous score for today's board (120)!");
     EXPECT_EQ(screen.reports[1].ratingForAll, rating);
     EXPECT_EQ(g.bestScore, bests);
-
-    StoreGameSettings(g, ini);
+    // Saved at once, and into [Daily] alone.
     EXPECT_EQ(ini.GetIniInt("Daily", "2026-12-21", 0, g.iniFile, false), 287);
     EXPECT_EQ(ini.GetIniInt("Scores", "L3", 0, g.iniFile, false), 50);
     EXPECT_EQ(ini.GetIniInt("Scores", "L" + NumText(daily.level), -1, g.iniFile, false),
               daily.level == 3 ? 50 : -1);
+
+    // Another copy of the game stored a higher best meanwhile: that one is the one to beat.
+    ini.PutIniInt("Daily", "2026-12-21", 300, g.iniFile);
+    FinishLevel(g, screen, 290, std::nullopt);
+    EXPECT_EQ(screen.reports[2].comment,
+              "You did not beat your previous score for today's board (300)");
+    EXPECT_EQ(ini.GetIniInt("Daily", "2026-12-21", 0, g.iniFile, false), 300);
+}
+
+TEST_F(shared_boards, a_daily_best_not_saved_is_stored_by_the_unload) {
+    screen.onEndOfLevel = [&] { EndOfLevelSequence(g); };
+    LoadBestScores(g, ini);  // no settings attached: nothing is saved before the unload
+    PlayDailyBoard(g, ini, {2026, 12, 21});
+    FinishLevel(g, screen, 150, std::nullopt);
+    EXPECT_FALSE(IniExists());
+    StoreGameSettings(g, ini);
+    EXPECT_EQ(ini.GetIniInt("Daily", "2026-12-21", 0, g.iniFile, false), 150);
 }
 
 TEST_F(shared_boards, daily_keeps_31_days_and_every_other_line) {

@@ -47,12 +47,12 @@ TEST_F(WholeGameTest, RandomPlayKeepsTheGameSound) {
     std::mt19937 pick(7);
     auto chance = [&](int percent) { return static_cast<int>(pick() % 100) < percent; };
 
-    // Each end of a level and each jump dialog gets a random answer, frame closes included.
+    // Each end of a level and each jump dialog gets a random answer, frame closes included;
+    // the level flow then runs its sequence as it does in every front end.
     screen.onEndOfLevel = [&] {
         const char* word = Choices[pick() % 5];
         screen.endChoices.push_back(*word ? std::optional<std::string>(word) : std::nullopt);
         screen.jumpAnswers.push_back(static_cast<int16_t>(pick() % 26));
-        EndOfLevelSequence(g);
     };
     LoadBestScores(g, ini);
     StartLevel(g, 1);

@@ -43,14 +43,13 @@ public:
     std::deque<std::optional<std::string>> codeAnswers;  // the Play Board Code dialog's fields
     std::vector<std::string> codesProposed;           // what that dialog was opened with
 
-    // What RunEndOfLevel does; by default only recorded.
+    // What LevelEnding does besides recording: a board test's stand-in for the level flow.
     std::function<void()> onEndOfLevel;
     // What CloseMainWindow does besides recording (the unload of a test).
     std::function<void()> onClose;
 
-    void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) override {
-        log.push_back("tile " + std::to_string(cellIndex) + " " + std::to_string(clipX) + " " +
-                      std::to_string(clipY));
+    void ShowTile(int16_t cellIndex, TileCode code) override {
+        log.push_back("tile " + std::to_string(cellIndex) + " " + code);
     }
     void HideThing() override { thingVisible = false; log.push_back("hide-thing"); }
     void ShowThing() override { thingVisible = true; log.push_back("show-thing"); }
@@ -89,7 +88,8 @@ public:
         selectedLine = row;
         log.push_back("list-select " + std::to_string(row));
     }
-    void PlaySound(int16_t n) override {
+    void PlaySound(Sound sound) override {
+        const int n = static_cast<int>(sound);
         sounds.push_back(n);
         log.push_back("sound " + std::to_string(n));
     }
@@ -102,7 +102,7 @@ public:
         walkEnabled = enabled;
         log.push_back("timer " + std::to_string(intervalMs) + " " + (enabled ? "1" : "0"));
     }
-    void RunEndOfLevel() override {
+    void LevelEnding(int16_t, int16_t) override {
         log.push_back("end-of-level");
         if (onEndOfLevel) onEndOfLevel();
     }
@@ -149,9 +149,6 @@ public:
         bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
         return answer;
-    }
-    void TrappedError(const std::string& tag, const std::string& text, bool fatal) override {
-        log.push_back("trapped " + tag + " " + text + (fatal ? " fatal" : ""));
     }
     void EndProgramNow() override {
         ended = true;

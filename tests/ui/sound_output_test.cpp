@@ -332,7 +332,7 @@ TEST_F(SoundModuleGame, WithNoDeviceTheChannelsWorkAsBeforeAndNoFileIsWritten) {
         WaveChannel& channel = *form->sndFX[n];
         ASSERT_EQ(channel.Mode(), WaveChannel::ModeStopped) << n;
         EXPECT_FALSE(channel.Audible());
-        PlaySound(form->game(), n);
+        PlaySound(form->game(), static_cast<Sound>(n));
         EXPECT_EQ(channel.Mode(), WaveChannel::ModePlaying) << n;
         // Played to its end, reported and rewound by sndFX_Done, ready to play again.
         ASSERT_TRUE(WaitFor([&] {

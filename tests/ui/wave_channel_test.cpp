@@ -238,11 +238,11 @@ TEST_F(Channel, SoundOffPlaysNothingAndKeepsTheChannelsOpen) {
     OpenShown();
     form->mnuSndFX->trigger();
     ASSERT_FALSE(form->game().soundOn);
-    PlaySound(form->game(), 2);
+    PlaySound(form->game(), Sound::ThingMoved);
     for (auto& channel : form->sndFX) EXPECT_NE(channel->Mode(), WaveChannel::ModePlaying);
     EXPECT_EQ(form->sndFX[2]->Mode(), WaveChannel::ModeStopped);
     form->mnuSndFX->trigger();
-    PlaySound(form->game(), 2);
+    PlaySound(form->game(), Sound::ThingMoved);
     EXPECT_EQ(form->sndFX[2]->Mode(), WaveChannel::ModePlaying);
     EXPECT_EQ(form->sndFX[4]->Mode(), WaveChannel::ModeStopped);
 }
@@ -260,8 +260,8 @@ TEST_F(Channel, SoundOffSilencesWhatPlaysAtOnce) {
     output.calls.clear();  // whether it forgot an effect decoded before depends on the timing
 
     ASSERT_TRUE(WaitFor([&] { return end.Audible(); }));
-    PlaySound(form->game(), 3);
-    PlaySound(form->game(), 1);
+    PlaySound(form->game(), Sound::LevelDone);
+    PlaySound(form->game(), Sound::TileMoved);
     ASSERT_EQ(end.Mode(), WaveChannel::ModePlaying);
     form->mnuSndFX->trigger();
     EXPECT_EQ(end.Mode(), WaveChannel::ModeStopped);
@@ -276,7 +276,7 @@ TEST_F(Channel, GameWithoutWaveFilesPlaysSilently) {
     for (const char* name : {"ERROR.WAV", "MVTILE.WAV", "MVTHING.WAV", "EOPUZ.WAV", "BONUS.WAV"})
         std::filesystem::remove(dir / name);
     OpenShown();
-    for (int16_t n = 0; n <= 4; ++n) PlaySound(form->game(), n);
+    for (int16_t n = 0; n < SoundCount; ++n) PlaySound(form->game(), static_cast<Sound>(n));
     QTest::qWait(50);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(form->sndFX[i]->Mode(), WaveChannel::ModeNotOpen);
     EXPECT_TRUE(boxes.empty());

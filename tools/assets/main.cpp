@@ -2,8 +2,9 @@
 // tumbix-assets OUTDIR [ICONDIR]: writes every picture and sound of the game into OUTDIR, and
 // with ICONDIR the desktop icons as ICONDIR/SIZExSIZE/apps/org.tumbix.Tumbix.png, the same bytes
 // on every run, so the build can make them instead of keeping binary files in the repository.
-// tumbix-assets --web OUTDIR: writes only the pictures the browser version loads as files (the
-// background and the tutorial pages), as PNGs: the same pixels as the BMPs in far fewer bytes.
+// tumbix-assets --web OUTDIR: writes only what the browser version loads as files: the
+// background and the tutorial pages as PNGs (the same pixels as the BMPs in far fewer bytes), and
+// windows.js, the windows' one description (assets/windows.cpp) for the page's scripts.
 // tumbix-assets --tutorial [--web] LANGUAGE CATALOGUE OUTDIR: the tutorial pages in a language,
 // from its compiled catalogue (.qm), as BMPs or with --web as PNGs.
 // Every run fails when a page's text does not fit the page.
@@ -25,6 +26,7 @@
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
 #include "assets/wave.h"
+#include "assets/windows.h"
 #include "tools/assets/background.h"
 #include "tools/assets/qt_images.h"
 #include "tools/assets/tutorial_pages.h"
@@ -148,6 +150,7 @@ int main(int argc, char** argv) {
 
     if (web) {
         bool ok = WritePng(out.filePath("KWBG_256.png"), ToQImage(ToIndexed256(PaintBackground(thing))), 0);
+        ok = WriteBytes(out.filePath("windows.js"), QByteArray::fromStdString(WindowsScript())) && ok;
         return WriteTutorialPages(out, sheet, thing, true) && ok ? 0 : 1;
     }
 

@@ -31,7 +31,6 @@ PlaySession::PlaySession(std::ostream& out, std::ostream& err, std::optional<std
       game_(screen_, rng_),
       ini_(screen_),
       iniFile_(std::move(iniFile)) {
-    screen_.AttachGame(game_);
     AddBoardCommands();
     AddLevelCommands();
 }
@@ -44,16 +43,15 @@ void PlaySession::StartUp() {
         LoadGameSettings(g, ini_);
         return;
     }
-    // As a level start leaves it, but silently: a level-1 board, score 100, the Thing on its
-    // visited start cell; the list and the title as an empty settings file gives them.
+    // The list and the title as an empty settings file gives them, then level 1, started as
+    // every front end starts one but not printed: the output begins with what the script did.
     for (int16_t level = 1; level <= LevelCount; ++level) {
         screen_.AddListLine(LevelListLine(level, 0));
     }
     screen_.SetLabel(Label::Rating, OverallRating(g));
-    g.curLevel = 1;
-    g.score = 100;
-    GenerateLevel(g, 1);
-    MoveThingTo(g, 1, 1);
+    screen_.PrintLevelStarts(false);
+    StartLevel(g, 1);
+    screen_.PrintLevelStarts(true);
 }
 
 void PlaySession::AddCommand(const std::string& name, Command command) {
@@ -111,7 +109,7 @@ void PlaySession::AddBoardCommands() {
     }});
 
     AddCommand("tick", {{}, [&g](const auto&) -> std::string {
-        if (g.walkTimer.enabled) WalkStep(g);
+        WalkStep(g);
         return "";
     }});
     AddCommand("walk", {{}, [&g](const auto&) -> std::string {

@@ -3,7 +3,6 @@
 // and the dialogs answered from the script's queues.
 #include "printing_screen.h"
 
-#include "levels/level_control.h"
 #include "settings/z_always.h"
 
 namespace tumbix::engine {
@@ -21,7 +20,7 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 // The pictures have no text form a script needs; the board is read with `show`.
-void PrintingScreen::ShowTile(int16_t, int16_t, int16_t) {}
+void PrintingScreen::ShowTile(int16_t, TileCode) {}
 void PrintingScreen::PlaceThing(int16_t) {}
 void PrintingScreen::SelectListLine(int16_t) {}
 void PrintingScreen::SetSoundCheck(bool) {}
@@ -29,7 +28,7 @@ void PrintingScreen::SetWalkTimer(int16_t, bool) {}
 
 void PrintingScreen::SetLabel(Label label, const std::string& text) {
     // StartLevel sets the level label once per start, so this line marks every level start.
-    if (label == Label::Difficulty) out_ << "level " << text << '\n';
+    if (label == Label::Difficulty && printLevelStarts_) out_ << "level " << text << '\n';
     if (label == Label::Rating) ratingText_ = text;
 }
 
@@ -41,15 +40,10 @@ void PrintingScreen::ReplaceListLine(int16_t row, const std::string& text) {
     }
 }
 
-void PrintingScreen::PlaySound(int16_t n) { out_ << "sound " << n << '\n'; }
+void PrintingScreen::PlaySound(Sound sound) { out_ << "sound " << static_cast<int>(sound) << '\n'; }
 
-void PrintingScreen::RunEndOfLevel() {
-    if (game_ == nullptr) {
-        out_ << "end-of-level\n";
-        return;
-    }
-    out_ << "end-of-level " << game_->curLevel << ' ' << game_->score << '\n';
-    EndOfLevelSequence(*game_);
+void PrintingScreen::LevelEnding(int16_t level, int16_t score) {
+    out_ << "end-of-level " << level << ' ' << score << '\n';
 }
 
 std::optional<std::string> PrintingScreen::ShowEndOfLevelDialog(const EndOfLevelReport&) {
@@ -77,10 +71,6 @@ bool PrintingScreen::AskYesNo(const std::string& text) {
     bool yes = nextAnswer_;
     nextAnswer_ = false;
     return yes;
-}
-
-void PrintingScreen::TrappedError(const std::string& tag, const std::string& text, bool fatal) {
-    ReportTrappedError(*this, tag, text, fatal);
 }
 
 void PrintingScreen::EndProgramNow() { throw EndOfRun{1, false}; }

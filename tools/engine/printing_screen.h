@@ -27,19 +27,19 @@ class PrintingScreen final : public Screen, public Notifier {
 public:
     explicit PrintingScreen(std::ostream& out) : out_(out) {}
 
-    // The game whose end-of-level sequence RunEndOfLevel runs; without one it only prints.
-    void AttachGame(Game& g) { game_ = &g; }
 
     // Answers for the next dialogs, oldest first; nothing stands for a close by the frame.
     void QueueEndChoice(std::optional<std::string> word) { endChoices_.push_back(std::move(word)); }
     void QueueJumpAnswer(std::optional<int16_t> level) { jumpAnswers_.push_back(level); }
+    // Whether a level start prints its "level N" line (the silent start of a run does not).
+    void PrintLevelStarts(bool on) { printLevelStarts_ = on; }
     // The answer of the next yes/no question (No when none was given).
     void SetNextAnswer(bool yes) { nextAnswer_ = yes; }
 
     const std::vector<std::string>& listLines() const { return listLines_; }
     const std::string& ratingText() const { return ratingText_; }
 
-    void ShowTile(int16_t cellIndex, int16_t clipX, int16_t clipY) override;
+    void ShowTile(int16_t cellIndex, TileCode code) override;
     void HideThing() override {}
     void ShowThing() override {}
     void PlaceThing(int16_t cellIndex) override;
@@ -48,32 +48,31 @@ public:
     void SetColourSafe(bool) override {}
     // The "level N" line of SetLabel already marks each start.
     void LevelStarted() override {}
+    void LevelEnding(int16_t level, int16_t score) override;
 
     void SetLabel(Label label, const std::string& text) override;
     void AddListLine(const std::string& text) override;
     void ReplaceListLine(int16_t row, const std::string& text) override;
     void SelectListLine(int16_t row) override;
 
-    void PlaySound(int16_t n) override;
+    void PlaySound(Sound sound) override;
     void SetSoundCheck(bool on) override;
     void SetWalkTimer(int16_t intervalMs, bool enabled) override;
 
-    void RunEndOfLevel() override;
     std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport& report) override;
     std::optional<int16_t> ShowJumpDialog(int16_t curLevel) override;
     void CloseMainWindow() override;
 
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
-    void TrappedError(const std::string& tag, const std::string& text, bool fatal) override;
     void EndProgramNow() override;
 
 private:
     std::ostream& out_;
-    Game* game_ = nullptr;
     std::deque<std::optional<std::string>> endChoices_;
     std::deque<std::optional<int16_t>> jumpAnswers_;
     bool nextAnswer_ = false;
+    bool printLevelStarts_ = true;
     std::vector<std::string> listLines_;
     std::string ratingText_;
 };

@@ -6,8 +6,8 @@
 // window.tumbix.
 'use strict';
 
-const Design = { width: 559, height: 365, menu: 20 };
-const Board = { left: 5, top: 90, cols: 8, rows: 6, tile: 45, thingOffset: 8, thing: 29 };
+const Design = { width: Windows.main.width, height: Windows.main.height, menu: 20 };
+const Board = Windows.board;
 // The pictures the game's code draws (tumbix_picture_*).
 const Pictures = { sheet: 0, thing: 1, icon: 2, colourSafeSheet: 3, cursorFrame: 4 };
 // The most cells one event changes short of a level start or a walk: a slide of seven tiles and
@@ -155,12 +155,12 @@ Module.page = {
     selectLine(row);
   },
   playSound(n) { sound.play(n); },
-  setSoundCheck(on) { setMenuCheck('sound', on); },
+  setSoundCheck(on) { setMenuCheck('mnuSndFX', on); },
   // The tiles come from the colour-safe sheet, the same layout; the game redraws every cell next.
   setColourSafe(on) {
     if (on && !view.sheets[1]) view.sheets[1] = programPicture(Pictures.colourSafeSheet);
     view.sheet = view.sheets[on ? 1 : 0];
-    setMenuCheck('colourSafe', on);
+    setMenuCheck('mnuColourSafe', on);
     requestDraw();
   },
   setWalkTimer(interval, enabled) {
@@ -214,9 +214,10 @@ function afterDialog(promise) {
   });
 }
 
-// A tick while a dialog is open is dropped, as the desktop's modal windows drop them.
+// The game drops a tick that comes under a dialog; this only keeps to one call into the game at
+// a time (a page's own window, the About box, holds it as well).
 function onWalkTick() {
-  if (!busy && !Dialogs.isOpen()) game('tumbix_tick');
+  if (!busy) game('tumbix_tick');
 }
 
 // ---- Pictures ----
@@ -643,26 +644,27 @@ function setUpList() {
 
 // ---- Menus ----
 
-const Menus = [
-  { caption: '&File', items: [
-    { caption: '&Download Settings File', command: 'download', action: downloadSettings },
-    { caption: '&Load Settings File...', command: 'load', action: () => $('settingsFile').click() },
-  ] },
-  { caption: '&Game', items: [
-    { caption: '&Restart This Level', shortcut: 'Ctrl+R', key: 'r', command: 'restart', action: () => game('tumbix_menu', 1) },
-    { caption: '&Jump to Level', shortcut: 'Ctrl+J', key: 'j', command: 'jump', action: () => game('tumbix_menu', 2) },
-    { caption: '&Sound Effects', shortcut: 'Ctrl+S', key: 's', command: 'sound', check: true, action: () => game('tumbix_menu', 3) },
-    { caption: '&Colour-Safe Tiles', command: 'colourSafe', check: true, action: () => game('tumbix_menu', 5) },
-    { caption: 'Reset All Scores', command: 'reset', action: () => game('tumbix_menu', 4) },
-    // Last, so the designed items keep their places.
-    { caption: '&Hint', shortcut: 'H', command: 'hint', action: () => game('tumbix_menu', 6) },
-  ] },
-  { caption: '&Help', items: [
-    { caption: '&Tutorial', shortcut: 'F1', command: 'tutorial', action: () => modalOfPage(Dialogs.tutorial()) },
-    { separator: true },
-    { caption: '&About', command: 'about', action: () => modalOfPage(Dialogs.about()) },
-  ] },
-];
+// The page's own commands; every other one goes to the game by its number.
+const PageCommands = {
+  [Windows.command.DownloadSettings]: () => downloadSettings(),
+  [Windows.command.LoadSettings]: () => $('settingsFile').click(),
+  [Windows.command.Tutorial]: () => modalOfPage(Dialogs.tutorial()),
+  [Windows.command.About]: () => modalOfPage(Dialogs.about()),
+};
+
+// The menu bar as windows.js describes it, less the desktop's own items; an item is known by
+// its designed name (data-command="mnuSndFX"), and Ctrl and a letter is its shortcut's key.
+const Menus = Windows.menus.map((menu) => ({
+  caption: menu.caption,
+  items: menu.items.filter((item) => item.page).map((item) => (item.caption === '' ? { separator: true } : {
+    caption: item.caption,
+    shortcut: item.shortcut,
+    key: (/^Ctrl\+(.)$/.exec(item.shortcut) || [])[1]?.toLowerCase(),
+    command: item.name,
+    check: item.check,
+    action: PageCommands[item.command] || (() => game('tumbix_menu', item.command)),
+  })),
+}));
 
 let openMenu = -1;
 let activeItem = -1;
@@ -822,7 +824,7 @@ function onPageKey(e) {
   if (e.key.toLowerCase() === 'h' && !e.ctrlKey && !e.altKey && !e.metaKey) {
     e.preventDefault();
     e.stopPropagation();
-    if (!e.repeat) runCommand('hint');
+    if (!e.repeat) runCommand('mnuHint');
     return;
   }
   const shortcut = e.ctrlKey && !e.altKey && !e.shiftKey &&
@@ -834,7 +836,7 @@ function onPageKey(e) {
   } else if (e.key === 'F1' && !e.ctrlKey && !e.altKey) {
     e.preventDefault();
     e.stopPropagation();
-    runCommand('tutorial');
+    runCommand('mnuTutorial');
   }
 }
 

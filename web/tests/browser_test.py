@@ -386,10 +386,10 @@ def test_slide_and_walk(page, engine_path):
     before = len(page.sounds())
     # On the rim: the engine's "right" is a click on the cell, which under the Thing is its rim.
     page.click_cell(target, MouseButton.RIGHT, rim=True)
-    started = wait_for(lambda: page.state()["walking"], 2, 0.01)
-    check(bool(started), "a right click starts the walk")
-    page.wait_idle()
-    after = page.state()
+    # Judged by where the walk ends (the Thing's cell, the board, the score) and the sounds it
+    # asked for, not by catching it under way: a short walk is over in a few ticks.
+    after = wait_for(lambda: (lambda s: s if same_position(s, expected) else None)(page.state()), 20)
+    after = after or page.state()
     check(same_position(after, expected), f"the walk to cell {target} ends as tumbix-engine's: {after} vs {expected}")
     check([s["effect"] for s in page.sounds()[before:]] == expected["sounds"],
           f"the walk's step sounds are the engine's: {expected['sounds']}")
@@ -724,8 +724,8 @@ def test_colour_safe(page, pictures):
     """Colour-Safe Tiles: in the Game menu after Sound Effects, off at first; on, the board is the
     colour-safe sheet's pictures, the flag is stored at once and kept over a reload."""
     commands = page.js("return [...document.querySelectorAll('.menu-item')].map(e => e.dataset.command)")
-    item = "document.querySelector('[data-command=colourSafe]')"
-    check(commands.index("colourSafe") == commands.index("sound") + 1, "Colour-Safe Tiles follows Sound Effects")
+    item = "document.querySelector('[data-command=mnuColourSafe]')"
+    check(commands.index("mnuColourSafe") == commands.index("mnuSndFX") + 1, "Colour-Safe Tiles follows Sound Effects")
     check(page.js(f"return [{item}.querySelector('.text').textContent, {item}.dataset.key, {item}.getAttribute('role')]")
           == ["Colour-Safe Tiles", "c", "menuitemcheckbox"], "its caption, access key C and a check box's role")
 
@@ -752,7 +752,7 @@ def test_colour_safe(page, pictures):
     check(checked() == [True, "true"] and not compare_with_pictures(page, pictures, "tilesheet-safe.png")["bad"],
           "after a reload it is still on, and the board still the colour-safe sheet's")
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
-    page.d.find_element(By.CSS_SELECTOR, "[data-command=colourSafe]").click()
+    page.d.find_element(By.CSS_SELECTOR, "[data-command=mnuColourSafe]").click()
     check(wait_for(lambda: checked() == [False, "false"], 2), "a click on it switches it off")
     # The pointer goes away from where the menu opens, or it would highlight an item there.
     actions = ActionBuilder(page.d, duration=0)
@@ -791,7 +791,7 @@ def test_settings_files(page, rng):
           "a desktop settings file gives its level and sound switch")
     lines = page.list_lines()
     check(lines[2] == f"Level{3:3d}{150:8d}" and lines[6] == f"Level{7:3d}{222:8d}", "and its best scores")
-    check(page.js("return document.querySelector('[data-command=sound]').classList.contains('checked')") is False,
+    check(page.js("return document.querySelector('[data-command=mnuSndFX]').classList.contains('checked')") is False,
           "Sound Effects shows no check mark")
 
 
@@ -810,15 +810,15 @@ def test_menus_and_dialogs(page):
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
     check(page.js("return document.querySelector('.menu.open .menu-title').textContent") == "Game",
           "Alt+G opens the Game menu")
-    page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
-    check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "sound"
+    page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN)  # past Jump to Level and Hint
+    check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "mnuSndFX"
           and page.state()["cursor"] == cursor, "the arrows move in the open menu, not on the board")
     page.keys(Keys.ESCAPE)
     check(page.js("return document.querySelector('.menu.open')") is None, "Escape closes the menu")
     lines = page.list_lines()
     for answer in (Keys.ESCAPE, "y"):
         page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
-        page.keys(Keys.ARROW_UP, Keys.ARROW_UP, Keys.RETURN)  # up from the top wraps to Hint, then Reset
+        page.keys(Keys.ARROW_UP, Keys.RETURN)  # up from the top wraps to Reset All Scores
         if not check(wait_for(lambda: page.dialog() == "msgYesNo", 2), "Reset All Scores asks first"):
             return
         text = page.js("return [...document.querySelectorAll('#msgYesNo .message-text div')].map(d => d.textContent)")

@@ -205,7 +205,7 @@ def check_dialogs(page, what, site, mobile):
         check(wait_for(lambda: page.js("return !document.querySelector('#menubar .menu:nth-child(2) .menu-popup').hidden"), 2),
               f"{what}: a tap opens the Game menu")
         check_targets(page, f"{what}, the Game menu open")
-        tap(page, '[data-command="reset"]')
+        tap(page, '[data-command="mnuResetScores"]')
         if check(wait_for(lambda: page.dialog() == "msgYesNo", 3), f"{what}: a tap on Reset All Scores asks"):
             check_fits(page, f"{what}, the question open")
             check_targets(page, f"{what}, the question")

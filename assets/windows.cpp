@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: MIT
+// The windows' one description, and its form for the page's script.
+#include "assets/windows.h"
+
+#include <array>
+
+#include "assets/thing.h"
+#include "assets/tile_sheet.h"
+
+namespace tumbix {
+namespace {
+
+constexpr TextStyle BoldRight{.bold = true, .align = TextAlign::Right};
+constexpr TextStyle BoldCentre{.bold = true, .align = TextAlign::Centre};
+constexpr TextStyle BoldBlueLeft{.bold = true, .blue = true};
+constexpr TextStyle BoldBlueCentre{.bold = true, .blue = true, .align = TextAlign::Centre};
+constexpr TextStyle Centre{.align = TextAlign::Centre};
+// The main window's values and list are in a fixed-pitch font, 9.75 points.
+constexpr TextStyle Value{.bold = true, .align = TextAlign::Centre, .pointSize = 9.75};
+
+constexpr ControlSpec MainControls[] = {
+    {"board", ControlKind::Picture, "", {5, 90, BoardCols * TileSize, BoardRows * TileSize}, ""},
+    {"lblDifficulty", ControlKind::Label, "", {385, 38, 156, 15}, "0", Value},
+    {"lblScore", ControlKind::Label, "", {385, 91, 156, 15}, "0", Value},
+    {"lstScores", ControlKind::List, "", {385, 150, 155, 145}, "", {.pointSize = 9.75}},
+    {"lblRating", ControlKind::Label, "", {378, 336, 170, 15}, "Universal Overlord!", Value},
+};
+
+constexpr ControlSpec EndOfLevelControls[] = {
+    {"fraThisLevel", ControlKind::Frame, "", {14, 7, 414, 99}, "", {}, 1, 1, 0, 0, "This level"},
+    {"lblScoreCaption", ControlKind::Label, "fraThisLevel", {91, 28, 134, 15},
+     "Score for This Level:", BoldRight},
+    {"lblRatingCaption", ControlKind::Label, "fraThisLevel", {91, 49, 134, 15},
+     "Rating for This Level:", BoldRight},
+    {"lblScoreThisLevel", ControlKind::Label, "fraThisLevel", {238, 28, 99, 15}, "Test"},
+    {"lblRatingForLevel", ControlKind::Label, "fraThisLevel", {238, 49, 148, 15}, "Test"},
+    {"lblComment", ControlKind::Label, "fraThisLevel", {14, 70, 379, 22}, "Test", BoldBlueCentre},
+    {"fraAllLevels", ControlKind::Frame, "", {14, 119, 414, 71}, "", {}, 1, 1, 0, 0, "All levels"},
+    {"lblAllLevelsCaption", ControlKind::Label, "fraAllLevels", {14, 21, 386, 15},
+     "Overall Rating for All 25 Levels", BoldCentre},
+    {"lblRatingForAll", ControlKind::Label, "fraAllLevels", {14, 42, 386, 15}, "Test",
+     BoldBlueCentre},
+    // The board's par, on one line in the room between the texts and the buttons.
+    {"lblPar", ControlKind::Label, "", {14, 193, 414, 15}, "", Centre},
+    {"cmdTryAgain", ControlKind::Button, "", {14, 210, 99, 36}, "Try &Again"},
+    {"cmdNextLevel", ControlKind::Button, "", {119, 210, 99, 36}, "&Next Level"},
+    {"cmdJump", ControlKind::Button, "", {224, 210, 99, 36}, "&Jump to Level"},
+    {"cmdQuit", ControlKind::Button, "", {329, 210, 99, 36}, "&Quit Game"},
+};
+
+// In tab order: the level buttons, then Cancel, though it stands first on the window.
+constexpr ControlSpec JumpControls[] = {
+    {"lblNow", ControlKind::Label, "", {14, 14, 274, 15}, "Test", BoldBlueLeft},
+    {"fraLevels", ControlKind::Frame, "", {14, 42, 344, 183}, ""},
+    {"lblPickLevel", ControlKind::Label, "fraLevels", {14, 14, 316, 22}, "Pick a Level", BoldCentre},
+    {"btnNewLevel#", ControlKind::Button, "fraLevels", {21, 35, 50, 22}, "#", {}, 25, 5,
+     63, 28, "Level #"},
+    {"cmdCancel", ControlKind::Button, "", {301, 7, 57, 29}, "Cancel"},
+};
+
+constexpr ControlSpec AboutControls[] = {
+    {"fraTitle", ControlKind::Frame, "", {14, 7, 393, 106}, ""},
+    {"lblTitle", ControlKind::Label, "fraTitle", {14, 14, 365, 29}, "TUMBIX!",
+     {.blue = true, .align = TextAlign::Centre, .pointSize = 18}},
+    {"lblVersion", ControlKind::Label, "fraTitle", {14, 49, 365, 15}, "Version 1.01A",
+     {.bold = true, .align = TextAlign::Centre, .pointSize = 9.75}},
+    {"cmdOK", ControlKind::Button, "", {175, 280, 78, 43}, "OK"},
+};
+
+constexpr ControlSpec TutorialControls[] = {
+    {"imgHlp", ControlKind::Picture, "", {7, 7, 431, 355}, ""},
+    {"btnPrev", ControlKind::Button, "", {448, 7, 71, 57}, "&Previous"},
+    {"btnNext", ControlKind::Button, "", {448, 70, 71, 57}, "&Next"},
+    {"btnCancel", ControlKind::Button, "", {448, 133, 71, 57}, "OK"},
+    {"lblPage", ControlKind::Label, "", {455, 262, 57, 22}, "Page", Centre},
+    {"btnJump#", ControlKind::Button, "", {448, 284, 32, 22}, "#", {}, 6, 2, 39, 28, "Page #"},
+};
+
+const WindowSpec MainWindow{"frmMain", "Tumbix!", 559, 365, MainControls};
+const WindowSpec EndOfLevelWindow{"frmEOGame", "End of Game", 443, 260, EndOfLevelControls,
+                                  "cmdNextLevel", ""};
+const WindowSpec JumpWindow{"frmJump", "Jump to New Level", 373, 240, JumpControls, "",
+                            "cmdCancel"};
+const WindowSpec AboutWindow{"frmAbout", "About Tumbix!", 421, 334, AboutControls, "cmdOK", "cmdOK"};
+const WindowSpec TutorialWindow{"frmTutorial", "Tumbix Tutorial", 523, 372, TutorialControls,
+                                "btnCancel", "btnCancel"};
+
+constexpr MenuItemSpec FileItems[] = {
+    {"mnuDownload", "&Download Settings File", "", Command::DownloadSettings, false, Page},
+    {"mnuLoad", "&Load Settings File...", "", Command::LoadSettings, false, Page},
+    {"mnuExit", "E&xit", "Ctrl+X", Command::Exit, false, Desktop},
+};
+constexpr MenuItemSpec GameItems[] = {
+    {"mnuRestartLevel", "&Restart This Level", "Ctrl+R", Command::RestartLevel},
+    {"mnuJump", "&Jump to Level", "Ctrl+J", Command::JumpToLevel},
+    {"mnuHint", "&Hint", "H", Command::Hint},
+    // The page has no board codes in its menus yet: only the desktop offers them.
+    {"mnuCopyBoardCode", "&Copy Board Code", "", Command::CopyBoardCode, false, Desktop},
+    {"mnuPlayBoardCode", "&Play Board Code...", "", Command::PlayBoardCode, false, Desktop},
+    {"mnuTodaysBoard", "&Today's Board", "", Command::TodaysBoard, false, Desktop},
+    {"mnuSndFX", "&Sound Effects", "Ctrl+S", Command::SoundEffects, true},
+    {"mnuColourSafe", "&Colour-Safe Tiles", "", Command::ColourSafeTiles, true},
+    {"mnuResetScores", "Reset All Scores", "", Command::ResetAllScores},
+};
+constexpr MenuItemSpec HelpItems[] = {
+    {"mnuTutorial", "&Tutorial", "F1", Command::Tutorial},
+    {"mnuLine1", "", "", Command::Tutorial},  // a separator: no caption
+    {"mnuAbout", "&About", "", Command::About},
+};
+constexpr MenuSpec Menus[] = {
+    {"mnuFile", "&File", FileItems},
+    {"mnuGame", "&Game", GameItems},
+    {"mnuHelp", "&Help", HelpItems},
+};
+
+const WindowSpec* const Dialogs[] = {&EndOfLevelWindow, &JumpWindow, &AboutWindow, &TutorialWindow};
+
+// Text as a JavaScript string literal; the captions are plain ASCII.
+std::string Quoted(const char* text) {
+    std::string out = "'";
+    for (const char* c = text; *c; ++c) {
+        if (*c == '\'' || *c == '\\') out += '\\';
+        out += *c;
+    }
+    return out + "'";
+}
+
+std::string Number(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+std::string RectScript(const DesignRect& r) {
+    return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+           std::to_string(r.width) + ", " + std::to_string(r.height) + "]";
+}
+
+const char* KindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Frame: return "frame";
+        case ControlKind::Label: return "label";
+        case ControlKind::Button: return "button";
+        case ControlKind::Picture: return "picture";
+        case ControlKind::List: return "list";
+    }
+    return "";
+}
+
+const char* AlignName(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left: return "left";
+        case TextAlign::Centre: return "centre";
+        case TextAlign::Right: return "right";
+    }
+    return "";
+}
+
+std::string WindowScript(const WindowSpec& w) {
+    std::string out = "{ name: " + Quoted(w.name) + ", caption: " + Quoted(w.caption) +
+                      ", width: " + std::to_string(w.clientWidth) +
+                      ", height: " + std::to_string(w.clientHeight) +
+                      ", defaultButton: " + Quoted(w.defaultButton) +
+                      ", cancelButton: " + Quoted(w.cancelButton) + ", controls: [\n";
+    for (const ControlSpec& c : w.controls) {
+        out += "    { name: " + Quoted(c.name) + ", kind: '" + KindName(c.kind) +
+               "', parent: " + Quoted(c.parent) + ", rect: " + RectScript(c.rect) +
+               ", caption: " + Quoted(c.caption) + ", bold: " + (c.style.bold ? "true" : "false") +
+               ", blue: " + (c.style.blue ? "true" : "false") + ", align: '" +
+               AlignName(c.style.align) + "', pointSize: " + Number(c.style.pointSize) +
+               ", count: " + std::to_string(c.count) + ", columns: " + std::to_string(c.columns) +
+               ", stepX: " + std::to_string(c.stepX) + ", stepY: " + std::to_string(c.stepY) +
+               ", accessibleName: " + Quoted(c.accessibleName) + " },\n";
+    }
+    return out + "  ] }";
+}
+
+}  // namespace
+
+const WindowSpec& MainWindowSpec() { return MainWindow; }
+std::span<const MenuSpec> MenuBarSpec() { return Menus; }
+const WindowSpec& EndOfLevelWindowSpec() { return EndOfLevelWindow; }
+const WindowSpec& JumpWindowSpec() { return JumpWindow; }
+const WindowSpec& AboutWindowSpec() { return AboutWindow; }
+const WindowSpec& TutorialWindowSpec() { return TutorialWindow; }
+std::span<const WindowSpec* const> DialogSpecs() { return Dialogs; }
+
+const ControlSpec* FindControl(const WindowSpec& window, const std::string& name) {
+    for (const ControlSpec& c : window.controls) {
+        if (name == c.name) return &c;
+    }
+    return nullptr;
+}
+
+DesignRect RowRect(const ControlSpec& control, int k) {
+    const int columns = control.columns > 0 ? control.columns : 1;
+    DesignRect r = control.rect;
+    r.left = static_cast<int16_t>(r.left + control.stepX * (k % columns));
+    r.top = static_cast<int16_t>(r.top + control.stepY * (k / columns));
+    return r;
+}
+
+std::string WindowsScript() {
+    const DesignRect board = MainWindow.controls[0].rect;
+    std::string out =
+        "// SPDX-License-Identifier: MIT\n"
+        "// Written by tumbix-assets from assets/windows.cpp: the windows as designed, the board's\n"
+        "// geometry and the menu commands' numbers. Change them there, not here.\n"
+        "'use strict';\n\n"
+        "const Windows = {\n";
+    out += "  board: { left: " + std::to_string(board.left) + ", top: " + std::to_string(board.top) +
+           ", cols: " + std::to_string(BoardCols) + ", rows: " + std::to_string(BoardRows) +
+           ", tile: " + std::to_string(TileSize) + ", thingOffset: " + std::to_string(ThingInset) +
+           ", thing: " + std::to_string(ThingSize) + " },\n";
+    out += "  command: {";
+    for (const CommandName& c : CommandNames) {
+        out += " " + std::string(c.name) + ": " + std::to_string(static_cast<int>(c.command)) + ",";
+    }
+    out += " },\n  main: " + WindowScript(MainWindow) + ",\n  menus: [\n";
+    for (const MenuSpec& m : Menus) {
+        out += "    { name: " + Quoted(m.name) + ", caption: " + Quoted(m.caption) + ", items: [\n";
+        for (const MenuItemSpec& i : m.items) {
+            out += "      { name: " + Quoted(i.name) + ", caption: " + Quoted(i.caption) +
+                   ", shortcut: " + Quoted(i.shortcut) +
+                   ", command: " + std::to_string(static_cast<int>(i.command)) +
+                   ", check: " + (i.checkable ? "true" : "false") +
+                   ", desktop: " + ((i.shownIn & Desktop) ? "true" : "false") +
+                   ", page: " + ((i.shownIn & Page) ? "true" : "false") + " },\n";
+        }
+        out += "    ] },\n";
+    }
+    out += "  ],\n  dialogs: {\n";
+    for (const WindowSpec* w : Dialogs) out += "    " + std::string(w->name) + ": " + WindowScript(*w) + ",\n";
+    return out + "  },\n};\n";
+}
+
+}  // namespace tumbix
