@@ -255,14 +255,15 @@ bool Z_INI::PutIniFlag(const std::string& section, const std::string& key, bool 
 }
 
 std::string TooLargeText(const std::string& file) {
-    return "The settings file " + file + " is larger than 64 MB." + LineBreak +
-           "The game leaves it as it is and plays with its default settings.";
+    return Fill(Tr("Settings", "The settings file %1 is larger than 64 MB."), {file}) + LineBreak +
+           Tr("Settings", "The game leaves it as it is and plays with its default settings.");
 }
 
 std::string ForeignLinkText(const std::string& file) {
-    return "The settings file " + file + " is a link that is not yours, or leads to a file that " +
-           "is not yours." + LineBreak + "The game will not write there; this run's changes are " +
-           "not kept.";
+    return Fill(Tr("Settings", "The settings file %1 is a link that is not yours, or leads to a "
+                               "file that is not yours."),
+                {file}) +
+           LineBreak + Tr("Settings", "The game will not write there; this run's changes are not kept.");
 }
 
 std::string NextToken(const std::string& separator, std::string& text) {

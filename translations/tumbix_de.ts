@@ -129,6 +129,24 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
 (standardmäßig unter ~/.config).
 </translation>
     </message>
+    <message>
+        <source>tumbix: unknown option &quot;%1&quot;
+</source>
+        <translation>tumbix: unbekannte Option „%1“
+</translation>
+    </message>
+    <message>
+        <source>tumbix: unexpected argument &quot;%1&quot;
+</source>
+        <translation>tumbix: unerwartetes Argument „%1“
+</translation>
+    </message>
+    <message>
+        <source>tumbix: cannot open the game&apos;s window: no display could be reached (is DISPLAY or WAYLAND_DISPLAY set to one that runs?)
+</source>
+        <translation>tumbix: Das Spielfenster kann nicht geöffnet werden: Keine Anzeige ist erreichbar (zeigt DISPLAY oder WAYLAND_DISPLAY auf eine laufende?)
+</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -297,6 +315,22 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
     <message>
         <source>Error updating file %1</source>
         <translation>Fehler beim Schreiben der Datei %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 64 MB.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als 64 MB.</translation>
+    </message>
+    <message>
+        <source>The game leaves it as it is and plays with its default settings.</source>
+        <translation>Das Spiel lässt sie, wie sie ist, und spielt mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is a link that is not yours, or leads to a file that is not yours.</source>
+        <translation>Die Einstellungsdatei %1 ist eine Verknüpfung, die nicht dir gehört oder zu einer Datei führt, die nicht dir gehört.</translation>
+    </message>
+    <message>
+        <source>The game will not write there; this run&apos;s changes are not kept.</source>
+        <translation>Das Spiel schreibt nicht dorthin; was sich in diesem Lauf ändert, wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>

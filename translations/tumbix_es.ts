@@ -129,6 +129,24 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
 (~/.config por omisión).
 </translation>
     </message>
+    <message>
+        <source>tumbix: unknown option &quot;%1&quot;
+</source>
+        <translation>tumbix: opción desconocida «%1»
+</translation>
+    </message>
+    <message>
+        <source>tumbix: unexpected argument &quot;%1&quot;
+</source>
+        <translation>tumbix: argumento inesperado «%1»
+</translation>
+    </message>
+    <message>
+        <source>tumbix: cannot open the game&apos;s window: no display could be reached (is DISPLAY or WAYLAND_DISPLAY set to one that runs?)
+</source>
+        <translation>tumbix: no se puede abrir la ventana del juego: no se alcanza ninguna pantalla (¿DISPLAY o WAYLAND_DISPLAY apuntan a una que funcione?)
+</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -297,6 +315,22 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
     <message>
         <source>Error updating file %1</source>
         <translation>Error al actualizar el archivo %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 64 MB.</source>
+        <translation>El archivo de ajustes %1 ocupa más de 64 MB.</translation>
+    </message>
+    <message>
+        <source>The game leaves it as it is and plays with its default settings.</source>
+        <translation>El juego lo deja como está y juega con sus ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is a link that is not yours, or leads to a file that is not yours.</source>
+        <translation>El archivo de ajustes %1 es un enlace que no es tuyo, o que lleva a un archivo que no es tuyo.</translation>
+    </message>
+    <message>
+        <source>The game will not write there; this run&apos;s changes are not kept.</source>
+        <translation>El juego no escribirá allí; los cambios de esta partida no se guardan.</translation>
     </message>
 </context>
 <context>

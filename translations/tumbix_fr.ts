@@ -129,6 +129,24 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
 (~/.config par défaut).
 </translation>
     </message>
+    <message>
+        <source>tumbix: unknown option &quot;%1&quot;
+</source>
+        <translation>tumbix&#xa0;: option inconnue «&#xa0;%1&#xa0;»
+</translation>
+    </message>
+    <message>
+        <source>tumbix: unexpected argument &quot;%1&quot;
+</source>
+        <translation>tumbix&#xa0;: argument inattendu «&#xa0;%1&#xa0;»
+</translation>
+    </message>
+    <message>
+        <source>tumbix: cannot open the game&apos;s window: no display could be reached (is DISPLAY or WAYLAND_DISPLAY set to one that runs?)
+</source>
+        <translation>tumbix&#xa0;: impossible d&apos;ouvrir la fenêtre du jeu&#xa0;: aucun affichage n&apos;est joignable (DISPLAY ou WAYLAND_DISPLAY désigne-t-il un affichage actif&#xa0;?)
+</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -297,6 +315,22 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     <message>
         <source>Error updating file %1</source>
         <translation>Erreur lors de la mise à jour du fichier %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 64 MB.</source>
+        <translation>Le fichier de réglages %1 dépasse 64&#xa0;Mo.</translation>
+    </message>
+    <message>
+        <source>The game leaves it as it is and plays with its default settings.</source>
+        <translation>Le jeu le laisse tel quel et joue avec ses réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is a link that is not yours, or leads to a file that is not yours.</source>
+        <translation>Le fichier de réglages %1 est un lien qui ne vous appartient pas, ou qui mène à un fichier qui ne vous appartient pas.</translation>
+    </message>
+    <message>
+        <source>The game will not write there; this run&apos;s changes are not kept.</source>
+        <translation>Le jeu n&apos;y écrira pas&#xa0;; les changements de cette partie ne sont pas gardés.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,24 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
 (~/.config por padrão).
 </translation>
     </message>
+    <message>
+        <source>tumbix: unknown option &quot;%1&quot;
+</source>
+        <translation>tumbix: opção desconhecida &quot;%1&quot;
+</translation>
+    </message>
+    <message>
+        <source>tumbix: unexpected argument &quot;%1&quot;
+</source>
+        <translation>tumbix: argumento inesperado &quot;%1&quot;
+</translation>
+    </message>
+    <message>
+        <source>tumbix: cannot open the game&apos;s window: no display could be reached (is DISPLAY or WAYLAND_DISPLAY set to one that runs?)
+</source>
+        <translation>tumbix: não é possível abrir a janela do jogo: nenhuma tela está acessível (DISPLAY ou WAYLAND_DISPLAY aponta para uma que esteja rodando?)
+</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -297,6 +315,22 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
     <message>
         <source>Error updating file %1</source>
         <translation>Erro ao atualizar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than 64 MB.</source>
+        <translation>O arquivo de configurações %1 tem mais de 64 MB.</translation>
+    </message>
+    <message>
+        <source>The game leaves it as it is and plays with its default settings.</source>
+        <translation>O jogo o deixa como está e joga com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is a link that is not yours, or leads to a file that is not yours.</source>
+        <translation>O arquivo de configurações %1 é um link que não é seu, ou que leva a um arquivo que não é seu.</translation>
+    </message>
+    <message>
+        <source>The game will not write there; this run&apos;s changes are not kept.</source>
+        <translation>O jogo não vai gravar lá; as mudanças desta partida não são guardadas.</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,27 @@ int Print(const std::string& text) {
 
 }  // namespace
 
+std::optional<int> RefuseLeftOverArguments(int argc, char** argv) {
+    int i = 1;
+    // The game's own options (--board CODE, --board=CODE, --today), read before the toolkit.
+    for (; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--board") {
+            ++i;
+        } else if (arg != "--today" && arg.substr(0, 8) != "--board=") {
+            break;
+        }
+    }
+    if (i >= argc) return std::nullopt;
+    const std::string arg = argv[i];
+    const bool option = !arg.empty() && arg[0] == '-';
+    const std::string line = Fill(option ? Tr("CommandLine", "tumbix: unknown option \"%1\"\n")
+                                         : Tr("CommandLine", "tumbix: unexpected argument \"%1\"\n"),
+                                  {arg});
+    std::fputs((line + Tr("CommandLine", Help)).c_str(), stderr);
+    return 2;
+}
+
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

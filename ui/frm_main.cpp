@@ -3,6 +3,7 @@
 // and the routing of mouse, menu, timer and player events to the game.
 #include "ui/frm_main.h"
 
+#include <cstdlib>
 #include <functional>
 
 #include <QCloseEvent>
@@ -81,20 +82,41 @@ protected:
     }
 };
 
+// When the X server dies or the connection to it breaks, the toolkit's xcb platform (and Xlib's
+// I/O error handler, for a connection Xlib opened) end the program with exit(), from inside
+// whatever event loop runs, so no window unloads. exit() still runs the handlers registered
+// here: the window that lives then stores what its unload would have. Every other end of the
+// program leaves through its unload or through _Exit, which runs none of them.
+frmMain*& FormToSave() {
+    static frmMain* form = nullptr;
+    return form;
+}
+
+void SaveIfTheDisplayGoes(frmMain* form) {
+    static const bool registered = std::atexit([] {
+        if (frmMain* live = FormToSave()) live->SaveOnLostDisplay();
+    }) == 0;
+    (void)registered;
+    FormToSave() = form;
+}
+
 }  // namespace
 
 frmMain::frmMain(RandomSource& rng) : screen_(*this), game_(screen_, rng), ini_(screen_) {
     BuildWindow();
     Form_Load();
+    SaveIfTheDisplayGoes(this);
 }
 
 frmMain::frmMain(CommonPaths paths, RandomSource& rng)
     : givenPaths_(std::move(paths)), screen_(*this), game_(screen_, rng), ini_(screen_) {
     BuildWindow();
     Form_Load();
+    SaveIfTheDisplayGoes(this);
 }
 
 frmMain::~frmMain() {
+    if (FormToSave() == this) FormToSave() = nullptr;
     if (tutorial_) delete tutorial_.data();
     for (auto& channel : sndFX) channel.reset();
     soundOutput_.reset();
@@ -233,7 +255,9 @@ void frmMain::Form_Load() {
     game_.dataDir = paths.dataDir;
     ini_.SetFolderToCreate(paths.iniFolder);
 
-    const std::optional<FormPosition> posn = RestoreFormPosn(ini_, game_.iniFile, FormName);
+    // A stored placement means nothing where the compositor places the windows.
+    std::optional<FormPosition> posn;
+    if (CurrentScreen().placesWindows) posn = RestoreFormPosn(ini_, game_.iniFile, FormName);
     ScaleFactor = ScreenScaleFactor();
     ScaleMainControls();
     // Placed on its real, scaled size, and never partly off the screen.
@@ -297,11 +321,25 @@ void frmMain::sndFX_Done(int16_t index, int16_t notifyCode) {
 
 void frmMain::Form_Unload() {
     for (int i = 0; i < 5; ++i) sndFX[i]->SetCommand("Close");
-    // The placement, the last level and the scores in one rewrite of the settings file.
+    StoreUnloadSettings();
+}
+
+void frmMain::StoreUnloadSettings() {
+    // The placement, and what a failed save left of the last level and the scores, in one
+    // rewrite of the settings file.
     Z_INI::SaveSequence save(ini_);
-    SaveFormPosn(ini_, game_.iniFile, FormName, frame_.NormalState(), frame_.Get("Left"),
-                 frame_.Get("Top"), frame_.Get("Width"), frame_.Get("Height"));
+    // Never stored from a platform that cannot tell where the window is.
+    const bool placed = frame_.NormalState() && CurrentScreen().placesWindows;
+    SaveFormPosn(ini_, game_.iniFile, FormName, placed, frame_.Get("Left"), frame_.Get("Top"),
+                 frame_.Get("Width"), frame_.Get("Height"));
     StoreGameSettings(game_, ini_);
+}
+
+void frmMain::SaveOnLostDisplay() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    screen_.SetDisplayLost();
+    StoreUnloadSettings();
 }
 
 void frmMain::UnloadAndEnd() {

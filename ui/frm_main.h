@@ -47,6 +47,9 @@ public:
 
     // The shut-down sequence, once; then the tutorial window goes and the program ends.
     void UnloadAndEnd();
+    // The display went away (the X server died or its connection broke) and the toolkit is
+    // ending the program: the unload's writes, with no window and no sound channel touched.
+    void SaveOnLostDisplay();
 
     // Menu commands.
     void mnuTutorial_Click();
@@ -100,6 +103,7 @@ private:
     Control& Add(QWidget* widget, int left, int top, int width, int height);
     void Form_Load();
     void Form_Unload();
+    void StoreUnloadSettings();
     void ScaleMainControls();
     void StartSound();
     void SetUpSoundChannels();

@@ -65,7 +65,9 @@ void frmTutorial::Form_Load() {
     frame_.Set("Width", ClientWidth * DesignTwipsPerPixel);
     frame_.Set("Height", ClientHeight * DesignTwipsPerPixel - 200);
 
-    const std::optional<FormPosition> posn = RestoreFormPosn(ini_, iniFile_, FormName);
+    // A stored placement means nothing where the compositor places the windows.
+    std::optional<FormPosition> posn;
+    if (CurrentScreen().placesWindows) posn = RestoreFormPosn(ini_, iniFile_, FormName);
 
     Control& cancel = Add(btnCancel, 448, 133, 71, 57);
     std::deque<Control*> jumps;
@@ -101,8 +103,10 @@ void frmTutorial::ShowPage(int16_t n) {
 }
 
 void frmTutorial::Form_Unload() {
-    SaveFormPosn(ini_, iniFile_, FormName, frame_.NormalState(), frame_.Get("Left"),
-                 frame_.Get("Top"), frame_.Get("Width"), frame_.Get("Height"));
+    // Never stored from a platform that cannot tell where the window is.
+    const bool placed = frame_.NormalState() && CurrentScreen().placesWindows;
+    SaveFormPosn(ini_, iniFile_, FormName, placed, frame_.Get("Left"), frame_.Get("Top"),
+                 frame_.Get("Width"), frame_.Get("Height"));
 }
 
 void frmTutorial::done(int result) {

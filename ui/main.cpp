@@ -9,6 +9,7 @@
 #include "ui/frm_main.h"
 #include "settings/z_always.h"
 #include "ui/stop_signals.h"
+#include "ui/toolkit_start.h"
 #include "ui/toolkit.h"
 #include "ui/translation.h"
 
@@ -23,8 +24,12 @@ int main(int argc, char** argv) {
     // Whole device pixel ratios keep the pixel-art pictures crisp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    tumbix::ui::ToolkitStart start;
     QApplication app(argc, argv);
+    start.Started();
     tumbix::ui::InstallInApplication();
+    // The toolkit has taken its own options out of argv; the game takes none of what is left.
+    if (const auto status = tumbix::ui::RefuseLeftOverArguments(argc, argv)) return *status;
     // Lets task bars and Wayland compositors match the window to its desktop entry.
     QGuiApplication::setDesktopFileName("org.tumbix.Tumbix");
     tumbix::ui::InstallFontSubstitutions();

@@ -2,6 +2,9 @@
 // Each engine request handed to the widget, timer, channel or dialog that serves it.
 #include "ui/qt_screen.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -132,12 +135,20 @@ std::optional<std::string> QtScreen::AskBoardCode(const std::string& proposed) {
 
 
 void QtScreen::ShowMessage(const std::string& text) {
+    if (displayLost_) {
+        std::string line = text;
+        std::replace(line.begin(), line.end(), LineBreak, ' ');
+        std::fprintf(stderr, "tumbix: %s\n", line.c_str());
+        return;
+    }
     // The settings module's messages come here too, as its Notifier.
     DialogOpen open(form_.game());
     MsgBoxOk(&form_, text);
 }
 
-bool QtScreen::AskYesNo(const std::string& text) { return MsgBoxYesNo(&form_, text); }
+bool QtScreen::AskYesNo(const std::string& text) {
+    return !displayLost_ && MsgBoxYesNo(&form_, text);
+}
 
 void QtScreen::EndProgramNow() { EndProgram(1); }
 

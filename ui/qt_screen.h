@@ -43,8 +43,13 @@ public:
     bool AskYesNo(const std::string& text) override;
     void EndProgramNow() override;
 
+    // The display has gone: no box can be shown any more, so messages go to standard error and a
+    // question is answered No.
+    void SetDisplayLost() { displayLost_ = true; }
+
 private:
     frmMain& form_;
+    bool displayLost_ = false;
 };
 
 }  // namespace tumbix::ui

@@ -39,6 +39,7 @@ ScreenMetrics CurrentScreen() {
     if (Override()) return *Override();
     ScreenMetrics m;
     m.pretended = false;
+    m.placesWindows = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return m;
     const double dpi = screen->logicalDotsPerInchX();

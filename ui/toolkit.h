@@ -32,6 +32,9 @@ struct ScreenMetrics {
     double widthTwips = 0;
     double heightTwips = 0;
     bool pretended = true;  // set by a test through OverrideScreen, not read from a screen
+    // The platform puts a window where the program asks and reports where it is; not under
+    // Wayland, where the compositor places windows and tells a client no position.
+    bool placesWindows = true;
 };
 
 // The primary screen's metrics (1440 twips per inch over its logical DPI), or the override.

@@ -407,6 +407,29 @@ TEST(SettingsFileTest, AFileOverSixtyFourMegabytesIsLeftAloneAndToldOnce) {
     std::remove(ini.c_str());
 }
 
+// --help and --version answer on standard output as the game's do; anything else in the place
+// of a mode is still refused.
+TEST(CommandLineTest, HelpAndVersionAnswerAsTheGamesDo) {
+    const ToolRun version = RunTool({"--version"});
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, std::string("tumbix-engine ") + TUMBIX_VERSION + "\n");
+    EXPECT_EQ(version.err, "");
+    for (const char* option : {"--help", "-h"}) {
+        const ToolRun help = RunTool({option});
+        EXPECT_EQ(help.status, 0) << option << help.err;
+        const std::vector<std::string> lines = Lines(help.out);
+        ASSERT_FALSE(lines.empty()) << option;
+        EXPECT_EQ(lines.front(), "Usage: tumbix-engine MODE [ARGUMENT]...");
+        EXPECT_NE(help.out.find("play [--ini PATH] < SCRIPT"), std::string::npos);
+        EXPECT_NE(help.out.find("--version"), std::string::npos);
+        EXPECT_EQ(help.err, "");
+    }
+    const ToolRun unknown = RunTool({"--helps"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_NE(unknown.err.find("unknown mode \"--helps\""), std::string::npos);
+}
+
 struct BadInput {
     std::vector<std::string> args;
     std::string input;

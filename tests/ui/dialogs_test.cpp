@@ -192,6 +192,24 @@ const DialogKind DialogKinds[] = {
      }},
 };
 
+// Every dialog has its designed size for good: no maximize or minimize button is asked of the
+// window manager, and its size hints say the one size (what lets a window manager offer none).
+TEST_F(Dialogs, FixedSizeDialogsAskForNoMaximizeButton) {
+    QuietNotifier quiet;
+    Z_INI ini(quiet);
+    const std::string folder = dir.string() + "/";
+    for (const DialogKind& kind : DialogKinds) {
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<QDialog> dialog(kind.make(ini, folder));
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+        EXPECT_FALSE(dialog->minimumSize().isEmpty());
+    }
+}
+
 // Tab goes round every button that can be pressed, and Space presses the one with the focus:
 // no button of any dialog needs the mouse.
 TEST_F(Dialogs, EveryButtonIsReachedWithTabAndPressedWithSpace) {

@@ -152,6 +152,68 @@ TEST_F(MainWindow, AnUnwritableFileDuringPlayIsToldOnceUntilASaveGetsThrough) {
     EXPECT_EQ(form->lstScores->item(0)->text(), "Level  1     169");
 }
 
+// Under Wayland the compositor places windows and tells a client no position: a stored placement
+// is not applied there (the window is centred as with none), and none is stored from there.
+TEST_F(MainWindow, APlatformThatReportsNoPositionNeitherUsesNorStoresAPlacement) {
+    const std::string stored = "[PosnSize]\r\nfrmMain=600 450 9000 6000\r\nfrmTutorial=30 45 1 2\r\n";
+    WriteIni(stored);
+    ScreenMetrics wayland{15, 1024 * 15, 768 * 15};
+    wayland.placesWindows = false;
+    OverrideScreen(wayland);
+    Open();
+    EXPECT_EQ(form->pos().x(), 233) << "centred, not at the stored 40";
+    form->mnuTutorial->trigger();
+    ASSERT_NE(form->tutorial(), nullptr);
+    EXPECT_NE(form->tutorial()->pos(), QPoint(2, 3));
+    // Moved as a compositor might report it (or not at all): nothing of it reaches the file.
+    form->move(-45, -450);
+    form->tutorial()->close();
+    form->mnuExit->trigger();
+    const std::string text = ReadText(IniPath());
+    EXPECT_EQ(text.substr(0, stored.size()), stored);
+    EXPECT_EQ(text.find("-45"), std::string::npos);
+
+    // Where the platform places windows, the same file places them.
+    ScreenMetrics x11{15, 1024 * 15, 768 * 15};
+    OverrideScreen(x11);
+    Open();
+    EXPECT_EQ(form->pos(), QPoint(40, 30));
+}
+
+// The X server died: the toolkit ends the program with exit(), and the window's last save runs
+// with no box, since none can be shown: a failed save goes to standard error instead.
+TEST_F(MainWindow, ALostDisplayStoresTheUnloadsWritesWithoutABox) {
+    Open();
+    form->move(100, 60);
+    form->SaveOnLostDisplay();
+    std::string text = ReadText(IniPath());
+    EXPECT_NE(text.find("[PosnSize]\r\nfrmMain=1500 900 "), std::string::npos) << text;
+    EXPECT_NE(text.find("LastLevel=1\r\n"), std::string::npos) << text;
+    // Only once, and not again by a later unload.
+    std::filesystem::remove(IniPath());
+    form->SaveOnLostDisplay();
+    form->mnuExit->trigger();
+    EXPECT_FALSE(std::filesystem::exists(IniPath()));
+
+    std::filesystem::remove(IniPath());
+    WriteIni("[General]\r\nLastLevel=1\r\n");
+    std::filesystem::permissions(IniPath(), std::filesystem::perms::owner_read);
+    Open();
+    form->SaveOnLostDisplay();
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The main window keeps its designed size: no maximize or minimize button is asked for, and its
+// size hints give the one size.
+TEST_F(MainWindow, TheFixedSizeWindowAsksForNoMaximizeButton) {
+    Open();
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+}
+
 TEST_F(MainWindow, MenusCarryTheirCaptionsAccessKeysAndShortcuts) {
     Open();
     struct Row { QAction* action; const char* text; QKeySequence shortcut; };

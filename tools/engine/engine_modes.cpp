@@ -274,6 +274,26 @@ int RunEngine(const std::vector<std::string>& args, std::istream& in, std::ostre
         err << Usage << '\n';
         return ExitBadInput;
     }
+    // As the game answers them: on standard output, status 1 when that cannot be written.
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "--version") {
+        if (args[0] == "--version") {
+            out << "tumbix-engine " << TUMBIX_VERSION << '\n';
+        } else {
+            out << "Usage: tumbix-engine MODE [ARGUMENT]...\n"
+                   "The game's rules without a window, for scripts, tests and bug reports.\n\n"
+                << Usage
+                << "\n\n"
+                   "  -h, --help     show this help and exit\n"
+                   "      --version  show the version and exit\n\n"
+                   "tumbix-engine(6) tells the modes and the commands of a play script.\n";
+        }
+        out.flush();
+        if (!out) {
+            err << "tumbix-engine: cannot write standard output\n";
+            return ExitInternal;
+        }
+        return ExitOk;
+    }
     for (const auto& [name, run] : Modes()) {
         if (args[0] == name) {
             int status = 0;
