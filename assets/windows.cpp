@@ -94,10 +94,13 @@ constexpr MenuItemSpec GameItems[] = {
     {"mnuRestartLevel", "&Restart This Level", "Ctrl+R", Command::RestartLevel},
     {"mnuJump", "&Jump to Level", "Ctrl+J", Command::JumpToLevel},
     {"mnuHint", "&Hint", "H", Command::Hint},
-    // The page has no board codes in its menus yet: only the desktop offers them.
-    {"mnuCopyBoardCode", "&Copy Board Code", "", Command::CopyBoardCode, false, Desktop},
-    {"mnuPlayBoardCode", "&Play Board Code...", "", Command::PlayBoardCode, false, Desktop},
-    {"mnuTodaysBoard", "&Today's Board", "", Command::TodaysBoard, false, Desktop},
+    // B, since C is Colour-Safe Tiles' key: one key runs one item.
+    {"mnuCopyBoardCode", "Copy &Board Code", "", Command::CopyBoardCode},
+    {"mnuPlayBoardCode", "&Play Board Code...", "", Command::PlayBoardCode},
+    {"mnuTodaysBoard", "&Today's Board", "", Command::TodaysBoard},
+    // A page has an address to pass on; the desktop passes the code itself. A, since H is
+    // Hint's key.
+    {"mnuShare", "Sh&are", "", Command::Share, false, Page},
     {"mnuSndFX", "&Sound Effects", "Ctrl+S", Command::SoundEffects, true},
     {"mnuColourSafe", "&Colour-Safe Tiles", "", Command::ColourSafeTiles, true},
     {"mnuResetScores", "Reset All Scores", "", Command::ResetAllScores},

@@ -240,6 +240,38 @@ const Dialogs = (() => {
     return promise;
   }
 
+  // The Play Board Code dialog: a field for a code (proposed: the clipboard's, when it holds
+  // one), OK and Cancel. Resolves the field's text for OK or Return, null for Cancel, Escape or
+  // the close box.
+  function boardCode(proposed) {
+    const f = form('frmBoardCode', 'Play Board Code', 373, 112);
+    const c = f.client;
+    const prompt = label(c, 'Type or paste the code of a board:', 14, 14, 344, 15, 'bold blue left');
+    prompt.id = 'lblPrompt';
+    const field = place(make('input', 'code-field', c), 14, 35, 344, 22);
+    field.id = 'txtCode';
+    field.type = 'text';
+    field.value = proposed;
+    field.maxLength = 200;
+    field.autocomplete = 'off';
+    field.spellcheck = false;
+    field.setAttribute('autocapitalize', 'characters');
+    field.setAttribute('aria-label', 'Board code');
+    const ok = button(c, 'OK', 196, 71, 78, 29);
+    ok.id = 'cmdOK';
+    const cancel = button(c, 'Cancel', 280, 71, 78, 29);
+    cancel.id = 'cmdCancel';
+    markDefault(ok);
+    const promise = showModal(f, { escape: (finish) => finish(null), frame: (finish) => finish(null) }, ok);
+    ok.addEventListener('click', () => f.finish(field.value));
+    cancel.addEventListener('click', () => f.finish(null));
+    // The field has the keys, its text selected, so that typing replaces a proposal; Return
+    // presses OK.
+    field.focus({ preventScroll: true });
+    field.select();
+    return promise;
+  }
+
   // A message box titled "Tumbix": OK alone, or Yes and No with the warning icon and No the
   // default. Resolves true for Yes.
   function messageBox(text, yesNo) {
@@ -332,6 +364,7 @@ const Dialogs = (() => {
     current() { return open.length ? open[open.length - 1].id : null; },
     endOfLevel,
     jump,
+    boardCode,
     message: (text) => messageBox(text, false),
     yesNo: (text) => messageBox(text, true),
     about,

@@ -27,11 +27,58 @@ const sound = new SoundChannels();
 // emscripten's runtime (tumbix.js, loaded after this file) takes its settings from here.
 var Module = {
   preRun: [() => mountSettingsFolder()],
+  instantiateWasm: (imports, receive) => {
+    fetchModule().then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((result) => receive(result.instance))
+      .catch((e) => tumbixLoadFailed(e.what || 'tumbix.wasm (' + e.message + ')'));
+    return {};
+  },
+  onAbort: () => tumbixLoadFailed('the game stopped as it started'),
   onRuntimeInitialized: () => {
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
     else start();
   },
 };
+
+// The module, fetched with its bytes counted on the loading screen (the whole when the server
+// says, uncompressed).
+async function fetchModule() {
+  let response;
+  try {
+    response = await fetch('tumbix.wasm', { credentials: 'same-origin' });
+  } catch (e) {
+    throw Object.assign(new Error('no connection'), { what: 'tumbix.wasm (no connection)' });
+  }
+  if (!response.ok) throw Object.assign(new Error(), { what: 'tumbix.wasm (HTTP ' + response.status + ')' });
+  const total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
+  const shown = document.querySelector('#loading .loading-bytes');
+  const fill = document.querySelector('#loading .loading-fill');
+  const kb = (n) => Math.round(n / 1024) + ' KB';
+  if (!response.body || !response.body.getReader) return response.arrayBuffer();
+  const reader = response.body.getReader();
+  const parts = [];
+  let got = 0;
+  for (;;) {
+    let part;
+    try {
+      part = await reader.read();
+    } catch (e) {
+      throw Object.assign(new Error(), { what: 'tumbix.wasm (the connection broke off)' });
+    }
+    if (part.done) break;
+    parts.push(part.value);
+    got += part.value.length;
+    if (shown) shown.textContent = total ? kb(got) + ' of ' + kb(total) : kb(got);
+    if (fill && total) fill.style.width = Math.min(100, (100 * got) / total) + '%';
+  }
+  const bytes = new Uint8Array(got);
+  let at = 0;
+  for (const part of parts) {
+    bytes.set(part, at);
+    at += part.length;
+  }
+  return bytes;
+}
 
 const view = {
   layout: 'designed',
@@ -75,7 +122,8 @@ function game(name, ...args) {
   busy = true;
   let pending;
   try {
-    pending = Module.ccall(name, null, args.map(() => 'number'), args, { async: true });
+    pending = Module.ccall(name, null, args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args,
+                           { async: true });
   } catch (e) {
     busy = false;
     throw e;
@@ -266,7 +314,7 @@ function draw() {
     const [x, y] = cellOrigin(view.thingCell);
     f.drawImage(view.thing, x + Board.thingOffset, y + Board.thingOffset);
   }
-  if (view.cursorShown && view.cursorFrame) {
+  if (view.cursorShown && view.cursorFrame && document.activeElement === $('board')) {
     const [x, y] = cellOrigin(view.cursorCell);
     f.drawImage(view.cursorFrame, x, y);
   }
@@ -499,6 +547,9 @@ function setUpBoardInput() {
     clickBoard(target, ButtonNumbers[e.button] || 0);
   });
   board.addEventListener('contextmenu', (e) => e.preventDefault());
+  // The keyboard cursor is drawn while the board has the keys.
+  board.addEventListener('focus', () => requestDraw());
+  board.addEventListener('blur', () => requestDraw());
   $('screen').addEventListener('contextmenu', (e) => e.preventDefault());
 
   // A tap is a left click, a long press a right click, both when the finger lifts.
@@ -650,6 +701,7 @@ const PageCommands = {
   [Windows.command.LoadSettings]: () => $('settingsFile').click(),
   [Windows.command.Tutorial]: () => modalOfPage(Dialogs.tutorial()),
   [Windows.command.About]: () => modalOfPage(Dialogs.about()),
+  [Windows.command.Share]: () => modalOfPage(SharedBoards.share(window.tumbix.boardCode())),
 };
 
 // The menu bar as windows.js describes it, less the desktop's own items; an item is known by
@@ -687,7 +739,9 @@ function buildMenus() {
     title.className = 'menu-title';
     title.tabIndex = -1;
     title.setAttribute('role', 'menuitem');
-    title.setAttribute('aria-haspopup', 'true');
+    title.setAttribute('aria-haspopup', 'menu');
+    title.setAttribute('aria-expanded', 'false');
+    title.setAttribute('aria-controls', 'menu-' + m);
     title.replaceChildren(...Dialogs.captionNodes(menu.caption));
     title.dataset.key = Dialogs.accessKeyOf(menu.caption);
     title.addEventListener('mousedown', (e) => {
@@ -698,7 +752,10 @@ function buildMenus() {
     title.addEventListener('mouseenter', () => { if (openMenu >= 0 && openMenu !== m) showMenu(m, false); });
     const popup = document.createElement('div');
     popup.className = 'menu-popup';
+    popup.id = 'menu-' + m;
+    popup.tabIndex = -1;
     popup.setAttribute('role', 'menu');
+    popup.setAttribute('aria-label', plainCaption(menu.caption));
     popup.hidden = true;
     menu.items.forEach((item, i) => {
       const row = document.createElement('div');
@@ -707,7 +764,12 @@ function buildMenus() {
         row.setAttribute('role', 'separator');
       } else {
         row.className = 'menu-item';
+        row.id = 'menu-' + m + '-' + i;
         row.setAttribute('role', item.check ? 'menuitemcheckbox' : 'menuitem');
+        // Named by its caption alone: the check mark is its state, the shortcut its keys.
+        row.setAttribute('aria-label', plainCaption(item.caption));
+        if (item.check) row.setAttribute('aria-checked', 'false');
+        if (item.shortcut) row.setAttribute('aria-keyshortcuts', item.shortcut.replace('Ctrl', 'Control'));
         row.dataset.command = item.command;
         row.dataset.key = Dialogs.accessKeyOf(item.caption);
         const check = document.createElement('span');
@@ -736,13 +798,23 @@ function buildMenus() {
 
 function menuPopup(m) { return $('menubar').children[m].querySelector('.menu-popup'); }
 
+function plainCaption(caption) { return caption.replace(/&(.)/g, '$1'); }
+
+// What had the keys before a menu took them, given back when it closes.
+let focusBeforeMenu = null;
+
 function showMenu(m, fromKeyboard) {
   closeMenus();
   if (busy || ended || Dialogs.isOpen()) return;
   openMenu = m;
   const holder = $('menubar').children[m];
   holder.classList.add('open');
-  menuPopup(m).hidden = false;
+  holder.querySelector('.menu-title').setAttribute('aria-expanded', 'true');
+  const popup = menuPopup(m);
+  popup.hidden = false;
+  // The open menu has the keys, its highlighted item as its active one for a screen reader.
+  if (!focusBeforeMenu) focusBeforeMenu = document.activeElement;
+  popup.focus({ preventScroll: true });
   activeItem = -1;
   if (fromKeyboard) moveHighlight(1);
 }
@@ -750,7 +822,15 @@ function showMenu(m, fromKeyboard) {
 function closeMenus() {
   if (openMenu >= 0) {
     $('menubar').children[openMenu].classList.remove('open');
-    menuPopup(openMenu).hidden = true;
+    $('menubar').children[openMenu].querySelector('.menu-title').setAttribute('aria-expanded', 'false');
+    const popup = menuPopup(openMenu);
+    // Hidden, the menu would drop the keys to the page: they go back first.
+    const back = focusBeforeMenu;
+    focusBeforeMenu = null;
+    if (back && back !== document.body && document.activeElement === popup) back.focus({ preventScroll: true });
+    popup.hidden = true;
+    popup.removeAttribute('aria-activedescendant');
+    for (const row of popup.querySelectorAll('.menu-item.active')) row.classList.remove('active');
   }
   openMenu = -1;
   activeItem = -1;
@@ -760,7 +840,10 @@ function highlightItem(i) {
   const rows = menuPopup(openMenu).children;
   if (rows[activeItem]) rows[activeItem].classList.remove('active');
   activeItem = i;
-  if (rows[i]) rows[i].classList.add('active');
+  if (rows[i]) {
+    rows[i].classList.add('active');
+    menuPopup(openMenu).setAttribute('aria-activedescendant', rows[i].id);
+  }
 }
 
 function moveHighlight(step) {
@@ -1071,8 +1154,19 @@ function start() {
   storedStamp = settingsStamp();
   game('tumbix_load').then(() => {
     loaded = true;
+    document.documentElement.removeAttribute('data-loading');
     performance.mark('tumbix-loaded');
     $('board').focus({ preventScroll: true });
+    // An address with #board=CODE or #today opens that board.
+    return SharedBoards.playAddressBoard();
+  });
+}
+
+// The site is kept by the service worker for offline play (sw.js); a browser without one, or a
+// page opened from a file, plays as before.
+if ('serviceWorker' in navigator && window.isSecureContext) {
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.info('Tumbix: no offline copy:', e));
   });
 }
 
@@ -1129,6 +1223,14 @@ window.tumbix = Object.freeze({
   par() { return loaded ? JSON.parse(Module.UTF8ToString(Module._tumbix_par())) : null; },
   settingsText() { return settingsText(); },
   storesDone() { return storesDone; },
+  // The board of a date ("2026-12-21") as the page's own game draws it: {level, board, code}
+  // as tumbix-engine today prints them, or null for a text that is no date.
+  dailyBoard(date) {
+    const text = Module.ccall('tumbix_daily_board', 'string', ['string'], [String(date)]);
+    return JSON.parse(text);
+  },
+  // The code of the board in play, as Copy Board Code and Share give it.
+  boardCode() { return loaded ? Module.UTF8ToString(Module._tumbix_board_code()) : null; },
   scale() { return view.scale; },
   // The layout shown ('designed' or 'stacked') and its device pixels per design pixel.
   layout() { return { name: view.layout, deviceScale: view.deviceScale }; },

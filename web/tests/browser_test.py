@@ -769,9 +769,11 @@ def load_settings_file(page, content):
         f.write(content)
         path = f.name
     try:
+        # The old list's lines are marked, so the wait ends on the new load's list, not on them.
+        page.js("for (const e of document.querySelectorAll('#lstScores .line')) e.dataset.old = 1")
         page.d.find_element(By.ID, "settingsFile").send_keys(path)
-        return wait_for(lambda: (lambda s: s if s and page.list_lines() and len(page.list_lines()) == 25 else None)(
-            page.state()), 5)
+        fresh = "return document.querySelectorAll('#lstScores .line:not([data-old])').length"
+        return wait_for(lambda: (lambda s: s if s and page.js(fresh) == 25 else None)(page.state()), 5)
     finally:
         os.unlink(path)
 
@@ -811,7 +813,7 @@ def test_menus_and_dialogs(page):
     check(page.js("return document.querySelector('.menu.open .menu-title').textContent") == "Game",
           "Alt+G opens the Game menu")
     page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN)  # past Jump to Level and Hint
-    check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "mnuSndFX"
+    check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "mnuCopyBoardCode"
           and page.state()["cursor"] == cursor, "the arrows move in the open menu, not on the board")
     page.keys(Keys.ESCAPE)
     check(page.js("return document.querySelector('.menu.open')") is None, "Escape closes the menu")
