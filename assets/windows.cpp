@@ -32,15 +32,15 @@ constexpr ControlSpec EndOfLevelControls[] = {
      "Score for This Level:", BoldRight},
     {"lblRatingCaption", ControlKind::Label, "fraThisLevel", {91, 49, 134, 15},
      "Rating for This Level:", BoldRight},
-    {"lblScoreThisLevel", ControlKind::Label, "fraThisLevel", {238, 28, 99, 15}, "Test"},
-    {"lblRatingForLevel", ControlKind::Label, "fraThisLevel", {238, 49, 148, 15}, "Test"},
-    {"lblComment", ControlKind::Label, "fraThisLevel", {14, 70, 379, 22}, "Test", BoldBlueCentre},
+    {"lblScoreThisLevel", ControlKind::Label, "fraThisLevel", {238, 28, 99, 15}, ""},
+    {"lblRatingForLevel", ControlKind::Label, "fraThisLevel", {238, 49, 148, 15}, ""},
+    {"lblComment", ControlKind::Label, "fraThisLevel", {14, 70, 379, 22}, "", BoldBlueCentre},
     {"fraAllLevels", ControlKind::Frame, "", {14, 119, 414, 71}, "", {}, 1, 1, 0, 0, "All levels"},
     {"lblAllLevelsCaption", ControlKind::Label, "fraAllLevels", {14, 21, 386, 15},
      "Overall Rating for All 25 Levels", BoldCentre},
-    {"lblRatingForAll", ControlKind::Label, "fraAllLevels", {14, 42, 386, 15}, "Test",
+    {"lblRatingForAll", ControlKind::Label, "fraAllLevels", {14, 42, 386, 15}, "",
      BoldBlueCentre},
-    // The board's par, on one line in the room between the texts and the buttons.
+    // One line in the room between the texts and the buttons, so the designed layout stays.
     {"lblPar", ControlKind::Label, "", {14, 193, 414, 15}, "", Centre},
     {"cmdTryAgain", ControlKind::Button, "", {14, 210, 99, 36}, "Try &Again"},
     {"cmdNextLevel", ControlKind::Button, "", {119, 210, 99, 36}, "&Next Level"},
@@ -50,7 +50,7 @@ constexpr ControlSpec EndOfLevelControls[] = {
 
 // In tab order: the level buttons, then Cancel, though it stands first on the window.
 constexpr ControlSpec JumpControls[] = {
-    {"lblNow", ControlKind::Label, "", {14, 14, 274, 15}, "Test", BoldBlueLeft},
+    {"lblNow", ControlKind::Label, "", {14, 14, 274, 15}, "", BoldBlueLeft},
     {"fraLevels", ControlKind::Frame, "", {14, 42, 344, 183}, ""},
     {"lblPickLevel", ControlKind::Label, "fraLevels", {14, 14, 316, 22}, "Pick a Level", BoldCentre},
     {"btnNewLevel#", ControlKind::Button, "fraLevels", {21, 35, 50, 22}, "#", {}, 25, 5,

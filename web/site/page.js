@@ -496,13 +496,13 @@ function watchPixelRatio() {
   }, { once: true });
 }
 
-// The positions written in the markup as data-rect="left top width height", in design pixels,
-// moved with the piece of the layout that holds them.
+// The main window's controls where windows.js puts them, in design pixels, moved with the piece
+// of the layout that holds them.
 function placeControls(shape) {
-  for (const element of document.querySelectorAll('#client [data-rect]')) {
-    const [l, t, w, h] = element.dataset.rect.split(' ').map(Number);
+  for (const control of Windows.main.controls) {
+    const [l, t, w, h] = control.rect;
     const [x, y, , , dx, dy] = pieceOf(shape, l, t, w, h);
-    Dialogs.place(element, l - x + dx, t - y + dy, w, h);
+    Dialogs.place($(control.name), l - x + dx, t - y + dy, w, h);
   }
 }
 
