@@ -89,6 +89,7 @@ const view = {
   thingShown: false,
   cursorCell: 0,
   cursorShown: false,
+  hintCell: -1,  // the cell whose tooltip holds the last hint's words
   sheets: [null, null],  // the standard tile sheet and the colour-safe one, drawn when first used
   sheet: null,
   thing: null,
@@ -159,10 +160,21 @@ Module.page = {
   levelStarted() {
     words.levelStarted = true;
     wordsChanged(-1);
+    clearHint();
+    queueParSlice();
     if (!Dialogs.isOpen()) $('board').focus({ preventScroll: true });
+  },
+  // A hint's words: the hinted cell's tooltip, and read out first in the live region.
+  showHint(cell, text) {
+    clearHint();
+    view.hintCell = cell;
+    words.cells[cell].title = text;
+    words.hint = text;
+    wordsChanged(-1);
   },
   // The cursor's cell is the board's active cell for a screen reader, shown or not.
   showBoardCursor(cell, shown) {
+    if (cell !== view.hintCell) clearHint();  // a hint's words belong to its cell
     view.cursorCell = cell;
     view.cursorShown = shown;
     $('board').setAttribute('aria-activedescendant', 'cell-' + cell);
@@ -343,8 +355,14 @@ const words = {
   levelStarted: false,
   score: false,
   walked: false,
+  hint: '',
   queued: false,
 };
+
+function clearHint() {
+  if (view.hintCell >= 0) words.cells[view.hintCell].removeAttribute('title');
+  view.hintCell = -1;
+}
 
 function buildBoardGrid() {
   const board = $('board');
@@ -398,8 +416,10 @@ function readOutWords() {
     }
     if (words.score) parts.push($('lblScore').querySelector('.heard').textContent);
   }
+  if (words.hint) parts.unshift(words.hint);
   words.announced.clear();
   words.levelStarted = words.score = words.walked = false;
+  words.hint = '';
   if (parts.length) $('announcer').textContent = parts.join('. ');
 }
 
@@ -477,13 +497,13 @@ function watchPixelRatio() {
   }, { once: true });
 }
 
-// The positions written in the markup as data-rect="left top width height", in design pixels,
-// moved with the piece of the layout that holds them.
+// The main window's controls where windows.js puts them, in design pixels, moved with the piece
+// of the layout that holds them.
 function placeControls(shape) {
-  for (const element of document.querySelectorAll('#client [data-rect]')) {
-    const [l, t, w, h] = element.dataset.rect.split(' ').map(Number);
+  for (const control of Windows.main.controls) {
+    const [l, t, w, h] = control.rect;
     const [x, y, , , dx, dy] = pieceOf(shape, l, t, w, h);
-    Dialogs.place(element, l - x + dx, t - y + dy, w, h);
+    Dialogs.place($(control.name), l - x + dx, t - y + dy, w, h);
   }
 }
 
@@ -884,6 +904,13 @@ function onPageKey(e) {
     }
     return;
   }
+  // Hint is the one shortcut without Ctrl, as on the desktop: H.
+  if (e.key.toLowerCase() === 'h' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+    e.preventDefault();
+    e.stopPropagation();
+    if (!e.repeat) runCommand('mnuHint');
+    return;
+  }
   const shortcut = e.ctrlKey && !e.altKey && !e.shiftKey &&
     Menus.flatMap((menu) => menu.items).find((item) => item.key === e.key.toLowerCase());
   if (shortcut) {
@@ -895,6 +922,33 @@ function onPageKey(e) {
     e.stopPropagation();
     runCommand('mnuTutorial');
   }
+}
+
+// ---- Par ----
+
+// The par search of each new board runs in slices between frames, a few milliseconds of work
+// each, and never while the game is in the middle of an event or a dialog waits for its answer;
+// the board and its clicks do not wait for it. A level finished first shows no number for par.
+const ParSlice = { ms: 6, units: 200 };
+let parQueued = false;
+
+function queueParSlice() {
+  if (parQueued) return;
+  parQueued = true;
+  requestAnimationFrame(() => setTimeout(workOnPar, 0));
+}
+
+function workOnPar() {
+  parQueued = false;
+  if (!running || ended) return;
+  if (busy || Dialogs.isOpen()) {
+    queueParSlice();
+    return;
+  }
+  const end = performance.now() + ParSlice.ms;
+  let done = false;
+  while (!done && performance.now() < end) done = Module._tumbix_par_work(ParSlice.units) !== 0;
+  if (!done) queueParSlice();
 }
 
 // ---- The settings file in the browser's storage ----
@@ -1171,6 +1225,8 @@ window.tumbix = Object.freeze({
   // settings file as the page holds it, and how many stores to IndexedDB have completed.
   sounds() { return sound.requests.map((r) => ({ effect: r.effect, started: r.started })); },
   dialog() { return Dialogs.current(); },
+  // Whether the par search of the board in play has reported, and the end-of-level line for it.
+  par() { return loaded ? JSON.parse(Module.UTF8ToString(Module._tumbix_par())) : null; },
   settingsText() { return settingsText(); },
   storesDone() { return storesDone; },
   // The board of a date ("2026-12-21") as the page's own game draws it: {level, board, code}
