@@ -94,14 +94,14 @@ constexpr MenuItemSpec FileItems[] = {
 constexpr MenuItemSpec GameItems[] = {
     {"mnuRestartLevel", TUMBIX_TEXT("mnuGame", "&Restart This Level"), "Ctrl+R", Command::RestartLevel},
     {"mnuJump", TUMBIX_TEXT("mnuGame", "&Jump to Level"), "Ctrl+J", Command::JumpToLevel},
-    // The page has no hint in its menus yet: only the desktop offers it.
-    {"mnuHint", TUMBIX_TEXT("mnuGame", "&Hint"), "H", Command::Hint, false, Desktop},
+    {"mnuHint", TUMBIX_TEXT("mnuGame", "&Hint"), "H", Command::Hint},
     // B, since C is Colour-Safe Tiles' key: one key runs one item.
     {"mnuCopyBoardCode", TUMBIX_TEXT("mnuGame", "Copy &Board Code"), "", Command::CopyBoardCode},
     {"mnuPlayBoardCode", TUMBIX_TEXT("mnuGame", "&Play Board Code..."), "", Command::PlayBoardCode},
     {"mnuTodaysBoard", TUMBIX_TEXT("mnuGame", "&Today's Board"), "", Command::TodaysBoard},
-    // A page has an address to pass on; the desktop passes the code itself.
-    {"mnuShare", TUMBIX_TEXT("mnuGame", "S&hare"), "", Command::Share, false, Page},
+    // A page has an address to pass on; the desktop passes the code itself. A, since H is
+    // Hint's key.
+    {"mnuShare", TUMBIX_TEXT("mnuGame", "Sh&are"), "", Command::Share, false, Page},
     {"mnuSndFX", TUMBIX_TEXT("mnuGame", "&Sound Effects"), "Ctrl+S", Command::SoundEffects, true},
     {"mnuColourSafe", TUMBIX_TEXT("mnuGame", "&Colour-Safe Tiles"), "", Command::ColourSafeTiles, true},
     {"mnuResetScores", TUMBIX_TEXT("mnuGame", "Reset All Scores"), "", Command::ResetAllScores},
