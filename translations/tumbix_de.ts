@@ -947,7 +947,7 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
         <translation>Spielfeld-Code k&amp;opieren</translation>
     </message>
     <message>
-        <source>S&amp;hare</source>
+        <source>Sh&amp;are</source>
         <translation>Tei&amp;len</translation>
     </message>
 </context>

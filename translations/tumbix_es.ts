@@ -947,7 +947,7 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
         <translation>C&amp;opiar código del tablero</translation>
     </message>
     <message>
-        <source>S&amp;hare</source>
+        <source>Sh&amp;are</source>
         <translation>Co&amp;mpartir</translation>
     </message>
 </context>

@@ -947,7 +947,7 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
         <translation>C&amp;opier le code du plateau</translation>
     </message>
     <message>
-        <source>S&amp;hare</source>
+        <source>Sh&amp;are</source>
         <translation>Par&amp;tager</translation>
     </message>
 </context>

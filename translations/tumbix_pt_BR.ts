@@ -947,7 +947,7 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
         <translation>C&amp;opiar código do tabuleiro</translation>
     </message>
     <message>
-        <source>S&amp;hare</source>
+        <source>Sh&amp;are</source>
         <translation>Co&amp;mpartilhar</translation>
     </message>
 </context>
