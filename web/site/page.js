@@ -314,7 +314,8 @@ function draw() {
     const [x, y] = cellOrigin(view.thingCell);
     f.drawImage(view.thing, x + Board.thingOffset, y + Board.thingOffset);
   }
-  if (view.cursorShown && view.cursorFrame && document.activeElement === $('board')) {
+  if (view.cursorShown && document.activeElement === $('board')) {
+    if (!view.cursorFrame) view.cursorFrame = programPicture(Pictures.cursorFrame);
     const [x, y] = cellOrigin(view.cursorCell);
     f.drawImage(view.cursorFrame, x, y);
   }
@@ -1132,22 +1133,26 @@ function resetMainWindow() {
 
 // ---- Start ----
 
-function start() {
-  view.sheet = view.sheets[0] = programPicture(Pictures.sheet);
-  view.thing = programPicture(Pictures.thing);
-  view.cursorFrame = programPicture(Pictures.cursorFrame);
-  const icon = programPicture(Pictures.icon);
-  const iconUrl = icon.toDataURL('image/png');
+function setIcon() {
+  const iconUrl = programPicture(Pictures.icon).toDataURL('image/png');
   Dialogs.setIcon(iconUrl);
   document.querySelector('link[rel="icon"]').href = iconUrl;
+}
 
-  const effects = [];
-  for (let n = 0; n < 5; ++n) {
-    const length = Module._tumbix_sound_length(n);
-    const at = Module._tumbix_sound_samples(n) >> 1;
-    effects.push(Float32Array.from(Module.HEAP16.subarray(at, at + length), (v) => v / 32768));
-  }
-  sound.setSamples(Module._tumbix_sound_rate(), effects);
+function start() {
+  // What the first board needs now; the rest when it is first used (the sounds at the first
+  // gesture, the cursor's frame when it is first drawn) or once the board is up (the icon).
+  view.sheet = view.sheets[0] = programPicture(Pictures.sheet);
+  view.thing = programPicture(Pictures.thing);
+  sound.setSamples(Module._tumbix_sound_rate(), () => {
+    const effects = [];
+    for (let n = 0; n < 5; ++n) {
+      const length = Module._tumbix_sound_length(n);
+      const at = Module._tumbix_sound_samples(n) >> 1;
+      effects.push(Float32Array.from(Module.HEAP16.subarray(at, at + length), (v) => v / 32768));
+    }
+    return effects;
+  });
 
   running = true;
   // The load only reads the stored file: nothing for the database until something changes it.
@@ -1157,6 +1162,7 @@ function start() {
     document.documentElement.removeAttribute('data-loading');
     performance.mark('tumbix-loaded');
     $('board').focus({ preventScroll: true });
+    setTimeout(setIcon, 0);
     // An address with #board=CODE or #today opens that board.
     return SharedBoards.playAddressBoard();
   });
