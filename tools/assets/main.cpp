@@ -4,17 +4,21 @@
 // on every run, so the build can make them instead of keeping binary files in the repository.
 // tumbix-assets --web OUTDIR: writes only what the browser version loads as files: the
 // background, the tutorial pages and the installed page's icons as PNGs (the same pixels as the
-// BMPs in far fewer bytes), and windows.js, the windows' one description (assets/windows.cpp)
-// for the page's scripts.
+// BMPs in far fewer bytes; the pages in the page's own words, taps for clicks and no Exit), the
+// pages' words as tutorial.json for screen readers, and windows.js, the windows' one description
+// (assets/windows.cpp) for the page's scripts.
 // tumbix-assets --language [--web] LANGUAGE CATALOGUE OUTDIR: the pictures with words, the
 // background and the tutorial pages, in a language, from its compiled catalogue (.qm), as BMPs
-// or with --web as PNGs. Every run fails when a picture's text does not fit it.
+// or with --web as PNGs in the page's words, with tutorial.json. Every run fails when a picture's
+// text does not fit it.
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
@@ -89,9 +93,14 @@ bool WritePicturesWithWords(const QDir& out, const QImage& sheet, const QImage& 
                      qPrintable(out.path()), qPrintable(text));
         ok = false;
     }
+    // Each page's words, one array of texts a page, for the page to read out with its picture.
+    QJsonArray pagesWords;
     for (int page = 1; page <= TutorialPageCount; ++page) {
-        QStringList overflows;
-        const QImage picture = PaintTutorialPage(page, sheet, thing, &overflows);
+        QStringList overflows, words;
+        const QImage picture = PaintTutorialPage(
+            page, sheet, thing, &overflows,
+            web ? TutorialEdition::Page : TutorialEdition::Desktop, &words);
+        pagesWords.append(QJsonArray::fromStringList(words));
         for (const QString& text : overflows) {
             std::fprintf(stderr, "tumbix-assets: page %d of %s: text does not fit: %s\n", page,
                          qPrintable(out.path()), qPrintable(text));
@@ -101,6 +110,9 @@ bool WritePicturesWithWords(const QDir& out, const QImage& sheet, const QImage& 
         ok = (web ? WritePng(out.filePath(name), ToQImage(ToIndexed256(picture)), 0)
                   : WriteBytes(out.filePath(name), EncodeBmp8(ToIndexed256(picture)))) && ok;
     }
+    if (web)
+        ok = WriteBytes(out.filePath("tutorial.json"),
+                        QJsonDocument(pagesWords).toJson(QJsonDocument::Compact)) && ok;
     return ok;
 }
 

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "assets/tile_sheet.h"
 #include "tools/assets/page_painter.h"
@@ -40,6 +41,18 @@ struct PageFit {
     QStringList overflows;
 };
 PageFit* fit = nullptr;
+// The page's edition names its own gestures (a tap, a long press) and has no Exit.
+bool forPage = false;
+// The page's words in reading order, for the page to give to screen readers.
+QStringList* said = nullptr;
+
+const QString& Say(const QString& text) {
+    if (said && !text.isEmpty()) said->append(text);
+    return text;
+}
+
+// The desktop's words, or the page's where they differ.
+QString Either(const QString& desktop, const QString& page) { return forPage ? page : desktop; }
 
 void Overflow(const QString& text) {
     if (fit && !fit->overflows.contains(text)) fit->overflows.append(text);
@@ -53,6 +66,7 @@ QFont SmallFont() { return look::Sans(std::max(9, 11 - Shrink())); }
 // A wrapped paragraph that must end inside rect; returns the height used.
 int Paragraph(QPainter& p, const QRect& rect, const QString& text, const QFont& font,
               QColor colour = look::Ink) {
+    Say(text);
     const QFontMetrics m(font);
     const QRect need = m.boundingRect(rect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
     if (need.height() > rect.height() || need.width() > rect.width()) Overflow(text);
@@ -73,6 +87,7 @@ QFont FittedLine(QFont font, const QString& text, qreal width) {
 
 // One line in rect, smaller when it would not fit.
 void Line(QPainter& p, const QRect& rect, int flags, const QString& text, const QFont& font) {
+    Say(text);
     p.setFont(FittedLine(font, text, rect.width()));
     p.drawText(rect, flags, text);
 }
@@ -99,6 +114,8 @@ void PageFrame(QPainter& p, int page, const QString& title) {
     const qreal centre = TutorialPageWidth / 2.0 - 20;
     const qreal pageLeft = pageBox.right() - QFontMetricsF(pageFont).horizontalAdvance(pageText);
     const qreal half = std::min(centre - Margin, pageLeft - 8 - centre);
+    Say(title);
+    Say(pageText);
     look::GoldLettering(p, title, FittedLine(look::Sans(22, true), title, 2 * half), centre, 28,
                         1.0);
     p.setFont(pageFont);
@@ -130,6 +147,7 @@ int Bullets(QPainter& p, int x, int y, int width, int bottom, const QStringList&
                                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item)
                     .height() + 4;
     if (need - 4 > bottom) Overflow(items.join(QLatin1Char(' ')));
+    for (const QString& item : items) Say(item);
     for (const QString& item : items) {
         p.setBrush(look::Accent);
         p.setPen(Qt::NoPen);
@@ -167,6 +185,7 @@ QImage Scaled(const QImage& img, int width) {
 void Pointer(QPainter& p, QPointF tip, const QString& tag) {
     const qreal right = tip.x() + 12 + QFontMetricsF(look::Sans(11, true)).horizontalAdvance(tag) + 10;
     if (right > TutorialPageWidth - 2) Overflow(tag);
+    Say(tag);
     look::Pointer(p, tip, tag);
 }
 
@@ -191,21 +210,22 @@ void PageGoal(QPainter& p, const QImage& sheet, const QImage& thing) {
     const QFont bold = BoldFont();
     p.setPen(look::Accent);
     p.setFont(FittedLine(bold, Tutorial::tr("Start"), sideWidth));
-    p.drawText(tx, y + 12, Tutorial::tr("Start"));
+    p.drawText(tx, y + 12, Say(Tutorial::tr("Start")));
     Paragraph(p, QRect(tx, y + 17, sideWidth, 84),
               Tutorial::tr("The Thing begins on the top-left cell (1,1)."), SmallFont());
     look::Arrow(p, QPointF(tx - 4, y + 8), QPointF(x + 33, y + 12), look::GoldDeep, 2.2);
 
     p.setPen(look::Accent);
     p.setFont(FittedLine(bold, Tutorial::tr("Goal"), sideWidth));
-    p.drawText(tx, y + 118, Tutorial::tr("Goal"));
+    p.drawText(tx, y + 118, Say(Tutorial::tr("Goal")));
     Paragraph(p, QRect(tx, y + 123, sideWidth, 68),
               Tutorial::tr("Reach the bottom-right cell (8,6) to finish the level."), SmallFont());
     look::Arrow(p, QPointF(tx - 4, y + 128), QPointF(x + 7 * 30 + 18, y + 5 * 30 - 2),
                 look::GoldDeep, 2.2);
 
     Bullets(p, Margin, 290, TextWidth, FootRule - 2,
-            {Tutorial::tr("Left click slides tiles; right click sends the Thing."),
+            {Either(Tutorial::tr("Left click slides tiles; right click sends the Thing."),
+                    Tutorial::tr("A tap slides tiles; a long press sends the Thing.")),
              Tutorial::tr("Finish with as many points as you can: each level has its own best "
                           "score.")},
             BodyFont());
@@ -214,8 +234,11 @@ void PageGoal(QPainter& p, const QImage& sheet, const QImage& thing) {
 void PageSliding(QPainter& p, const QImage& sheet, const QImage& thing) {
     PageFrame(p, 2, Tutorial::tr("Sliding Tiles"));
     Paragraph(p, QRect(Margin, BodyTop + 6, TextWidth, 44),
-              Tutorial::tr("Left click a tile in the same row or column as the gap. The run "
-                           "of tiles between it and the gap moves one cell toward the gap."),
+              Either(Tutorial::tr("Left click a tile in the same row or column as the gap. The "
+                                  "run of tiles between it and the gap moves one cell toward "
+                                  "the gap."),
+                     Tutorial::tr("Tap a tile in the same row or column as the gap. The run of "
+                                  "tiles between it and the gap moves one cell toward the gap.")),
               BodyFont());
     const int x = 110;
     const tutorial::WorkedExample& slide = tutorial::SlideRun;
@@ -228,7 +251,7 @@ void PageSliding(QPainter& p, const QImage& sheet, const QImage& thing) {
 
     // The clicked tile and the path of the run.
     Ring(p, QRect(x, 100, 45, 45), look::Gold);
-    Pointer(p, QPointF(x + 24, 124), Tutorial::tr("Left click"));
+    Pointer(p, QPointF(x + 24, 124), Either(Tutorial::tr("Left click"), Tutorial::tr("Tap")));
     for (int c = 0; c < 4; ++c)
         look::Arrow(p, QPointF(x + c * 45 + 30, 156), QPointF(x + c * 45 + 62, 188), look::Accent, 2.0);
     Ring(p, QRect(x + 45, 196, 4 * 45, 45), look::Gold);
@@ -236,16 +259,20 @@ void PageSliding(QPainter& p, const QImage& sheet, const QImage& thing) {
     Bullets(p, Margin, 258, TextWidth, FootRule - 2,
             {Tutorial::tr("Each slide costs %n point.", nullptr, 1),
              Tutorial::tr("The Thing rides along on its tile."),
-             Tutorial::tr("A click on the gap, or on a tile with no gap in its row or column, is "
-                          "refused with a sound.")},
+             Either(Tutorial::tr("A click on the gap, or on a tile with no gap in its row or "
+                                 "column, is refused with a sound."),
+                    Tutorial::tr("A tap on the gap, or on a tile with no gap in its row or "
+                                 "column, is refused with a sound."))},
             BodyFont());
 }
 
 void PageSending(QPainter& p, const QImage& sheet, const QImage& thing) {
     PageFrame(p, 3, Tutorial::tr("Sending the Thing"));
     Paragraph(p, QRect(Margin, BodyTop + 6, TextWidth, 40),
-              Tutorial::tr("Right click a cell to send the Thing there. It walks one cell at "
-                           "a time, along connected track only."),
+              Either(Tutorial::tr("Right click a cell to send the Thing there. It walks one cell "
+                                  "at a time, along connected track only."),
+                     Tutorial::tr("Long press a cell to send the Thing there. It walks one cell "
+                                  "at a time, along connected track only.")),
               BodyFont());
     const int x = Margin + 2, y = 94;
     const QImage route =
@@ -265,12 +292,15 @@ void PageSending(QPainter& p, const QImage& sheet, const QImage& thing) {
     p.restore();
     look::Arrow(p, QPointF(x + 180, y + 67), QPointF(x + 202, y + 67), look::Gold, 3);
     Ring(p, QRect(x + 180, y + 45, 45, 45), look::Gold);
-    Pointer(p, QPointF(x + 206, y + 70), Tutorial::tr("Right click"));
+    Pointer(p, QPointF(x + 206, y + 70),
+            Either(Tutorial::tr("Right click"), Tutorial::tr("Long press")));
 
     const int tx = x + 225 + 26;
     Paragraph(p, QRect(tx, y, TutorialPageWidth - tx - Margin, 66),
-              Tutorial::tr("The Thing finds its own way: round the corner and on to the "
-                           "clicked cell."),
+              Either(Tutorial::tr("The Thing finds its own way: round the corner and on to the "
+                                  "clicked cell."),
+                     Tutorial::tr("The Thing finds its own way: round the corner and on to the "
+                                  "pressed cell.")),
               SmallFont());
 
     // A refusal: the straight's track does not reach the Thing's side.
@@ -295,7 +325,8 @@ void PageSending(QPainter& p, const QImage& sheet, const QImage& thing) {
     Bullets(p, Margin, 272, TextWidth, FootRule - 2,
             {Tutorial::tr("Track must join on both sides of every step."),
              Tutorial::tr("A cell the Thing cannot reach, or the gap, is refused with a sound."),
-             Tutorial::tr("While the Thing walks, clicks on the board are ignored.")},
+             Either(Tutorial::tr("While the Thing walks, clicks on the board are ignored."),
+                    Tutorial::tr("While the Thing walks, taps on the board are ignored."))},
             BodyFont());
 }
 
@@ -316,6 +347,7 @@ void PageScoring(QPainter& p, const QImage& sheet, const QImage& thing) {
 
     const int iconX = Margin + 2, pointsX = 212, textX = 286;
     auto row = [&](int y, const QString& points, const QString& text) {
+        Say(points + QLatin1Char(' ') + text);
         p.setFont(look::Sans(16, true));
         p.setPen(look::Accent);
         p.drawText(QRect(pointsX, y, textX - pointsX - 4, 45), Qt::AlignLeft | Qt::AlignVCenter,
@@ -463,8 +495,12 @@ void PageLevels(QPainter& p) {
             Tutorial::tr("Each level deals a new random board. Higher levels bring more blockers "
                          "and fewer crosses, so the track is harder to build."));
     section(Tutorial::tr("Best Scores"),
-            Tutorial::tr("Your best score on each level is kept from game to game and listed in "
-                         "the main window. Double-click a line to play that level."));
+            Either(Tutorial::tr("Your best score on each level is kept from game to game and "
+                                "listed in the main window. Double-click a line to play that "
+                                "level."),
+                   Tutorial::tr("Your best score on each level is kept from game to game and "
+                                "listed in the main window. Double-tap a line to play that "
+                                "level.")));
     section(Tutorial::tr("Ratings"),
             Tutorial::tr("The average of your 25 best scores earns a title, from \u201c%1\u201d "
                          "all the way up to \u201c%2\u201d")
@@ -478,7 +514,7 @@ void PageLevels(QPainter& p) {
     Line(p, QRect(Margin, y, TextWidth, 17), Qt::AlignLeft | Qt::AlignVCenter,
          Tutorial::tr("Menus and Shortcuts"), BoldFont());
     y += 21;
-    const std::pair<QString, QString> keys[] = {
+    std::vector<std::pair<QString, QString>> keys = {
         {Keys(QKeySequence(Qt::CTRL | Qt::Key_R)), Command("mnuGame", "&Restart This Level")},
         {Keys(QKeySequence(Qt::CTRL | Qt::Key_J)), Command("mnuGame", "&Jump to Level")},
         {Keys(QKeySequence(Qt::CTRL | Qt::Key_S)), Tutorial::tr("Sound Effects on or off")},
@@ -489,8 +525,10 @@ void PageLevels(QPainter& p) {
     };
     // The shortcuts' table needs three rows above the rule at the foot.
     if (y + 2 * 26 + 20 > FootRule - 2) Overflow(Tutorial::tr("Menus and Shortcuts"));
+    // The page cannot close its own tab, so it has no Exit.
+    if (forPage) keys.erase(keys.begin() + 4);
     const QFont keyFont = look::Sans(11, true);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
         const int col = i % 2, rowY = y + (i / 2) * 26;
         const int kx = Margin + col * 205;
         const auto& [key, what] = keys[i];
@@ -531,21 +569,28 @@ void PaintPage(QPainter& p, int page, const QImage& sheet, const QImage& thing) 
 }  // namespace
 
 QImage PaintTutorialPage(int page, const QImage& sheet, const QImage& thing,
-                         QStringList* overflows) {
+                         QStringList* overflows, TutorialEdition edition, QStringList* words) {
     // The running text at its own size if it fits, else a pixel smaller at a time, the whole
     // page together so its paragraphs keep one size.
     PageFit attempt;
     QImage img;
+    forPage = edition == TutorialEdition::Page;
+    QStringList heard;
     for (attempt.shrink = 0; attempt.shrink <= 3; ++attempt.shrink) {
         attempt.overflows.clear();
+        heard.clear();
+        said = &heard;
         img = QImage(TutorialPageWidth, TutorialPageHeight, QImage::Format_RGB32);
         QPainter p(&img);
         fit = &attempt;
         PaintPage(p, page, sheet, thing);
         fit = nullptr;
+        said = nullptr;
         if (attempt.overflows.isEmpty()) break;
     }
+    forPage = false;
     if (overflows) *overflows = attempt.overflows;
+    if (words) *words = heard;
     return img;
 }
 
