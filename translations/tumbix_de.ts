@@ -746,6 +746,42 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
         <source>%1 (%2 menu)</source>
         <translation>%1 (Menü %2)</translation>
     </message>
+    <message>
+        <source>A tap slides tiles; a long press sends the Thing.</source>
+        <translation>Tippen schiebt Kacheln, langes Drücken schickt das Ding los.</translation>
+    </message>
+    <message>
+        <source>Tap a tile in the same row or column as the gap. The run of tiles between it and the gap moves one cell toward the gap.</source>
+        <translation>Tippe auf eine Kachel in derselben Zeile oder Spalte wie die Lücke. Die Kacheln dazwischen rücken ein Feld zur Lücke hin.</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>Tippen</translation>
+    </message>
+    <message>
+        <source>A tap on the gap, or on a tile with no gap in its row or column, is refused with a sound.</source>
+        <translation>Ein Tippen auf die Lücke oder auf eine Kachel ohne Lücke in ihrer Zeile oder Spalte wird mit einem Ton abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Long press a cell to send the Thing there. It walks one cell at a time, along connected track only.</source>
+        <translation>Drücke lange auf ein Feld, um das Ding dorthin zu schicken. Es läuft Feld für Feld, nur über verbundene Schienen.</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Lange drücken</translation>
+    </message>
+    <message>
+        <source>The Thing finds its own way: round the corner and on to the pressed cell.</source>
+        <translation>Das Ding findet seinen Weg selbst: um die Kurve und weiter bis zum gedrückten Feld.</translation>
+    </message>
+    <message>
+        <source>While the Thing walks, taps on the board are ignored.</source>
+        <translation>Solange das Ding läuft, wird Tippen aufs Spielfeld ignoriert.</translation>
+    </message>
+    <message>
+        <source>Your best score on each level is kept from game to game and listed in the main window. Double-tap a line to play that level.</source>
+        <translation>Dein Rekord in jedem Level bleibt von Spiel zu Spiel erhalten und steht im Hauptfenster. Doppeltippen auf eine Zeile spielt dieses Level.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -746,6 +746,42 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
         <source>%1 (%2 menu)</source>
         <translation>%1 (menú %2)</translation>
     </message>
+    <message>
+        <source>A tap slides tiles; a long press sends the Thing.</source>
+        <translation>Un toque desliza fichas; una pulsación larga envía la Cosa.</translation>
+    </message>
+    <message>
+        <source>Tap a tile in the same row or column as the gap. The run of tiles between it and the gap moves one cell toward the gap.</source>
+        <translation>Toca una ficha de la misma fila o columna que el hueco. Las fichas entre ella y el hueco avanzan una casilla hacia el hueco.</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>Toque</translation>
+    </message>
+    <message>
+        <source>A tap on the gap, or on a tile with no gap in its row or column, is refused with a sound.</source>
+        <translation>Un toque en el hueco, o en una ficha sin hueco en su fila o columna, se rechaza con un sonido.</translation>
+    </message>
+    <message>
+        <source>Long press a cell to send the Thing there. It walks one cell at a time, along connected track only.</source>
+        <translation>Mantén pulsada una casilla para enviar allí la Cosa. Camina casilla a casilla, solo por vías conectadas.</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Pulsación larga</translation>
+    </message>
+    <message>
+        <source>The Thing finds its own way: round the corner and on to the pressed cell.</source>
+        <translation>La Cosa encuentra su camino sola: dobla la curva y sigue hasta la casilla pulsada.</translation>
+    </message>
+    <message>
+        <source>While the Thing walks, taps on the board are ignored.</source>
+        <translation>Mientras la Cosa camina, se ignoran los toques en el tablero.</translation>
+    </message>
+    <message>
+        <source>Your best score on each level is kept from game to game and listed in the main window. Double-tap a line to play that level.</source>
+        <translation>Tu récord en cada nivel se guarda de una partida a otra y aparece en la ventana principal. Toca dos veces una línea para jugar ese nivel.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

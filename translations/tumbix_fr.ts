@@ -746,6 +746,42 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
         <source>%1 (%2 menu)</source>
         <translation>%1 (menu %2)</translation>
     </message>
+    <message>
+        <source>A tap slides tiles; a long press sends the Thing.</source>
+        <translation>Un appui fait glisser les tuiles&#xa0;; un appui long envoie la Chose.</translation>
+    </message>
+    <message>
+        <source>Tap a tile in the same row or column as the gap. The run of tiles between it and the gap moves one cell toward the gap.</source>
+        <translation>Touchez une tuile de la même ligne ou colonne que le trou. Les tuiles entre elle et le trou avancent d&apos;une case vers le trou.</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>Appui</translation>
+    </message>
+    <message>
+        <source>A tap on the gap, or on a tile with no gap in its row or column, is refused with a sound.</source>
+        <translation>Un appui sur le trou, ou sur une tuile sans trou dans sa ligne ou sa colonne, est refusé avec un son.</translation>
+    </message>
+    <message>
+        <source>Long press a cell to send the Thing there. It walks one cell at a time, along connected track only.</source>
+        <translation>Appuyez longuement sur une case pour y envoyer la Chose. Elle avance case par case, uniquement sur des rails reliés.</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Appui long</translation>
+    </message>
+    <message>
+        <source>The Thing finds its own way: round the corner and on to the pressed cell.</source>
+        <translation>La Chose trouve son chemin seule&#xa0;: elle passe le virage et va jusqu&apos;à la case touchée.</translation>
+    </message>
+    <message>
+        <source>While the Thing walks, taps on the board are ignored.</source>
+        <translation>Pendant que la Chose avance, les appuis sur le plateau sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Your best score on each level is kept from game to game and listed in the main window. Double-tap a line to play that level.</source>
+        <translation>Votre record de chaque niveau est gardé d&apos;une partie à l&apos;autre et listé dans la fenêtre principale. Touchez deux fois une ligne pour jouer ce niveau.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

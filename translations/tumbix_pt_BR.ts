@@ -746,6 +746,42 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
         <source>%1 (%2 menu)</source>
         <translation>%1 (menu %2)</translation>
     </message>
+    <message>
+        <source>A tap slides tiles; a long press sends the Thing.</source>
+        <translation>Um toque desliza peças; um toque longo manda a Coisa.</translation>
+    </message>
+    <message>
+        <source>Tap a tile in the same row or column as the gap. The run of tiles between it and the gap moves one cell toward the gap.</source>
+        <translation>Toque numa peça da mesma linha ou coluna do buraco. As peças entre ela e o buraco andam uma casa em direção ao buraco.</translation>
+    </message>
+    <message>
+        <source>Tap</source>
+        <translation>Toque</translation>
+    </message>
+    <message>
+        <source>A tap on the gap, or on a tile with no gap in its row or column, is refused with a sound.</source>
+        <translation>Um toque no buraco, ou numa peça sem buraco na sua linha ou coluna, é recusado com um som.</translation>
+    </message>
+    <message>
+        <source>Long press a cell to send the Thing there. It walks one cell at a time, along connected track only.</source>
+        <translation>Toque e segure numa casa para mandar a Coisa até lá. Ela anda uma casa por vez, só por trilhos ligados.</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Toque longo</translation>
+    </message>
+    <message>
+        <source>The Thing finds its own way: round the corner and on to the pressed cell.</source>
+        <translation>A Coisa acha o caminho sozinha: vira a curva e segue até a casa tocada.</translation>
+    </message>
+    <message>
+        <source>While the Thing walks, taps on the board are ignored.</source>
+        <translation>Enquanto a Coisa anda, os toques no tabuleiro são ignorados.</translation>
+    </message>
+    <message>
+        <source>Your best score on each level is kept from game to game and listed in the main window. Double-tap a line to play that level.</source>
+        <translation>Seu recorde em cada fase fica guardado de uma partida para outra e aparece na janela principal. Toque duas vezes numa linha para jogar essa fase.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
