@@ -325,6 +325,19 @@ const Dialogs = (() => {
     const picture = make('img', 'page', c.imgHlp);
     picture.alt = '';
     picture.id = 'imgHlp';
+    // The page's words as text for screen readers, drawn from the same catalogue as the picture.
+    const words = make('div', 'tutorial-words', f);
+    words.id = 'tutorialWords';
+    picture.setAttribute('aria-describedby', words.id);
+    let pagesWords = null;
+    const sayPage = () => {
+      words.replaceChildren();
+      for (const text of (pagesWords && pagesWords[curPage - 1]) || []) make('p', '', words, text);
+    };
+    fetch(Words.folder() + 'tutorial.json')
+      .then((response) => (response.ok ? response.json() : null))
+      .then((pages) => { pagesWords = pages; sayPage(); })
+      .catch(() => {});
     const [prev, next, ok] = [c.btnPrev, c.btnNext, c.btnCancel];
     const jumps = [...Array(6).keys()].map((k) => c['btnJump' + k]);
     markDefault(ok);
@@ -335,6 +348,7 @@ const Dialogs = (() => {
       if (jumps[n - 1]) jumps[n - 1].disabled = true;
       picture.src = Words.folder() + 'Hlp' + n + '_256.png';
       picture.setAttribute('aria-label', tr('frmTutorial', 'Tutorial page %1').replace('%1', n));
+      sayPage();
       prev.disabled = n === 1;
       next.disabled = n === 6;
       // A button that has just been disabled cannot keep the focus.
