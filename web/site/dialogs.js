@@ -326,7 +326,7 @@ const Dialogs = (() => {
     picture.alt = '';
     picture.id = 'imgHlp';
     // The page's words as text for screen readers, drawn from the same catalogue as the picture.
-    const words = make('div', 'tutorial-words', f);
+    const words = make('div', 'tutorial-words', f.client);
     words.id = 'tutorialWords';
     picture.setAttribute('aria-describedby', words.id);
     let pagesWords = null;

@@ -3,12 +3,17 @@
 # The page's menus as assistive software meets them, in a headless Chromium's accessibility tree:
 # each menu named, its title's aria-expanded, the highlighted item as the open menu's
 # aria-activedescendant, item names without the check mark (the state as aria-checked); and the
-# keyboard cursor drawn on the board only while the board has the keys.
+# keyboard cursor drawn on the board only while the board has the keys. The tutorial's pages on
+# the page, in English and German: pictures of their own where the desktop's name clicks or Exit,
+# and their words given to screen readers, naming taps and long presses and no Exit.
 #
-# Usage: words_test.py --site DIR --pictures DIR_WITH_TILESHEET_PNG
+# Usage: words_test.py --site DIR --pictures DIR_WITH_TILESHEET_PNG --assets TUMBIX_ASSETS
 import argparse
+import base64
 import os
+import subprocess
 import sys
+import tempfile
 
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.keys import Keys
@@ -16,6 +21,89 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_test import (Page, Site, ax_name, ax_property, ax_tree, check, compare_with_pictures,  # noqa: E402
                           dom_node, results, start_browser, wait_for)
+
+# Whether each of the page's six tutorial pictures has the same pixels as the desktop's (given as
+# data addresses), both decoded by the browser.
+SAME_PIXELS_JS = r"""
+const [folder, desktop, done] = arguments;
+const pixels = (src) => new Promise((resolve, reject) => {
+  const img = new Image();
+  img.onload = () => {
+    const c = document.createElement('canvas');
+    c.width = img.naturalWidth; c.height = img.naturalHeight;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    resolve(g.getImageData(0, 0, c.width, c.height).data);
+  };
+  img.onerror = () => reject(new Error('cannot load ' + src.slice(0, 40)));
+  img.src = src;
+});
+Promise.all(desktop.map(async (url, k) => {
+  const [a, b] = await Promise.all([pixels(folder + 'Hlp' + (k + 1) + '_256.png'), pixels(url)]);
+  return a.length === b.length && a.every((v, i) => v === b[i]);
+})).then(done, (e) => done(String(e)));
+"""
+
+# The pages whose words differ on the page: the first three (clicks) and the last (Exit).
+PAGE_WORDED = [True, True, True, False, False, True]
+
+
+def desktop_pages(assets, language, into):
+    """The desktop's six tutorial pages in a language, as the native tool draws them."""
+    out = os.path.join(into, language or "en")
+    command = [assets, out] if not language else [
+        assets, "--language", language,
+        os.path.join(os.path.dirname(assets), "translations", f"tumbix_{language}.qm"), out]
+    subprocess.run(command, check=True, capture_output=True, timeout=60,
+                   env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    urls = []
+    for n in range(1, 7):
+        with open(os.path.join(out, f"Hlp{n}_256.bmp"), "rb") as f:
+            urls.append("data:image/bmp;base64," + base64.b64encode(f.read()).decode())
+    return urls
+
+
+def tutorial_heard(page):
+    """Each tutorial page's accessible name and description, opened with its own button."""
+    page.js("document.getElementById('board').focus()")
+    key(page, "F1")
+    if not check(wait_for(lambda: page.dialog() == "frmTutorial", 5), "F1 opens the tutorial"):
+        return []
+    heard = []
+    for n in range(1, 7):
+        if n > 1:
+            page.js("document.getElementById('btnJump' + arguments[0]).click()", n - 1)
+        wait_for(lambda: page.js("return document.getElementById('imgHlp').getAttribute('src')")
+                 .endswith(f"Hlp{n}_256.png") and
+                 page.js("return document.getElementById('tutorialWords').textContent") != "", 5)
+        _, by_dom = ax_tree(page)
+        node = by_dom.get(dom_node(page, "imgHlp")) or {}
+        heard.append((ax_name(node), (node.get("description") or {}).get("value", "")))
+    key(page, "Escape")
+    wait_for(lambda: page.dialog() is None, 5)
+    return heard
+
+
+def test_tutorial(page, assets, language, words):
+    """words: a tap, a long press, a click and the Exit command as the language says them."""
+    tap, long_press, click, exit_command = words
+    name = language or "en"
+    with tempfile.TemporaryDirectory(prefix="tumbix-pages-") as into:
+        desktop = desktop_pages(assets, language, into)
+    same = page.d.execute_async_script(SAME_PIXELS_JS, page.js("return Words.folder()"), desktop)
+    check(same == [not worded for worded in PAGE_WORDED],
+          f"{name}: the page's tutorial pictures are its own where the words differ, the "
+          f"desktop's elsewhere (same as the desktop's: {same})")
+    heard = tutorial_heard(page)
+    if not check(len(heard) == 6 and all(name_ and said and name_ != said for name_, said in heard),
+                 f"{name}: each tutorial page keeps its name and has its words as its description: {heard}"):
+        return
+    text = " ".join(said for _, said in heard)
+    said = [words.lower() for _, words in heard]
+    check(tap.lower() in said[0] and tap.lower() in said[1] and long_press.lower() in said[2],
+          f"{name}: pages 1 to 3 name the tap and the long press: {heard[:3]}")
+    check(click.lower() not in text.lower() and exit_command not in text and "+X" not in text,
+          f"{name}: no page names a click or Exit: {text}")
 
 
 def key(page, key, **mods):
@@ -84,6 +172,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--pictures", required=True)
+    parser.add_argument("--assets", required=True)
     args = parser.parse_args()
     site = Site(args.site)
     driver = None
@@ -96,7 +185,21 @@ def main():
                     test(*test_args)
                 except Exception as e:  # noqa: BLE001 - any fault of the page fails; the rest still run
                     check(False, f"{test.__name__} stopped: {type(e).__name__}: {e}")
-            check(not page.errors(), "no error in the console")
+            try:
+                test_tutorial(page, args.assets, None, ("A tap", "long press", "click", "Exit"))
+            except Exception as e:  # noqa: BLE001 - as above
+                check(False, f"test_tutorial stopped: {type(e).__name__}: {e}")
+            check(not page.errors(), f"no error in the console: {page.errors()}")
+            agent = driver.execute_script("return navigator.userAgent")
+            driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "de"})
+            german = Page(driver, site.url)
+            if check(german.open() is not None and german.js("return Words.folder()") == "de/",
+                     "the page loads in German"):
+                try:
+                    test_tutorial(german, args.assets, "de", ("Tippen", "Drücke lange", "klick", "Beenden"))
+                except Exception as e:  # noqa: BLE001 - as above
+                    check(False, f"test_tutorial (de) stopped: {type(e).__name__}: {e}")
+                check(not german.errors(), "no error in the German page's console")
     except WebDriverException as e:
         check(False, f"the browser failed: {e.msg}")
     finally:
