@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -168,21 +170,30 @@ TEST_F(GeneratedFiles, PngsHoldTheBuiltInPictures) {
     }
 }
 
-// The browser version's PNGs are the BMPs' pictures, pixel for pixel, with the icons for the
-// installed page, windows.js is the windows' description, and nothing else is written.
+// The browser version's PNGs are the BMPs' pictures, pixel for pixel, except the tutorial pages
+// in the page's own words (taps for clicks, no Exit), whose words are in tutorial.json; with the
+// icons for the installed page, windows.js is the windows' description, and nothing else is
+// written.
 TEST_F(GeneratedFiles, WebFilesHoldTheBmpPicturesAndTheWindows) {
     ASSERT_EQ(status_.size(), 3u);
     EXPECT_EQ(status_[2], 0);
-    const std::pair<const char*, const char*> pairs[] = {
-        {"KWBG_256.png", "KWBG_256.BMP"}, {"Hlp1_256.png", "Hlp1_256.bmp"},
-        {"Hlp2_256.png", "Hlp2_256.bmp"}, {"Hlp3_256.png", "Hlp3_256.bmp"},
-        {"Hlp4_256.png", "Hlp4_256.bmp"}, {"Hlp5_256.png", "Hlp5_256.bmp"},
-        {"Hlp6_256.png", "Hlp6_256.bmp"}};
-    for (const auto& [png, bmp] : pairs) {
+    struct Pair {
+        const char* png;
+        const char* bmp;
+        bool same;
+    };
+    const Pair pairs[] = {
+        {"KWBG_256.png", "KWBG_256.BMP", true},  {"Hlp1_256.png", "Hlp1_256.bmp", false},
+        {"Hlp2_256.png", "Hlp2_256.bmp", false}, {"Hlp3_256.png", "Hlp3_256.bmp", false},
+        {"Hlp4_256.png", "Hlp4_256.bmp", true},  {"Hlp5_256.png", "Hlp5_256.bmp", true},
+        {"Hlp6_256.png", "Hlp6_256.bmp", false}};
+    for (const auto& [png, bmp, same] : pairs) {
         const QImage web(QString::fromStdString(Path(png, "web").string()));
         const QImage desktop(QString::fromStdString(Path(bmp).string()));
         ASSERT_FALSE(web.isNull()) << png;
-        EXPECT_EQ(web.convertToFormat(QImage::Format_RGB32), desktop.convertToFormat(QImage::Format_RGB32))
+        EXPECT_EQ(web.size(), desktop.size()) << png;
+        EXPECT_EQ(web.convertToFormat(QImage::Format_RGB32) == desktop.convertToFormat(QImage::Format_RGB32),
+                  same)
             << png;
         EXPECT_LT(fs::file_size(Path(png, "web")), fs::file_size(Path(bmp)) / 4) << png;
     }
@@ -200,7 +211,21 @@ TEST_F(GeneratedFiles, WebFilesHoldTheBmpPicturesAndTheWindows) {
     // And the windows' description for the page's scripts, as the desktop reads it.
     const std::vector<uint8_t> script = ReadFile(Path("windows.js", "web"));
     EXPECT_EQ(std::string(script.begin(), script.end()), WindowsScript());
-    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 10);
+    // Each page's words in reading order, the page's and never the desktop's.
+    const std::vector<uint8_t> json = ReadFile(Path("tutorial.json", "web"));
+    const QJsonArray pages =
+        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(json.data()),
+                                           static_cast<qsizetype>(json.size())))
+            .array();
+    ASSERT_EQ(pages.size(), 6);
+    EXPECT_EQ(pages[0].toArray().first().toString(), "The Goal");
+    EXPECT_EQ(pages[5].toArray().first().toString(), "Levels and Menus");
+    const QString all = QString::fromUtf8(QByteArray(reinterpret_cast<const char*>(json.data()),
+                                                     static_cast<qsizetype>(json.size())));
+    EXPECT_TRUE(all.contains("A tap slides tiles; a long press sends the Thing.")) << all.toStdString();
+    EXPECT_FALSE(all.contains("click", Qt::CaseInsensitive)) << all.toStdString();
+    EXPECT_FALSE(all.contains("Exit")) << all.toStdString();
+    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 11);
 }
 
 }  // namespace
