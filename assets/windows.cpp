@@ -32,14 +32,16 @@ constexpr ControlSpec EndOfLevelControls[] = {
      "Score for This Level:", BoldRight},
     {"lblRatingCaption", ControlKind::Label, "fraThisLevel", {91, 49, 134, 15},
      "Rating for This Level:", BoldRight},
-    {"lblScoreThisLevel", ControlKind::Label, "fraThisLevel", {238, 28, 99, 15}, "Test"},
-    {"lblRatingForLevel", ControlKind::Label, "fraThisLevel", {238, 49, 148, 15}, "Test"},
-    {"lblComment", ControlKind::Label, "fraThisLevel", {14, 70, 379, 22}, "Test", BoldBlueCentre},
+    {"lblScoreThisLevel", ControlKind::Label, "fraThisLevel", {238, 28, 99, 15}, ""},
+    {"lblRatingForLevel", ControlKind::Label, "fraThisLevel", {238, 49, 148, 15}, ""},
+    {"lblComment", ControlKind::Label, "fraThisLevel", {14, 70, 379, 22}, "", BoldBlueCentre},
     {"fraAllLevels", ControlKind::Frame, "", {14, 119, 414, 71}, "", {}, 1, 1, 0, 0, "All levels"},
     {"lblAllLevelsCaption", ControlKind::Label, "fraAllLevels", {14, 21, 386, 15},
      "Overall Rating for All 25 Levels", BoldCentre},
-    {"lblRatingForAll", ControlKind::Label, "fraAllLevels", {14, 42, 386, 15}, "Test",
+    {"lblRatingForAll", ControlKind::Label, "fraAllLevels", {14, 42, 386, 15}, "",
      BoldBlueCentre},
+    // One line in the room between the texts and the buttons, so the designed layout stays.
+    {"lblPar", ControlKind::Label, "", {14, 193, 414, 15}, "", Centre},
     {"cmdTryAgain", ControlKind::Button, "", {14, 210, 99, 36}, "Try &Again"},
     {"cmdNextLevel", ControlKind::Button, "", {119, 210, 99, 36}, "&Next Level"},
     {"cmdJump", ControlKind::Button, "", {224, 210, 99, 36}, "&Jump to Level"},
@@ -48,7 +50,7 @@ constexpr ControlSpec EndOfLevelControls[] = {
 
 // In tab order: the level buttons, then Cancel, though it stands first on the window.
 constexpr ControlSpec JumpControls[] = {
-    {"lblNow", ControlKind::Label, "", {14, 14, 274, 15}, "Test", BoldBlueLeft},
+    {"lblNow", ControlKind::Label, "", {14, 14, 274, 15}, "", BoldBlueLeft},
     {"fraLevels", ControlKind::Frame, "", {14, 42, 344, 183}, ""},
     {"lblPickLevel", ControlKind::Label, "fraLevels", {14, 14, 316, 22}, "Pick a Level", BoldCentre},
     {"btnNewLevel#", ControlKind::Button, "fraLevels", {21, 35, 50, 22}, "#", {}, 25, 5,
@@ -91,11 +93,14 @@ constexpr MenuItemSpec FileItems[] = {
 constexpr MenuItemSpec GameItems[] = {
     {"mnuRestartLevel", "&Restart This Level", "Ctrl+R", Command::RestartLevel},
     {"mnuJump", "&Jump to Level", "Ctrl+J", Command::JumpToLevel},
-    // The page has no hint and no board codes in its menus yet: only the desktop offers them.
-    {"mnuHint", "&Hint", "H", Command::Hint, false, Desktop},
-    {"mnuCopyBoardCode", "&Copy Board Code", "", Command::CopyBoardCode, false, Desktop},
-    {"mnuPlayBoardCode", "&Play Board Code...", "", Command::PlayBoardCode, false, Desktop},
-    {"mnuTodaysBoard", "&Today's Board", "", Command::TodaysBoard, false, Desktop},
+    {"mnuHint", "&Hint", "H", Command::Hint},
+    // B, since C is Colour-Safe Tiles' key: one key runs one item.
+    {"mnuCopyBoardCode", "Copy &Board Code", "", Command::CopyBoardCode},
+    {"mnuPlayBoardCode", "&Play Board Code...", "", Command::PlayBoardCode},
+    {"mnuTodaysBoard", "&Today's Board", "", Command::TodaysBoard},
+    // A page has an address to pass on; the desktop passes the code itself. A, since H is
+    // Hint's key.
+    {"mnuShare", "Sh&are", "", Command::Share, false, Page},
     {"mnuSndFX", "&Sound Effects", "Ctrl+S", Command::SoundEffects, true},
     {"mnuColourSafe", "&Colour-Safe Tiles", "", Command::ColourSafeTiles, true},
     {"mnuResetScores", "Reset All Scores", "", Command::ResetAllScores},

@@ -25,7 +25,7 @@ struct DesignRect {
 
 enum class ControlKind : uint8_t {
     Frame,    // a box that holds the controls naming it as parent
-    Label,    // text; a value label's caption is what it shows before the game fills it
+    Label,    // text; a label the game fills (lblComment) has no caption of its own
     Button,   // a command button; "&" marks its access key
     Picture,  // the tutorial's page, the board
     List,     // the best-score list

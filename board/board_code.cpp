@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "generator.h"
+#include "text/words.h"
 
 namespace tumbix {
 
@@ -96,8 +97,17 @@ std::pair<BoardCodeFault, std::string> Fault(BoardCodeFault fault, std::string m
     return {fault, std::move(message)};
 }
 
-std::string CountWords(int n, const char* one, const char* many) {
-    return NumText(static_cast<int16_t>(n)) + " " + (n == 1 ? one : many);
+// A character of a code or a board as a message names it: in quotes when it can be shown.
+std::string Shown(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte > 32 && byte < 127) ? CodeText(c) : Tr("BoardCode", "a character");
+}
+
+std::string Num(int n) { return NumText(static_cast<int16_t>(n)); }
+
+std::string CheckFailed() {
+    return Tr("BoardCode",
+              "The board code does not check out: a character is mistyped, or two are swapped.");
 }
 
 }  // namespace
@@ -105,45 +115,50 @@ std::string CountWords(int n, const char* one, const char* many) {
 std::pair<BoardCodeFault, std::string> StartBoardFault(int16_t level, const Board& board) {
     if (level < 1 || level > LevelCount) {
         return Fault(BoardCodeFault::Level,
-                     "The board code is for level " + NumText(level) + "; the levels are 1 to 25.");
+                     Fill(Tr("BoardCode", "The board code is for level %1; the levels are 1 to 25."),
+                          {NumText(level)}));
     }
     int gaps = 0;
     for (int16_t i = 0; i < CellCount; ++i) {
         const TileCode code = board.AtIndex(i);
         if (!CanLieOnBoard(code)) {
-            const std::string shown = IsTileCode(code) ? CodeText(code) : std::string("a character");
             return Fault(BoardCodeFault::TileCode,
-                         "Cell " + CellName(i) + " holds " + shown +
-                             ", a tile that never lies on a board.");
+                         Fill(Tr("BoardCode", "Cell %1 holds %2, a tile that never lies on a board."),
+                              {CellName(i), Shown(code)}));
         }
         if (code == GapCode) ++gaps;
     }
-    if (gaps != 1) {
-        return Fault(BoardCodeFault::Gaps, "The board has " +
-                                               (gaps == 0 ? std::string("no gap")
-                                                          : NumText(static_cast<int16_t>(gaps)) +
-                                                                " gaps") +
-                                               "; a board has exactly one.");
+    if (gaps == 0) {
+        return Fault(BoardCodeFault::Gaps,
+                     Tr("BoardCode", "The board has no gap; a board has exactly one."));
+    }
+    if (gaps > 1) {
+        return Fault(BoardCodeFault::Gaps,
+                     Fill(Tr("BoardCode", "The board has %1 gaps; a board has exactly one."),
+                          {Num(gaps)}));
     }
 
     const PoolCounts pool = LevelPoolCounts(level);
     const TileCode start = board(1, 1);
     if (!IsVisited(start)) {
-        return Fault(BoardCodeFault::StartCell, "The start cell (1,1) holds " + CodeText(start) +
-                                                    ", which is not a visited tile.");
+        return Fault(BoardCodeFault::StartCell,
+                     Fill(Tr("BoardCode", "The start cell (1,1) holds %1, which is not a visited tile."),
+                          {CodeText(start)}));
     }
     // A visited corner up-left only comes from a bonus drawn first at a level with fewer than
     // four junctions, whose letter four places on is then a filler.
     if (start == 'Z' && pool.junctions >= 4) {
-        return Fault(BoardCodeFault::StartCell, "The start cell (1,1) holds " + CodeText(start) +
-                                                    ", which no level " + NumText(level) +
-                                                    " board starts on.");
+        return Fault(BoardCodeFault::StartCell,
+                     Fill(Tr("BoardCode", "The start cell (1,1) holds %1, which no level %2 board starts on."),
+                          {CodeText(start), NumText(level)}));
     }
     for (int16_t i = 1; i < CellCount; ++i) {
         if (IsVisited(board.AtIndex(i))) {
             return Fault(BoardCodeFault::VisitedTile,
-                         "Cell " + CellName(i) + " holds " + CodeText(board.AtIndex(i)) +
-                             ", a visited tile; at the start of a level only cell (1,1) is.");
+                         Fill(Tr("BoardCode",
+                                 "Cell %1 holds %2, a visited tile; at the start of a level only "
+                                 "cell (1,1) is."),
+                              {CellName(i), CodeText(board.AtIndex(i))}));
         }
     }
 
@@ -154,33 +169,37 @@ std::pair<BoardCodeFault, std::string> StartBoardFault(int16_t level, const Boar
         const TileCode code = i == 0 ? static_cast<TileCode>(start - VisitedOffset) : board.AtIndex(i);
         ++n[static_cast<unsigned char>(code)];
     }
-    const std::string levelBoard = "A level " + NumText(level) + " board has ";
+    // Counts are written "Crosses ... : 13", which reads the same for one as for many.
     if (n['A'] != pool.crosses) {
-        return Fault(BoardCodeFault::Crosses, levelBoard +
-                                                  CountWords(pool.crosses, "cross", "crosses") +
-                                                  " (\"A\"); this one has " +
-                                                  NumText(static_cast<int16_t>(n['A'])) + ".");
+        return Fault(BoardCodeFault::Crosses,
+                     Fill(Tr("BoardCode",
+                             "Crosses (\"A\") on a level %1 board: %2; on this one: %3."),
+                          {NumText(level), Num(pool.crosses), Num(n['A'])}));
     }
     if (n['B'] != pool.junctions) {
         return Fault(BoardCodeFault::Junctions,
-                     levelBoard + CountWords(pool.junctions, "junction", "junctions") +
-                         " (\"B\"); this one has " + NumText(static_cast<int16_t>(n['B'])) + ".");
+                     Fill(Tr("BoardCode",
+                             "Junctions (\"B\") on a level %1 board: %2; on this one: %3."),
+                          {NumText(level), Num(pool.junctions), Num(n['B'])}));
     }
     const bool blockerTaken = start == '[' && n['H'] == pool.blockers - 1;
     if (n['H'] != pool.blockers && !blockerTaken) {
+        const std::string pattern =
+            start == '['
+                ? Tr("BoardCode",
+                     "Blockers (\"H\") on a level %1 board: %2, or one fewer when it starts on "
+                     "\"[\"; on this one: %3.")
+                : Tr("BoardCode", "Blockers (\"H\") on a level %1 board: %2; on this one: %3.");
         return Fault(BoardCodeFault::Blockers,
-                     levelBoard + CountWords(pool.blockers, "blocker", "blockers") + " (\"H\")" +
-                         (start == '[' ? ", or one fewer when it starts on \"[\"" : "") +
-                         "; this one has " + NumText(static_cast<int16_t>(n['H'])) + ".");
+                     Fill(pattern,
+                          {NumText(level), Num(pool.blockers), Num(n['H'])}));
     }
     for (TileCode bonus : {'M', 'N', 'O', 'P'}) {
         if (n[static_cast<unsigned char>(bonus)] != 1) {
-            const int count = n[static_cast<unsigned char>(bonus)];
             return Fault(BoardCodeFault::Bonuses,
-                         "A board has one of each bonus tile, \"M\", \"N\", \"O\" and \"P\"; "
-                         "this one has " +
-                             (count == 0 ? std::string("no ") : NumText(static_cast<int16_t>(count)) + " ") +
-                             CodeText(bonus) + ".");
+                         Fill(Tr("BoardCode",
+                                 "A board has one bonus tile %1; this one has %2."),
+                              {CodeText(bonus), Num(n[static_cast<unsigned char>(bonus)])}));
         }
     }
     return Fault(BoardCodeFault::None, "");
@@ -228,28 +247,26 @@ LevelBoard DecodeBoardCode(std::string_view text) {
     std::string_view body;
     if (!Split(text, digits, body)) {
         return refuse(BoardCodeFault::Shape,
-                      "A board code starts with its level, 1 to 25, and a dash.");
+                      Tr("BoardCode", "A board code starts with its level, 1 to 25, and a dash."));
     }
     if (body.size() != CodeChars) {
         return refuse(BoardCodeFault::Length,
-                      "A board code has 40 letters and digits after the dash; this one has " +
-                          std::to_string(body.size()) + ".");
+                      Fill(Tr("BoardCode",
+                              "A board code has 40 letters and digits after the dash; this one "
+                              "has %1."),
+                           {std::to_string(body.size())}));
     }
     std::array<int, CodeChars> symbols{};
     for (size_t i = 0; i < body.size(); ++i) {
         symbols[i] = Base32Value(body[i]);
         if (symbols[i] < 0) {
-            const unsigned char c = static_cast<unsigned char>(body[i]);
-            const std::string shown =
-                (c > 32 && c < 127) ? "\"" + std::string(1, body[i]) + "\"" : "a character";
             return refuse(BoardCodeFault::Character,
-                          "The board code holds " + shown + ", which no board code uses.");
+                          Fill(Tr("BoardCode", "The board code holds %1, which no board code uses."),
+                               {Shown(body[i])}));
         }
     }
     if (CheckSum(digits, symbols, CodeChars) != 0) {
-        return refuse(BoardCodeFault::Check,
-                      "The board code does not check out: a character is mistyped, or two are "
-                      "swapped.");
+        return refuse(BoardCodeFault::Check, CheckFailed());
     }
     int level = 0;
     for (char d : digits) level = level * 10 + (d - '0');
@@ -263,9 +280,7 @@ LevelBoard DecodeBoardCode(std::string_view text) {
     // The spare bits are always clear; set ones can only come from a code made by hand.
     for (int b = CellCount * 4; b < DataBits; ++b) {
         if (bits[static_cast<size_t>(b)]) {
-            return refuse(BoardCodeFault::Check,
-                          "The board code does not check out: a character is mistyped, or two "
-                          "are swapped.");
+            return refuse(BoardCodeFault::Check, CheckFailed());
         }
     }
     for (int16_t i = 0; i < CellCount; ++i) {

@@ -26,6 +26,7 @@ enum class Command : int16_t {
     CopyBoardCode = 12,
     PlayBoardCode = 13,
     TodaysBoard = 14,
+    Share = 15,  // the page's: a link to the board in play, to the share sheet or the clipboard
 };
 
 struct CommandName {
@@ -47,6 +48,7 @@ inline constexpr CommandName CommandNames[] = {
     {Command::CopyBoardCode, "CopyBoardCode"},
     {Command::PlayBoardCode, "PlayBoardCode"},
     {Command::TodaysBoard, "TodaysBoard"},
+    {Command::Share, "Share"},
 };
 
 }  // namespace tumbix

@@ -39,9 +39,10 @@ class Screen {
 public:
     virtual ~Screen() = default;
 
-    // Every request below is made by the game, on its own thread, and only shows, plays or asks:
-    // the rules have been applied before it comes. A front end never calls back into the game
-    // from inside one, except where a request says so, and may leave out what it cannot show
+    // Every request below is made by the game from inside a call the front end made into it (a
+    // click, a tick, a menu command), and only shows, plays or asks: the rules have been applied
+    // before it comes. A front end never calls back into the game from inside one, except where
+    // a request says so (the walk ticks under a dialog), and may leave out what it cannot show
     // (a terminal has no pictures): the game's state does not depend on what a request did.
     // Cell indices are 0..47 (CellIndex), list rows 0..24 (level - 1).
 

@@ -25,7 +25,8 @@ bool RunMenuCommand(Game& g, Z_INI& ini, Command command) {
         case Command::Tutorial:
         case Command::About:
         case Command::DownloadSettings:
-        case Command::LoadSettings: return false;
+        case Command::LoadSettings:
+        case Command::Share: return false;
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "levels/daily_scores.h"
 #include "levels/level_control.h"
 #include "levels/par.h"
+#include "text/words.h"
 
 namespace tumbix {
 
@@ -58,7 +59,7 @@ void PlayTodaysBoard(Game& g, Z_INI& ini) { PlayDailyBoard(g, ini, LocalDateToda
 EndOfLevelReport RecordDailyLevelEnd(Game& g) {
     EndOfLevelReport report;
     const std::string date = DateText(g.dailyDate);
-    report.caption = "End of Level " + NumText(g.curLevel) + ", Today's Board " + date;
+    report.caption = Fill(Tr("Levels", "End of Level %1, Today's Board %2"), {NumText(g.curLevel), date});
     report.scoreThisLevel = NumText(g.score);
     report.ratingForLevel = RatingName(g.score);
     report.nextLevelEnabled = g.curLevel != LevelCount;
@@ -66,7 +67,8 @@ EndOfLevelReport RecordDailyLevelEnd(Game& g) {
     const int16_t best =
         g.ini ? std::max(g.dailyBest, StoredDailyBest(*g.ini, g.iniFile, g.dailyDate)) : g.dailyBest;
     if (g.score > best) {
-        report.comment = "You beat your previous score for today's board (" + NumText(best) + ")!";
+        report.comment =
+            Fill(Tr("Levels", "You beat your previous score for today's board (%1)!"), {NumText(best)});
         g.dailyBest = g.score;
         g.dailyBestToSave = true;
         // Saved at once, as a level's new best is; a failed save is tried again at the unload.
@@ -75,8 +77,8 @@ EndOfLevelReport RecordDailyLevelEnd(Game& g) {
         }
     } else {
         g.dailyBest = best;
-        report.comment =
-            "You did not beat your previous score for today's board (" + NumText(best) + ")";
+        report.comment = Fill(Tr("Levels", "You did not beat your previous score for today's board (%1)"),
+                              {NumText(best)});
     }
     report.ratingForAll = OverallRating(g);
     g.screen.SetLabel(Label::Rating, report.ratingForAll);

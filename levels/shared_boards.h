@@ -15,7 +15,7 @@ namespace tumbix {
 // The code of the board the level in play started on.
 std::string CurrentBoardCode(const Game& g);
 
-// "&Copy Board Code": that code on the clipboard.
+// "Copy &Board Code": that code on the clipboard.
 void CopyBoardCode(Game& g);
 
 // Starts the board a code stands for at its level, as a level start does. When the code stands

@@ -93,6 +93,77 @@
     </message>
 </context>
 <context>
+    <name>BoardCode</name>
+    <message>
+        <source>a character</source>
+        <translation>ein Zeichen</translation>
+    </message>
+    <message>
+        <source>The board code does not check out: a character is mistyped, or two are swapped.</source>
+        <translation>Der Spielfeld-Code stimmt nicht: Ein Zeichen ist vertippt, oder zwei sind vertauscht.</translation>
+    </message>
+    <message>
+        <source>The board code is for level %1; the levels are 1 to 25.</source>
+        <translation>Der Spielfeld-Code ist für Level %1; die Level gehen von 1 bis 25.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds %2, a tile that never lies on a board.</source>
+        <translation>Feld %1 enthält %2, eine Kachel, die nie auf einem Spielfeld liegt.</translation>
+    </message>
+    <message>
+        <source>The board has no gap; a board has exactly one.</source>
+        <translation>Das Spielfeld hat keine Lücke; ein Spielfeld hat genau eine.</translation>
+    </message>
+    <message>
+        <source>The board has %1 gaps; a board has exactly one.</source>
+        <translation>Das Spielfeld hat %1 Lücken; ein Spielfeld hat genau eine.</translation>
+    </message>
+    <message>
+        <source>The start cell (1,1) holds %1, which is not a visited tile.</source>
+        <translation>Das Startfeld (1,1) enthält %1, keine besuchte Kachel.</translation>
+    </message>
+    <message>
+        <source>The start cell (1,1) holds %1, which no level %2 board starts on.</source>
+        <translation>Das Startfeld (1,1) enthält %1; damit beginnt kein Spielfeld von Level %2.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds %2, a visited tile; at the start of a level only cell (1,1) is.</source>
+        <translation>Feld %1 enthält %2, eine besuchte Kachel; zu Beginn eines Levels ist nur Feld (1,1) besucht.</translation>
+    </message>
+    <message>
+        <source>Crosses (&quot;A&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>Kreuzungen (&quot;A&quot;) auf einem Spielfeld von Level %1: %2; auf diesem: %3.</translation>
+    </message>
+    <message>
+        <source>Junctions (&quot;B&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>T-Kreuzungen (&quot;B&quot;) auf einem Spielfeld von Level %1: %2; auf diesem: %3.</translation>
+    </message>
+    <message>
+        <source>A board has one bonus tile %1; this one has %2.</source>
+        <translation>Ein Spielfeld hat eine Bonuskachel %1; dieses hat %2.</translation>
+    </message>
+    <message>
+        <source>A board code starts with its level, 1 to 25, and a dash.</source>
+        <translation>Ein Spielfeld-Code beginnt mit seinem Level, 1 bis 25, und einem Bindestrich.</translation>
+    </message>
+    <message>
+        <source>A board code has 40 letters and digits after the dash; this one has %1.</source>
+        <translation>Ein Spielfeld-Code hat nach dem Bindestrich 40 Buchstaben und Ziffern; dieser hat %1.</translation>
+    </message>
+    <message>
+        <source>The board code holds %1, which no board code uses.</source>
+        <translation>Der Spielfeld-Code enthält %1, das kein Spielfeld-Code verwendet.</translation>
+    </message>
+    <message>
+        <source>Blockers (&quot;H&quot;) on a level %1 board: %2, or one fewer when it starts on &quot;[&quot;; on this one: %3.</source>
+        <translation>Sperren (&quot;H&quot;) auf einem Spielfeld von Level %1: %2, oder eine weniger, wenn es mit &quot;[&quot; beginnt; auf diesem: %3.</translation>
+    </message>
+    <message>
+        <source>Blockers (&quot;H&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>Sperren (&quot;H&quot;) auf einem Spielfeld von Level %1: %2; auf diesem: %3.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>tumbix: cannot write standard output
@@ -197,6 +268,18 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
     <message>
         <source>Par for this board: %1</source>
         <translation>Par für dieses Spielfeld: %1</translation>
+    </message>
+    <message>
+        <source>End of Level %1, Today&apos;s Board %2</source>
+        <translation>Ende von Level %1, Spielfeld des Tages %2</translation>
+    </message>
+    <message>
+        <source>You beat your previous score for today&apos;s board (%1)!</source>
+        <translation>Neuer Rekord für das Spielfeld des Tages! Bisher: %1</translation>
+    </message>
+    <message>
+        <source>You did not beat your previous score for today&apos;s board (%1)</source>
+        <translation>Rekord für das Spielfeld des Tages nicht geschlagen (%1)</translation>
     </message>
 </context>
 <context>

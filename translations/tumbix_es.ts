@@ -93,6 +93,77 @@
     </message>
 </context>
 <context>
+    <name>BoardCode</name>
+    <message>
+        <source>a character</source>
+        <translation>un carácter</translation>
+    </message>
+    <message>
+        <source>The board code does not check out: a character is mistyped, or two are swapped.</source>
+        <translation>El código de tablero no cuadra: hay un carácter mal escrito o dos intercambiados.</translation>
+    </message>
+    <message>
+        <source>The board code is for level %1; the levels are 1 to 25.</source>
+        <translation>El código de tablero es del nivel %1; los niveles van del 1 al 25.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds %2, a tile that never lies on a board.</source>
+        <translation>La casilla %1 tiene %2, una ficha que nunca está en un tablero.</translation>
+    </message>
+    <message>
+        <source>The board has no gap; a board has exactly one.</source>
+        <translation>El tablero no tiene hueco; un tablero tiene exactamente uno.</translation>
+    </message>
+    <message>
+        <source>The board has %1 gaps; a board has exactly one.</source>
+        <translation>El tablero tiene %1 huecos; un tablero tiene exactamente uno.</translation>
+    </message>
+    <message>
+        <source>The start cell (1,1) holds %1, which is not a visited tile.</source>
+        <translation>La casilla de salida (1,1) tiene %1, que no es una ficha visitada.</translation>
+    </message>
+    <message>
+        <source>The start cell (1,1) holds %1, which no level %2 board starts on.</source>
+        <translation>La casilla de salida (1,1) tiene %1, con la que no empieza ningún tablero del nivel %2.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds %2, a visited tile; at the start of a level only cell (1,1) is.</source>
+        <translation>La casilla %1 tiene %2, una ficha visitada; al empezar un nivel solo lo está la casilla (1,1).</translation>
+    </message>
+    <message>
+        <source>Crosses (&quot;A&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>Cruces («A») en un tablero del nivel %1: %2; en este: %3.</translation>
+    </message>
+    <message>
+        <source>Junctions (&quot;B&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>Cruces en T («B») en un tablero del nivel %1: %2; en este: %3.</translation>
+    </message>
+    <message>
+        <source>A board has one bonus tile %1; this one has %2.</source>
+        <translation>Un tablero tiene una ficha de bonificación %1; este tiene %2.</translation>
+    </message>
+    <message>
+        <source>A board code starts with its level, 1 to 25, and a dash.</source>
+        <translation>Un código de tablero empieza por su nivel, del 1 al 25, y un guion.</translation>
+    </message>
+    <message>
+        <source>A board code has 40 letters and digits after the dash; this one has %1.</source>
+        <translation>Un código de tablero tiene 40 letras y cifras tras el guion; este tiene %1.</translation>
+    </message>
+    <message>
+        <source>The board code holds %1, which no board code uses.</source>
+        <translation>El código de tablero tiene %1, que ningún código de tablero usa.</translation>
+    </message>
+    <message>
+        <source>Blockers (&quot;H&quot;) on a level %1 board: %2, or one fewer when it starts on &quot;[&quot;; on this one: %3.</source>
+        <translation>Bloqueos («H») en un tablero del nivel %1: %2, o uno menos si empieza con «[»; en este: %3.</translation>
+    </message>
+    <message>
+        <source>Blockers (&quot;H&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>Bloqueos («H») en un tablero del nivel %1: %2; en este: %3.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>tumbix: cannot write standard output
@@ -197,6 +268,18 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
     <message>
         <source>Par for this board: %1</source>
         <translation>Par de este tablero: %1</translation>
+    </message>
+    <message>
+        <source>End of Level %1, Today&apos;s Board %2</source>
+        <translation>Fin del nivel %1, tablero del día %2</translation>
+    </message>
+    <message>
+        <source>You beat your previous score for today&apos;s board (%1)!</source>
+        <translation>¡Nuevo récord en el tablero del día! Antes: %1</translation>
+    </message>
+    <message>
+        <source>You did not beat your previous score for today&apos;s board (%1)</source>
+        <translation>No has superado tu récord en el tablero del día (%1)</translation>
     </message>
 </context>
 <context>

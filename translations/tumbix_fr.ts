@@ -93,6 +93,77 @@
     </message>
 </context>
 <context>
+    <name>BoardCode</name>
+    <message>
+        <source>a character</source>
+        <translation>un caractère</translation>
+    </message>
+    <message>
+        <source>The board code does not check out: a character is mistyped, or two are swapped.</source>
+        <translation>Le code de plateau ne se vérifie pas&#xa0;: un caractère est mal tapé, ou deux sont inversés.</translation>
+    </message>
+    <message>
+        <source>The board code is for level %1; the levels are 1 to 25.</source>
+        <translation>Le code de plateau est pour le niveau %1&#xa0;; les niveaux vont de 1 à 25.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds %2, a tile that never lies on a board.</source>
+        <translation>La case %1 contient %2, une tuile qui n&apos;est jamais sur un plateau.</translation>
+    </message>
+    <message>
+        <source>The board has no gap; a board has exactly one.</source>
+        <translation>Le plateau n&apos;a pas de trou&#xa0;; un plateau en a exactement un.</translation>
+    </message>
+    <message>
+        <source>The board has %1 gaps; a board has exactly one.</source>
+        <translation>Le plateau a %1 trous&#xa0;; un plateau en a exactement un.</translation>
+    </message>
+    <message>
+        <source>The start cell (1,1) holds %1, which is not a visited tile.</source>
+        <translation>La case de départ (1,1) contient %1, qui n&apos;est pas une tuile visitée.</translation>
+    </message>
+    <message>
+        <source>The start cell (1,1) holds %1, which no level %2 board starts on.</source>
+        <translation>La case de départ (1,1) contient %1, par quoi aucun plateau du niveau %2 ne commence.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds %2, a visited tile; at the start of a level only cell (1,1) is.</source>
+        <translation>La case %1 contient %2, une tuile visitée&#xa0;; au début d&apos;un niveau, seule la case (1,1) l&apos;est.</translation>
+    </message>
+    <message>
+        <source>Crosses (&quot;A&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>Croisements («&#xa0;A&#xa0;») sur un plateau du niveau %1&#xa0;: %2&#xa0;; sur celui-ci&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Junctions (&quot;B&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>Jonctions en T («&#xa0;B&#xa0;») sur un plateau du niveau %1&#xa0;: %2&#xa0;; sur celui-ci&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>A board has one bonus tile %1; this one has %2.</source>
+        <translation>Un plateau a une tuile bonus %1&#xa0;; celui-ci en a %2.</translation>
+    </message>
+    <message>
+        <source>A board code starts with its level, 1 to 25, and a dash.</source>
+        <translation>Un code de plateau commence par son niveau, de 1 à 25, et un tiret.</translation>
+    </message>
+    <message>
+        <source>A board code has 40 letters and digits after the dash; this one has %1.</source>
+        <translation>Un code de plateau a 40 lettres et chiffres après le tiret&#xa0;; celui-ci en a %1.</translation>
+    </message>
+    <message>
+        <source>The board code holds %1, which no board code uses.</source>
+        <translation>Le code de plateau contient %1, qu&apos;aucun code de plateau n&apos;utilise.</translation>
+    </message>
+    <message>
+        <source>Blockers (&quot;H&quot;) on a level %1 board: %2, or one fewer when it starts on &quot;[&quot;; on this one: %3.</source>
+        <translation>Blocs («&#xa0;H&#xa0;») sur un plateau du niveau %1&#xa0;: %2, ou un de moins s&apos;il commence par «&#xa0;[&#xa0;»&#xa0;; sur celui-ci&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Blockers (&quot;H&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>Blocs («&#xa0;H&#xa0;») sur un plateau du niveau %1&#xa0;: %2&#xa0;; sur celui-ci&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>tumbix: cannot write standard output
@@ -197,6 +268,18 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     <message>
         <source>Par for this board: %1</source>
         <translation>Par pour ce plateau : %1</translation>
+    </message>
+    <message>
+        <source>End of Level %1, Today&apos;s Board %2</source>
+        <translation>Fin du niveau %1, plateau du jour %2</translation>
+    </message>
+    <message>
+        <source>You beat your previous score for today&apos;s board (%1)!</source>
+        <translation>Nouveau record pour le plateau du jour&#xa0;! Ancien&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>You did not beat your previous score for today&apos;s board (%1)</source>
+        <translation>Record du plateau du jour non battu (%1)</translation>
     </message>
 </context>
 <context>

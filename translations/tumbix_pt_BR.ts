@@ -93,6 +93,77 @@
     </message>
 </context>
 <context>
+    <name>BoardCode</name>
+    <message>
+        <source>a character</source>
+        <translation>um caractere</translation>
+    </message>
+    <message>
+        <source>The board code does not check out: a character is mistyped, or two are swapped.</source>
+        <translation>O código de tabuleiro não confere: um caractere foi digitado errado, ou dois foram trocados.</translation>
+    </message>
+    <message>
+        <source>The board code is for level %1; the levels are 1 to 25.</source>
+        <translation>O código de tabuleiro é da fase %1; as fases vão de 1 a 25.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds %2, a tile that never lies on a board.</source>
+        <translation>A casa %1 tem %2, uma peça que nunca fica num tabuleiro.</translation>
+    </message>
+    <message>
+        <source>The board has no gap; a board has exactly one.</source>
+        <translation>O tabuleiro não tem buraco; um tabuleiro tem exatamente um.</translation>
+    </message>
+    <message>
+        <source>The board has %1 gaps; a board has exactly one.</source>
+        <translation>O tabuleiro tem %1 buracos; um tabuleiro tem exatamente um.</translation>
+    </message>
+    <message>
+        <source>The start cell (1,1) holds %1, which is not a visited tile.</source>
+        <translation>A casa de partida (1,1) tem %1, que não é uma peça visitada.</translation>
+    </message>
+    <message>
+        <source>The start cell (1,1) holds %1, which no level %2 board starts on.</source>
+        <translation>A casa de partida (1,1) tem %1, com que nenhum tabuleiro da fase %2 começa.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds %2, a visited tile; at the start of a level only cell (1,1) is.</source>
+        <translation>A casa %1 tem %2, uma peça visitada; no começo de uma fase só a casa (1,1) está.</translation>
+    </message>
+    <message>
+        <source>Crosses (&quot;A&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>Cruzamentos («A») num tabuleiro da fase %1: %2; neste: %3.</translation>
+    </message>
+    <message>
+        <source>Junctions (&quot;B&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>Junções em T («B») num tabuleiro da fase %1: %2; neste: %3.</translation>
+    </message>
+    <message>
+        <source>A board has one bonus tile %1; this one has %2.</source>
+        <translation>Um tabuleiro tem uma peça de bônus %1; este tem %2.</translation>
+    </message>
+    <message>
+        <source>A board code starts with its level, 1 to 25, and a dash.</source>
+        <translation>Um código de tabuleiro começa com sua fase, de 1 a 25, e um hífen.</translation>
+    </message>
+    <message>
+        <source>A board code has 40 letters and digits after the dash; this one has %1.</source>
+        <translation>Um código de tabuleiro tem 40 letras e algarismos depois do hífen; este tem %1.</translation>
+    </message>
+    <message>
+        <source>The board code holds %1, which no board code uses.</source>
+        <translation>O código de tabuleiro tem %1, que nenhum código de tabuleiro usa.</translation>
+    </message>
+    <message>
+        <source>Blockers (&quot;H&quot;) on a level %1 board: %2, or one fewer when it starts on &quot;[&quot;; on this one: %3.</source>
+        <translation>Bloqueios («H») num tabuleiro da fase %1: %2, ou um a menos se ele começa com «[»; neste: %3.</translation>
+    </message>
+    <message>
+        <source>Blockers (&quot;H&quot;) on a level %1 board: %2; on this one: %3.</source>
+        <translation>Bloqueios («H») num tabuleiro da fase %1: %2; neste: %3.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>tumbix: cannot write standard output
@@ -197,6 +268,18 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
     <message>
         <source>Par for this board: %1</source>
         <translation>Par deste tabuleiro: %1</translation>
+    </message>
+    <message>
+        <source>End of Level %1, Today&apos;s Board %2</source>
+        <translation>Fim da fase %1, tabuleiro do dia %2</translation>
+    </message>
+    <message>
+        <source>You beat your previous score for today&apos;s board (%1)!</source>
+        <translation>Novo recorde no tabuleiro do dia! Antes: %1</translation>
+    </message>
+    <message>
+        <source>You did not beat your previous score for today&apos;s board (%1)</source>
+        <translation>Você não superou seu recorde no tabuleiro do dia (%1)</translation>
     </message>
 </context>
 <context>

@@ -2,60 +2,31 @@
 // The end-of-level dialog's layout and buttons; the report it shows comes from the level flow.
 #include "ui/frm_eogame.h"
 
+#include "ui/designed_window.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
 
 namespace tumbix::ui {
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int l, int t, int w, int h,
-                  Qt::Alignment align, bool bold) {
-    auto* label = new QLabel(caption, parent);
-    PlaceAtDesign(label, l, t, w, h);
-    label->setAlignment(align | Qt::AlignVCenter);
-    if (bold) label->setFont(DesignFont("MS Sans Serif", 8.25, true));
-    return label;
-}
-
-}  // namespace
 
 frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
-    : FormDialog(owner, 443, 260) {
-    setWindowTitle("End of Game");
-    setWindowIcon(WindowIcon());
-
-    fraThisLevel = MakeFrame(this);
-    fraThisLevel->setAccessibleName("This level");
-    PlaceAtDesign(fraThisLevel, 14, 7, 414, 99);
-    lblThisLevelCaption[0] = MakeLabel(fraThisLevel, "Score for This Level:", 91, 28, 134, 15, Qt::AlignRight, true);
-    lblThisLevelCaption[1] = MakeLabel(fraThisLevel, "Rating for This Level:", 91, 49, 134, 15, Qt::AlignRight, true);
-    lblScoreThisLevel = MakeLabel(fraThisLevel, "Test", 238, 28, 99, 15, Qt::AlignLeft, false);
-    lblRatingForLevel = MakeLabel(fraThisLevel, "Test", 238, 49, 148, 15, Qt::AlignLeft, false);
-    lblComment = MakeLabel(fraThisLevel, "Test", 14, 70, 379, 22, Qt::AlignHCenter, true);
-    SetBlueText(lblComment);
-
-    fraAllLevels = MakeFrame(this);
-    fraAllLevels->setAccessibleName("All levels");
-    PlaceAtDesign(fraAllLevels, 14, 119, 414, 71);
-    lblAllLevelsCaption = MakeLabel(fraAllLevels, "Overall Rating for All 25 Levels", 14, 21, 386, 15,
-                       Qt::AlignHCenter, true);
-    lblRatingForAll = MakeLabel(fraAllLevels, "Test", 14, 42, 386, 15, Qt::AlignHCenter, true);
-    SetBlueText(lblRatingForAll);
-    // One line in the room between the texts and the buttons, so the designed layout stays.
-    lblPar = MakeLabel(this, "", 14, 193, 414, 15, Qt::AlignHCenter, false);
-
-    cmdTryAgain = MakeCommandButton(this, "Try &Again");
-    PlaceAtDesign(cmdTryAgain, 14, 210, 99, 36);
-    cmdNextLevel = MakeCommandButton(this, "&Next Level");
-    PlaceAtDesign(cmdNextLevel, 119, 210, 99, 36);
-    cmdJump = MakeCommandButton(this, "&Jump to Level");
-    PlaceAtDesign(cmdJump, 224, 210, 99, 36);
-    cmdQuit = MakeCommandButton(this, "&Quit Game");
-    PlaceAtDesign(cmdQuit, 329, 210, 99, 36);
-    setTabOrder(cmdTryAgain, cmdNextLevel);
-    setTabOrder(cmdNextLevel, cmdJump);
-    setTabOrder(cmdJump, cmdQuit);
+    : FormDialog(owner, EndOfLevelWindowSpec()) {
+    const WindowSpec& spec = EndOfLevelWindowSpec();
+    const DesignedControls designed(this, spec);
+    fraThisLevel = designed.Frame("fraThisLevel");
+    lblScoreCaption = designed.Label("lblScoreCaption");
+    lblRatingCaption = designed.Label("lblRatingCaption");
+    lblScoreThisLevel = designed.Label("lblScoreThisLevel");
+    lblRatingForLevel = designed.Label("lblRatingForLevel");
+    lblComment = designed.Label("lblComment");
+    fraAllLevels = designed.Frame("fraAllLevels");
+    lblAllLevelsCaption = designed.Label("lblAllLevelsCaption");
+    lblRatingForAll = designed.Label("lblRatingForAll");
+    lblPar = designed.Label("lblPar");
+    cmdTryAgain = designed.Button("cmdTryAgain");
+    cmdNextLevel = designed.Button("cmdNextLevel");
+    cmdJump = designed.Button("cmdJump");
+    cmdQuit = designed.Button("cmdQuit");
 
     connect(cmdTryAgain, &QPushButton::clicked, this, [this] { Choose("AGAIN"); });
     connect(cmdNextLevel, &QPushButton::clicked, this, [this] { Choose("NEXT"); });
@@ -63,7 +34,7 @@ frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
     connect(cmdQuit, &QPushButton::clicked, this, [this] { Choose("QUIT"); });
 
     ScaleDialogFonts(this);
-    SetDefaultButton(cmdNextLevel);
+    SetDefaultButton(designed.Button(spec.defaultButton));
     Form_Load(report);
 }
 

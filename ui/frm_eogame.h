@@ -23,7 +23,8 @@ public:
     static std::optional<std::string> Show(QWidget* owner, const EndOfLevelReport& report);
 
     QFrame* fraThisLevel;
-    QLabel* lblThisLevelCaption[2];
+    QLabel* lblScoreCaption;
+    QLabel* lblRatingCaption;
     QLabel* lblScoreThisLevel;
     QLabel* lblRatingForLevel;
     QLabel* lblComment;

@@ -3,46 +3,29 @@
 #include "ui/frm_jump.h"
 
 #include "levels/level_control.h"
+#include "ui/designed_window.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
 
 namespace tumbix::ui {
 
-frmJump::frmJump(QWidget* owner, int16_t curLevel) : FormDialog(owner, 373, 240) {
-    setWindowTitle("Jump to New Level");
-    setWindowIcon(WindowIcon());
-    const QFont bold = DesignFont("MS Sans Serif", 8.25, true);
-
-    lblNow = new QLabel("Test", this);
-    PlaceAtDesign(lblNow, 14, 14, 274, 15);
-    lblNow->setFont(bold);
-    lblNow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetBlueText(lblNow);
-
-    cmdCancel = MakeCommandButton(this, "Cancel");
-    PlaceAtDesign(cmdCancel, 301, 7, 57, 29);
-    SetCancelButton(cmdCancel);
-
-    fraLevels = MakeFrame(this);
-    PlaceAtDesign(fraLevels, 14, 42, 344, 183);
-    lblPickLevel = new QLabel("Pick a Level", fraLevels);
-    PlaceAtDesign(lblPickLevel, 14, 14, 316, 22);
-    lblPickLevel->setFont(bold);
-    lblPickLevel->setAlignment(Qt::AlignCenter);
-
+frmJump::frmJump(QWidget* owner, int16_t curLevel)
+    : FormDialog(owner, JumpWindowSpec()) {
+    const WindowSpec& spec = JumpWindowSpec();
+    const DesignedControls designed(this, spec);
+    lblNow = designed.Label("lblNow");
+    fraLevels = designed.Frame("fraLevels");
+    lblPickLevel = designed.Label("lblPickLevel");
+    cmdCancel = designed.Button("cmdCancel");
+    SetCancelButton(designed.Button(spec.cancelButton));
     for (int k = 0; k < 25; ++k) {
-        btnNewLevel[k] = MakeCommandButton(fraLevels, QString::number(k + 1));
-        // A lone number says little to a screen reader.
-        btnNewLevel[k]->setAccessibleName(QStringLiteral("Level %1").arg(k + 1));
-        PlaceAtDesign(btnNewLevel[k], 21 + 63 * (k % 5), 35 + 28 * (k / 5), 50, 22);
+        btnNewLevel[k] = designed.Button(RowName("btnNewLevel#", k));
         connect(btnNewLevel[k], &QPushButton::clicked, this, [this, k] {
             jumpLevel = static_cast<int16_t>(k + 1);
             accept();
         });
-        if (k > 0) setTabOrder(btnNewLevel[k - 1], btnNewLevel[k]);
     }
-    setTabOrder(btnNewLevel[24], cmdCancel);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         jumpLevel = 0;
         accept();

@@ -19,6 +19,7 @@
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
 #include "assets/windows.h"
+#include "ui/designed_window.h"
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
@@ -126,8 +127,14 @@ Control& frmMain::Add(QWidget* widget, int left, int top, int width, int height)
     return controls_.emplace_back(widget, left, top, width, height);
 }
 
+Control& frmMain::AddDesigned(QWidget* widget, const char* name) {
+    const DesignRect r = DesignedRect(MainWindowSpec(), name);
+    widget->setObjectName(QString::fromLatin1(name));
+    return Add(widget, r.left, r.top, r.width, r.height);
+}
+
 void frmMain::BuildWindow() {
-    setWindowTitle("Tumbix!");
+    setWindowTitle(QString::fromLatin1(MainWindowSpec().caption));
     // Installed before the start-up benchmark's probe, so the probe sees the paint first and
     // takes its reading before the sound module loads.
     new AfterFirstPaint(this, [this] { StartSound(); });
@@ -143,9 +150,9 @@ void frmMain::BuildWindow() {
     background->move(0, 0);
 
     // The board routes the cells' and the Thing's mouse-ups and the keys to the game; positions
-    // inside it are those of the window less the board's own (5, 90).
+    // inside it are those of the window less the board's own.
     board = new BoardView(client, game_);
-    ctlBoard = &Add(board, 5, 90, BoardCols * TileSize, BoardRows * TileSize);
+    ctlBoard = &AddDesigned(board, "board");
     for (int i = 0; i < CellCount; ++i) {
         imgTile[i] = board->cells[i];
         const Cell cell = CellFromIndex(static_cast<int16_t>(i));
@@ -158,12 +165,13 @@ void frmMain::BuildWindow() {
                      PreparedImage(PreparedColourSafeTileSheet(), true));
     board->SetCursorFrame(PreparedImage(PreparedCursorFrame(), false));
 
-    lblDifficulty = MakeValueLabel(client, "0");
-    ctlDifficulty = &Add(lblDifficulty, 385, 38, 156, 15);
-    lblScore = MakeValueLabel(client, "0");
-    ctlScore = &Add(lblScore, 385, 91, 156, 15);
-    lblRating = MakeValueLabel(client, "Universal Overlord!");
-    ctlRating = &Add(lblRating, 378, 336, 170, 15);
+    const WindowSpec& spec = MainWindowSpec();
+    lblDifficulty = MakeValueLabel(client, FindControl(spec, "lblDifficulty")->caption);
+    ctlDifficulty = &AddDesigned(lblDifficulty, "lblDifficulty");
+    lblScore = MakeValueLabel(client, FindControl(spec, "lblScore")->caption);
+    ctlScore = &AddDesigned(lblScore, "lblScore");
+    lblRating = MakeValueLabel(client, FindControl(spec, "lblRating")->caption);
+    ctlRating = &AddDesigned(lblRating, "lblRating");
 
     lstScores = new ScoreListBox(client);
     lstScores->setFont(DesignFont("Courier New", 9.75, false));
@@ -182,7 +190,7 @@ void frmMain::BuildWindow() {
     static_cast<ScoreListBox*>(lstScores)->onReturn = [this] {
         PlayListedLevel(game_, static_cast<int16_t>(lstScores->currentRow()));
     };
-    ctlScores = &Add(lstScores, 385, 150, 155, 145);
+    ctlScores = &AddDesigned(lstScores, "lstScores");
     // Tab and Shift+Tab go between the board and the list.
     setTabOrder(board, lstScores);
 
@@ -200,8 +208,8 @@ void frmMain::BuildWindow() {
     // The outer size as laid out; its height leaves out the 200 twips that ScaleFormSize adds
     // back, so that the client area under the menu bar comes out at 559 x 365.
     const int menuHeight = menuBar()->sizeHint().height();
-    frame_.Set("Width", MainClientWidth * DesignTwipsPerPixel);
-    frame_.Set("Height", (MainClientHeight + menuHeight) * DesignTwipsPerPixel - 200);
+    frame_.Set("Width", spec.clientWidth * DesignTwipsPerPixel);
+    frame_.Set("Height", (spec.clientHeight + menuHeight) * DesignTwipsPerPixel - 200);
 }
 
 void frmMain::BuildMenus() {

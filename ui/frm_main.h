@@ -30,9 +30,6 @@
 
 namespace tumbix::ui {
 
-inline constexpr int MainClientWidth = 559;
-inline constexpr int MainClientHeight = 365;
-
 class frmMain : public QMainWindow {
 public:
     // Finds its paths with InitCommon in its load, as the game does.
@@ -101,6 +98,8 @@ private:
     void BuildWindow();
     void BuildMenus();
     Control& Add(QWidget* widget, int left, int top, int width, int height);
+    // A control at its rectangle in the windows' description, under its designed name.
+    Control& AddDesigned(QWidget* widget, const char* name);
     void Form_Load();
     void Form_Unload();
     void StoreUnloadSettings();

@@ -5,48 +5,41 @@
 #include <QFrame>
 
 #include "settings/data_file.h"
+#include "ui/designed_window.h"
 #include "ui/scaling.h"
 
 namespace tumbix::ui {
 namespace {
 
 constexpr const char* FormName = "frmTutorial";
-constexpr int ClientWidth = 523;
-constexpr int ClientHeight = 372;
 
 }  // namespace
 
 frmTutorial::frmTutorial(Z_INI& ini, std::string iniFile, std::string dataDir)
-    : FormDialog(nullptr, ClientWidth, ClientHeight),
+    : FormDialog(nullptr, TutorialWindowSpec()),
       ini_(ini),
       iniFile_(std::move(iniFile)),
       dataDir_(std::move(dataDir)) {
-    setWindowTitle("Tumbix Tutorial");
-    setWindowIcon(WindowIcon());
+    const WindowSpec& spec = TutorialWindowSpec();
     setAttribute(Qt::WA_DeleteOnClose);
 
     imgHlp = new ImageControl(this);
+    imgHlp->setObjectName("imgHlp");
     imgHlp->setFrameShape(QFrame::Box);
     imgHlp->setLineWidth(1);
     imgHlp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgHlp->resize(431, 355);
-    btnPrev = MakeCommandButton(this, "&Previous");
-    btnNext = MakeCommandButton(this, "&Next");
-    btnCancel = MakeCommandButton(this, "OK");
-    lblPage = new QLabel("Page", this);
-    lblPage->setAlignment(Qt::AlignCenter);
-    for (int k = 0; k < 6; ++k) {
-        btnJump[k] = MakeCommandButton(this, QString::number(k + 1));
-        btnJump[k]->setAccessibleName(QStringLiteral("Page %1").arg(k + 1));
-    }
+    const DesignRect hlp = DesignedRect(spec, "imgHlp");
+    imgHlp->resize(hlp.width, hlp.height);
+    // The buttons in their tab order: Previous, Next, OK, then the page numbers.
+    const DesignedControls designed(this, spec);
+    btnPrev = designed.Button("btnPrev");
+    btnNext = designed.Button("btnNext");
+    btnCancel = designed.Button("btnCancel");
+    lblPage = designed.Label("lblPage");
+    for (int k = 0; k < 6; ++k) btnJump[k] = designed.Button(RowName("btnJump#", k));
 
-    setTabOrder(btnPrev, btnNext);
-    setTabOrder(btnNext, btnCancel);
-    setTabOrder(btnCancel, btnJump[0]);
-    for (int k = 1; k < 6; ++k) setTabOrder(btnJump[k - 1], btnJump[k]);
-
-    SetCancelButton(btnCancel);
-    SetDefaultButton(btnCancel);
+    SetCancelButton(designed.Button(spec.cancelButton));
+    SetDefaultButton(designed.Button(spec.defaultButton));
     connect(btnPrev, &QPushButton::clicked, this, [this] { ShowPage(int16_t(CurPage - 1)); });
     connect(btnNext, &QPushButton::clicked, this, [this] { ShowPage(int16_t(CurPage + 1)); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { close(); });
@@ -62,21 +55,27 @@ Control& frmTutorial::Add(QWidget* widget, int left, int top, int width, int hei
 
 void frmTutorial::Form_Load() {
     // The designed height leaves out the 200 twips that ScaleFormSize adds back.
-    frame_.Set("Width", ClientWidth * DesignTwipsPerPixel);
-    frame_.Set("Height", ClientHeight * DesignTwipsPerPixel - 200);
+    frame_.Set("Width", TutorialWindowSpec().clientWidth * DesignTwipsPerPixel);
+    frame_.Set("Height", TutorialWindowSpec().clientHeight * DesignTwipsPerPixel - 200);
 
     // A stored placement means nothing where the compositor places the windows.
     std::optional<FormPosition> posn;
     if (CurrentScreen().placesWindows) posn = RestoreFormPosn(ini_, iniFile_, FormName);
 
-    Control& cancel = Add(btnCancel, 448, 133, 71, 57);
+    const WindowSpec& spec = TutorialWindowSpec();
+    auto add = [&](QWidget* control, const char* name, int k = 0) -> Control& {
+        const DesignRect r = DesignedRect(spec, name, k);
+        return Add(control, r.left, r.top, r.width, r.height);
+    };
+    Control& cancel = add(btnCancel, "btnCancel");
     std::deque<Control*> jumps;
-    for (int k = 0; k < 6; ++k)
-        jumps.push_back(&Add(btnJump[k], 448 + 39 * (k % 2), 284 + 28 * (k / 2), 32, 22));
-    Control& next = Add(btnNext, 448, 70, 71, 57);
-    Control& prev = Add(btnPrev, 448, 7, 71, 57);
-    Control& hlp = Add(imgHlp, 7, 7, 0, 0);
-    Control& page = Add(lblPage, 455, 262, 57, 22);
+    for (int k = 0; k < 6; ++k) jumps.push_back(&add(btnJump[k], "btnJump#", k));
+    Control& next = add(btnNext, "btnNext");
+    Control& prev = add(btnPrev, "btnPrev");
+    // Placed only: the picture keeps its own size.
+    const DesignRect at = DesignedRect(spec, "imgHlp");
+    Control& hlp = Add(imgHlp, at.left, at.top, 0, 0);
+    Control& page = add(lblPage, "lblPage");
 
     ScaleControlFull(cancel);
     for (Control* jump : jumps) ScaleControlFull(*jump);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Finds and loads the sound module (ui/sound/), which brings Qt Multimedia with it, so that the
-// program itself starts without it. Without the module the game is silent and plays on.
+// Finds and loads the sound module (ui/sound/), which brings the sound library with it, so that
+// the program itself starts without it. Without the module the game is silent and plays on.
 #pragma once
 
 #include <memory>

@@ -31,7 +31,8 @@ public:
     // Sounds are coming soon (a walk has begun): a stream closed after its silence opens now,
     // so that the first of them keeps the same time as the rest.
     virtual void Wake() {}
-    // Whether the stream has a device to play on (false until one is found, and with none).
+    // Whether the output is connected to a sound server (false until it is, with none, and
+    // from the moment the server goes away until a request finds it again).
     virtual bool Audible() const = 0;
 };
 

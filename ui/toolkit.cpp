@@ -171,6 +171,12 @@ FormDialog::FormDialog(QWidget* owner, int clientWidth, int clientHeight) : QDia
     setFixedSize(clientWidth, clientHeight);
 }
 
+FormDialog::FormDialog(QWidget* owner, const WindowSpec& window)
+    : FormDialog(owner, window.clientWidth, window.clientHeight) {
+    setWindowTitle(QString::fromLatin1(window.caption));
+    setWindowIcon(WindowIcon());
+}
+
 void FormDialog::SetDefaultButton(QPushButton* button) {
     button->setDefault(true);
     button->setFocus();

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "assets/icon.h"
+#include "assets/windows.h"
 #include "assets/indexed_image.h"
 #include "assets/qt_image.h"
 #include "ui/pixel_art.h"
@@ -112,6 +113,8 @@ void PlaceAtDesign(QWidget* control, int left, int top, int width, int height);
 class FormDialog : public QDialog {
 public:
     FormDialog(QWidget* owner, int clientWidth, int clientHeight);
+    // Of the described window's client size, with its caption and the game's icon.
+    FormDialog(QWidget* owner, const WindowSpec& window);
     void SetCancelButton(QPushButton* button) { cancel_ = button; }
     // The default button, which also starts with the focus so that Enter answers it.
     void SetDefaultButton(QPushButton* button);

@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-# Serves the built site from a folder with Python's http.server, with the right type for the
-# WebAssembly file, on 127.0.0.1 only. Usage: serve.py SITE_DIR [PORT] (0 picks a free port; the
-# address is printed on the first line of output).
+# Serves the built site from a folder with Python's http.server, with the right type for each
+# file and the text files (and the WebAssembly module) gzip-compressed for a browser that takes
+# it, on 127.0.0.1 only. Usage: serve.py SITE_DIR [PORT] (0 picks a free port; the address is
+# printed on the first line of output).
 import functools
+import gzip
 import http.server
+import io
+import os
 import sys
+
+COMPRESSED = {".html", ".js", ".css", ".wasm", ".json", ".webmanifest"}
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -16,7 +22,36 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".css": "text/css",
         ".html": "text/html",
         ".png": "image/png",
+        ".json": "application/json",
+        ".webmanifest": "application/manifest+json",
     }
+    # Each file compressed once, kept while it is unchanged: path -> (mtime, size, bytes).
+    packed = {}
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            if not self.path.split("?", 1)[0].endswith("/"):
+                return super().send_head()  # the redirect to the folder's own address
+            path = os.path.join(path, "index.html")
+        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not accepts or os.path.splitext(path)[1] not in COMPRESSED or not os.path.isfile(path):
+            return super().send_head()
+        info = os.stat(path)
+        cached = self.packed.get(path)
+        if not cached or cached[:2] != (info.st_mtime, info.st_size):
+            with open(path, "rb") as f:
+                cached = (info.st_mtime, info.st_size, gzip.compress(f.read(), compresslevel=9))
+            self.packed[path] = cached
+        body = cached[2]
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Last-Modified", self.date_time_string(int(info.st_mtime)))
+        self.end_headers()
+        return io.BytesIO(body)
 
     def log_message(self, format, *args):  # quiet: one line per request is noise here
         pass

@@ -29,6 +29,7 @@ EM_JS(void, JsShowBoardCursor, (int cell, int shown), {
     Module.page.showBoardCursor(cell, !!shown);
 });
 EM_JS(void, JsLevelStarted, (), { Module.page.levelStarted(); });
+EM_JS(void, JsShowHint, (int cell, const char* text), { Module.page.showHint(cell, UTF8ToString(text)); });
 EM_JS(void, JsSetLabel, (int which, const char* text, const char* words), {
     Module.page.setLabel(which, UTF8ToString(text), UTF8ToString(words));
 });
@@ -48,11 +49,13 @@ EM_JS(void, JsEndProgram, (), { Module.page.endProgram(); });
 
 // 0 closed by the frame, else 1 AGAIN, 2 NEXT, 3 JUMP, 4 QUIT.
 EM_ASYNC_JS(int, JsEndOfLevelDialog, (const char* caption, const char* score, const char* rating,
-                                      const char* comment, const char* ratingAll, int nextEnabled), {
+                                      const char* comment, const char* ratingAll, int nextEnabled,
+                                      const char* par), {
     return await Module.page.endOfLevelDialog({
         caption: UTF8ToString(caption), scoreThisLevel: UTF8ToString(score),
         ratingForLevel: UTF8ToString(rating), comment: UTF8ToString(comment),
-        ratingForAll: UTF8ToString(ratingAll), nextLevelEnabled: !!nextEnabled});
+        ratingForAll: UTF8ToString(ratingAll), nextLevelEnabled: !!nextEnabled,
+        par: UTF8ToString(par)});
 });
 // -1 closed by the frame, 0 Cancel, else the level picked.
 EM_ASYNC_JS(int, JsJumpDialog, (const char* nowText, int curLevel), {
@@ -95,7 +98,14 @@ void WebScreen::ShowTile(int16_t cellIndex, TileCode code) {
 }
 
 void WebScreen::LevelStarted() {
-    if (!ended_) JsLevelStarted();
+    if (ended_) return;
+    form_.StartPar();  // the page runs it in slices between frames
+    JsLevelStarted();
+}
+
+void WebScreen::ShowHint(const std::string& text) {
+    const Game& g = form_.game();
+    if (!ended_) JsShowHint(CellIndex(g.cursor.col, g.cursor.row), text.c_str());
 }
 
 void WebScreen::HideThing() {
@@ -152,7 +162,8 @@ std::optional<std::string> WebScreen::ShowEndOfLevelDialog(const EndOfLevelRepor
     if (ended_) return std::nullopt;
     const int answer = JsEndOfLevelDialog(report.caption.c_str(), report.scoreThisLevel.c_str(),
                                           report.ratingForLevel.c_str(), report.comment.c_str(),
-                                          report.ratingForAll.c_str(), report.nextLevelEnabled);
+                                          report.ratingForAll.c_str(), report.nextLevelEnabled,
+                                          report.par.c_str());
     if (answer < 1 || answer > 4) return std::nullopt;
     return EndWords[answer - 1];
 }

@@ -168,8 +168,8 @@ TEST_F(GeneratedFiles, PngsHoldTheBuiltInPictures) {
     }
 }
 
-// The browser version's PNGs are the BMPs' pictures, pixel for pixel, windows.js is the windows'
-// description, and nothing else is written.
+// The browser version's PNGs are the BMPs' pictures, pixel for pixel, with the icons for the
+// installed page, windows.js is the windows' description, and nothing else is written.
 TEST_F(GeneratedFiles, WebFilesHoldTheBmpPicturesAndTheWindows) {
     ASSERT_EQ(status_.size(), 3u);
     EXPECT_EQ(status_[2], 0);
@@ -186,10 +186,21 @@ TEST_F(GeneratedFiles, WebFilesHoldTheBmpPicturesAndTheWindows) {
             << png;
         EXPECT_LT(fs::file_size(Path(png, "web")), fs::file_size(Path(bmp)) / 4) << png;
     }
+    // The installed page's icons: the window icon, each pixel a whole square block.
+    const QImage icon = QImage(QString::fromStdString(Path("icon.png").string()))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const int size : {192, 512}) {
+        const std::string name = "icon-" + std::to_string(size) + ".png";
+        const QImage web(QString::fromStdString(Path(name.c_str(), "web").string()));
+        ASSERT_FALSE(web.isNull()) << name;
+        EXPECT_EQ(web.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+            << name;
+    }
     // And the windows' description for the page's scripts, as the desktop reads it.
     const std::vector<uint8_t> script = ReadFile(Path("windows.js", "web"));
     EXPECT_EQ(std::string(script.begin(), script.end()), WindowsScript());
-    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 8);
+    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 10);
 }
 
 }  // namespace

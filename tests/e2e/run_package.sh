@@ -49,7 +49,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins libc6 libstdc++6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 qt6-qpa-plugins libc6 libstdc++6; do
   grep -Fqx "$lib" <<<"$depends_names" || fail "Depends has no $lib"
 done
 

@@ -145,7 +145,7 @@ TEST_F(FontDpi144, EveryWindowLiesOnTheScreenAndKeepsItsDesignedPixels) {
     frmEOGame end(form.get(), {"End of Level 1", "100", "Average", "", "Beginner", true, "Par for this board: 300"});
     end.show();
     ExpectOnScreenAsDesigned(&end, QSize(443, 260), "end of level");
-    EXPECT_NEAR(DesignPixels(end.lblThisLevelCaption[0]->font()), 8.25 * 96 / 72, 1e-6);
+    EXPECT_NEAR(DesignPixels(end.lblScoreCaption->font()), 8.25 * 96 / 72, 1e-6);
     EXPECT_NEAR(DesignPixels(end.cmdTryAgain->font()), 8.25 * 96 / 72, 1e-6);
 
     frmJump jump(form.get(), 1);

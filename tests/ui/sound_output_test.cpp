@@ -61,6 +61,18 @@ TEST(Mixer, StartsFromTheFirstSampleAtTheNextBufferAndARepeatRestarts) {
     mixer.Stop(0);
     EXPECT_FALSE(mixer.Pending());  // a stop alone needs no buffer
     EXPECT_EQ(MixOnce(mixer, 3), Buffer(3, 0));
+    // A stream that could not open drops what was asked and what played: none of it sounds
+    // when one opens later, and the next request plays as usual.
+    mixer.Start(0);
+    EXPECT_EQ(MixOnce(mixer, 2), Buffer({1, 2}));
+    mixer.SetEffect(1, Samples({9}));
+    mixer.Start(1);
+    mixer.Drop();
+    EXPECT_FALSE(mixer.Pending());
+    EXPECT_EQ(MixOnce(mixer, 3, &sounded), Buffer(3, 0));
+    EXPECT_FALSE(sounded);
+    mixer.Start(1);
+    EXPECT_EQ(MixOnce(mixer, 2), Buffer({9, 0}));
 }
 
 TEST(Mixer, ChannelsSoundTogetherEachOnItsOwn) {

@@ -3,8 +3,9 @@
 // with ICONDIR the desktop icons as ICONDIR/SIZExSIZE/apps/org.tumbix.Tumbix.png, the same bytes
 // on every run, so the build can make them instead of keeping binary files in the repository.
 // tumbix-assets --web OUTDIR: writes only what the browser version loads as files: the
-// background and the tutorial pages as PNGs (the same pixels as the BMPs in far fewer bytes), and
-// windows.js, the windows' one description (assets/windows.cpp) for the page's scripts.
+// background, the tutorial pages and the installed page's icons as PNGs (the same pixels as the
+// BMPs in far fewer bytes), and windows.js, the windows' one description (assets/windows.cpp)
+// for the page's scripts.
 // tumbix-assets --tutorial [--web] LANGUAGE CATALOGUE OUTDIR: the tutorial pages in a language,
 // from its compiled catalogue (.qm), as BMPs or with --web as PNGs.
 // Every run fails when a page's text does not fit the page.
@@ -150,6 +151,10 @@ int main(int argc, char** argv) {
 
     if (web) {
         bool ok = WritePng(out.filePath("KWBG_256.png"), ToQImage(ToIndexed256(PaintBackground(thing))), 0);
+        // The installed page's icons: the window icon enlarged 6 and 16 times.
+        for (const int size : {192, 512})
+            ok = WritePng(out.filePath(QStringLiteral("icon-%1.png").arg(size)),
+                          IconToQImage(IconAtSize(size)), 0) && ok;
         ok = WriteBytes(out.filePath("windows.js"), QByteArray::fromStdString(WindowsScript())) && ok;
         return WriteTutorialPages(out, sheet, thing, true) && ok ? 0 : 1;
     }

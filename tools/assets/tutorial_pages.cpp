@@ -12,9 +12,11 @@
 #include <QPainterPath>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cstring>
 
 #include "assets/tile_sheet.h"
 #include "tools/assets/page_painter.h"
+#include "tools/assets/tutorial_examples.h"
 
 namespace tumbix {
 namespace {
@@ -149,6 +151,14 @@ void Ring(QPainter& p, const QRect& cell, QColor colour) {
     p.restore();
 }
 
+// Where an example's Thing stands on the cells the page draws (the lead is not drawn).
+look::ThingOn ThingOf(const tutorial::WorkedExample& e) {
+    return {e.thingCol - 1 - static_cast<int>(std::strlen(e.lead)), e.thingRow - 1};
+}
+look::ThingOn ThingAfter(const tutorial::WorkedExample& e) {
+    return {e.thingColAfter - 1 - static_cast<int>(std::strlen(e.lead)), e.thingRowAfter - 1};
+}
+
 QImage Scaled(const QImage& img, int width) {
     return img.scaledToWidth(width, Qt::SmoothTransformation);
 }
@@ -208,8 +218,9 @@ void PageSliding(QPainter& p, const QImage& sheet, const QImage& thing) {
                            "of tiles between it and the gap moves one cell toward the gap."),
               BodyFont());
     const int x = 110;
-    const QImage before = look::BoardPicture(sheet, thing, {"GAVEX"}, look::ThingOn{2, 0});
-    const QImage after = look::BoardPicture(sheet, thing, {"XGAVE"}, look::ThingOn{3, 0});
+    const tutorial::WorkedExample& slide = tutorial::SlideRun;
+    const QImage before = look::BoardPicture(sheet, thing, slide.rows, ThingOf(slide));
+    const QImage after = look::BoardPicture(sheet, thing, slide.after, ThingAfter(slide));
     Place(p, before, x, 100);
     Place(p, after, x, 196);
     for (auto [y, label] : {std::pair{100, Tutorial::tr("Before")}, {196, Tutorial::tr("After")}})
@@ -237,7 +248,8 @@ void PageSending(QPainter& p, const QImage& sheet, const QImage& thing) {
                            "a time, along connected track only."),
               BodyFont());
     const int x = Margin + 2, y = 94;
-    const QImage route = look::BoardPicture(sheet, thing, {"]GEHF", "AHIGJ"}, look::ThingOn{0, 0});
+    const QImage route =
+        look::BoardPicture(sheet, thing, tutorial::SendRound.rows, ThingOf(tutorial::SendRound));
     Place(p, route, x, y);
     // The walk: right, right, down, right, right.
     p.save();
@@ -263,7 +275,8 @@ void PageSending(QPainter& p, const QImage& sheet, const QImage& thing) {
 
     // A refusal: the straight's track does not reach the Thing's side.
     const int y2 = 210;
-    const QImage refused = look::BoardPicture(sheet, thing, {"]FX"}, look::ThingOn{0, 0});
+    const QImage refused = look::BoardPicture(sheet, thing, tutorial::RefusedUpright.rows,
+                                              ThingOf(tutorial::RefusedUpright));
     Place(p, refused, x, y2);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -324,23 +337,24 @@ void PageScoring(QPainter& p, const QImage& sheet, const QImage& thing) {
 
     // Sliding: a run moving into the gap, drawn small.
     int y = 92;
-    const QImage slide = Scaled(look::BoardPicture(sheet, thing, {"GFX"}), 90);
+    const QImage slide = Scaled(look::BoardPicture(sheet, thing, tutorial::ScoreSlide.rows), 90);
     Place(p, slide, iconX, y + 7);
     look::Arrow(p, QPointF(iconX + 40, y + 22), QPointF(iconX + 74, y + 22), look::Gold, 2.5);
     row(y, QStringLiteral("\u22121"), Tutorial::tr("for every slide of tiles"));
 
     y += 52;
-    Place(p, look::BoardPicture(sheet, thing, {"G"}), iconX, y);
+    Place(p, look::BoardPicture(sheet, thing, tutorial::ScoreNewTile.rows), iconX, y);
     look::Arrow(p, QPointF(iconX + 52, y + 22), QPointF(iconX + 82, y + 22), look::Accent, 2.5);
-    Place(p, look::BoardPicture(sheet, thing, {"W"}, look::ThingOn{0, 0}), iconX + 89, y);
+    Place(p, look::BoardPicture(sheet, thing, tutorial::ScoreNewTile.after, ThingAfter(tutorial::ScoreNewTile)),
+          iconX + 89, y);
     row(y, QStringLiteral("+5"), Tutorial::tr("for each new tile the Thing enters; it turns red"));
 
     y += 52;
-    Place(p, look::BoardPicture(sheet, thing, {"MNOP"}), iconX, y);
+    Place(p, look::BoardPicture(sheet, thing, tutorial::ScoreBonus.rows), iconX, y);
     row(y, QStringLiteral("+10\u202625"), Tutorial::tr("for a bonus tile: the number it shows"));
 
     y += 52;
-    Place(p, look::BoardPicture(sheet, thing, {"QW"}), iconX, y);
+    Place(p, look::BoardPicture(sheet, thing, tutorial::ScoreVisited.rows), iconX, y);
     row(y, QStringLiteral("0"), Tutorial::tr("for a visited tile: red tiles score nothing more"));
 
     Paragraph(p, QRect(Margin, 302, TextWidth, FootRule - 2 - 302),

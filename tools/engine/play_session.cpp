@@ -24,10 +24,12 @@ void PutBoard(Game& g, const std::string& codes) {
     }
 }
 
-PlaySession::PlaySession(std::ostream& out, std::ostream& err, std::optional<std::string> iniFile)
+PlaySession::PlaySession(std::ostream& out, std::ostream& err, std::optional<std::string> iniFile,
+                         std::optional<uint64_t> seed)
     : out_(out),
       err_(err),
       screen_(out),
+      rng_(seed ? GameRandom(*seed) : GameRandom()),
       game_(screen_, rng_),
       ini_(screen_),
       iniFile_(std::move(iniFile)) {

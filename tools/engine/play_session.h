@@ -24,8 +24,10 @@ void PutBoard(Game& g, const std::string& codes);
 class PlaySession {
 public:
     // iniFile: the settings file to start from and store to; without one nothing is read or
-    // written and the game starts on a level-1 board with all best scores 0.
-    PlaySession(std::ostream& out, std::ostream& err, std::optional<std::string> iniFile = {});
+    // written and the game starts on a level-1 board with all best scores 0. seed: the boards
+    // drawn from it, the same on every run (a fuzzer's), instead of from the clock.
+    PlaySession(std::ostream& out, std::ostream& err, std::optional<std::string> iniFile = {},
+                std::optional<uint64_t> seed = {});
 
     // Starts the game, then runs the script to its end, to the Quit choice, to a fatal trapped
     // error or to its first bad line; the tool's exit status (0, 0, 1, 2). Level starts, new

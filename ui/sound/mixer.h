@@ -57,6 +57,13 @@ public:
         return false;
     }
 
+    // Stream thread: forgets every request so far and what plays, as a stream that could not
+    // open must, so that none of it sounds late when a stream opens again.
+    void Drop() {
+        for (int c = 0; c < SoundOutputChannels; ++c)
+            voices_[c] = Voice{requests_[c].load(), {}, 0, 0};
+    }
+
     // Stream thread: mixes the next `frames` samples into out; true when any channel sounded.
     bool Mix(int16_t* out, std::size_t frames, const MixTiming& timing = MixTiming()) {
         std::fill(out, out + frames, int16_t(0));

@@ -178,62 +178,109 @@ const Dialogs = (() => {
     b.classList.add('default');
   }
 
+  // The controls of a window as windows.js describes it (assets/windows.cpp, which the desktop
+  // builds its windows from too), in its order, which is the tab order. Each is found by its
+  // designed name, also its id; in a row of like buttons "#" is k in the name and k + 1 in the
+  // captions. A picture is a box the caller fills.
+  function build(spec, client) {
+    const made = {};
+    for (const c of spec.controls) {
+      const parent = c.parent ? made[c.parent] : client;
+      for (let k = 0; k < c.count; ++k) {
+        const caption = c.caption.replace('#', String(k + 1));
+        const l = c.rect[0] + c.stepX * (k % c.columns);
+        const t = c.rect[1] + c.stepY * Math.floor(k / c.columns);
+        const [w, h] = [c.rect[2], c.rect[3]];
+        let e;
+        if (c.kind === 'frame') {
+          e = frame(parent, l, t, w, h);
+        } else if (c.kind === 'label') {
+          e = label(parent, caption, l, t, w, h, [c.bold ? 'bold' : '', c.blue ? 'blue' : '', c.align].join(' '));
+        } else if (c.kind === 'button') {
+          e = button(parent, caption, l, t, w, h);
+        } else {
+          e = place(make('div', 'picture-box', parent), l, t, w, h);
+        }
+        if (c.pointSize) {
+          e.classList.add('point-size');
+          e.style.setProperty('--pt', c.pointSize);
+        }
+        if (c.accessibleName) e.setAttribute('aria-label', c.accessibleName.replace('#', String(k + 1)));
+        const name = c.name.replace('#', String(k));
+        if (c.kind !== 'picture') e.id = name;
+        made[name] = e;
+      }
+    }
+    return made;
+  }
+
+  // A dialog of windows.js in its frame, with its controls.
+  function designed(spec) {
+    const f = form(spec.name, spec.caption, spec.width, spec.height);
+    return { f, c: build(spec, f.client) };
+  }
+
   // frmEOGame. Resolves 1 AGAIN, 2 NEXT, 3 JUMP, 4 QUIT, or 0 for the close box.
   function endOfLevel(report) {
-    const f = form('frmEOGame', 'End of Game', 443, 260);
+    const { f, c } = designed(Windows.dialogs.frmEOGame);
     f.setTitle(report.caption);
-    const c = f.client;
-    const frame1 = frame(c, 14, 7, 414, 99);
-    label(frame1, 'Score for This Level:', 91, 28, 134, 15, 'bold right');
-    label(frame1, 'Rating for This Level:', 91, 49, 134, 15, 'bold right');
-    const score = label(frame1, report.scoreThisLevel, 238, 28, 99, 15, 'left');
-    score.id = 'lblScoreThisLevel';
-    const rating = label(frame1, report.ratingForLevel, 238, 49, 148, 15, 'left');
-    rating.id = 'lblRatingForLevel';
-    const comment = label(frame1, report.comment, 14, 70, 379, 22, 'bold blue centre');
-    comment.id = 'lblComment';
-    const frame2 = frame(c, 14, 119, 414, 71);
-    label(frame2, 'Overall Rating for All 25 Levels', 14, 21, 386, 15, 'bold centre');
-    const all = label(frame2, report.ratingForAll, 14, 42, 386, 15, 'bold blue centre');
-    all.id = 'lblRatingForAll';
-    const buttons = [
-      button(c, 'Try &Again', 14, 210, 99, 36),
-      button(c, '&Next Level', 119, 210, 99, 36),
-      button(c, '&Jump to Level', 224, 210, 99, 36),
-      button(c, '&Quit Game', 329, 210, 99, 36),
-    ];
-    ['cmdTryAgain', 'cmdNextLevel', 'cmdJump', 'cmdQuit'].forEach((id, i) => { buttons[i].id = id; });
-    markDefault(buttons[1]);
-    buttons[1].disabled = !report.nextLevelEnabled;
+    c.lblScoreThisLevel.textContent = report.scoreThisLevel;
+    c.lblRatingForLevel.textContent = report.ratingForLevel;
+    c.lblComment.textContent = report.comment;
+    c.lblRatingForAll.textContent = report.ratingForAll;
+    c.lblPar.textContent = report.par || '';
+    const buttons = [c.cmdTryAgain, c.cmdNextLevel, c.cmdJump, c.cmdQuit];
+    markDefault(c.cmdNextLevel);
+    c.cmdNextLevel.disabled = !report.nextLevelEnabled;
     const promise = showModal(f, { frame: (finish) => finish(0) },
-                              report.nextLevelEnabled ? buttons[1] : buttons[0]);
+                              report.nextLevelEnabled ? c.cmdNextLevel : c.cmdTryAgain);
     buttons.forEach((b, i) => b.addEventListener('click', () => f.finish(i + 1)));
     return promise;
   }
 
   // frmJump. Resolves the level picked, 0 for Cancel or Escape, -1 for the close box.
   function jump(nowText, curLevel) {
-    const f = form('frmJump', 'Jump to New Level', 373, 240);
-    const c = f.client;
-    const now = label(c, nowText, 14, 14, 274, 15, 'bold blue left');
-    now.id = 'lblNow';
-    const frame1 = frame(c, 14, 42, 344, 183);
-    label(frame1, 'Pick a Level', 14, 14, 316, 22, 'bold centre');
-    const levels = [];
-    for (let k = 0; k < 25; ++k) {
-      const b = button(frame1, String(k + 1), 21 + 63 * (k % 5), 35 + 28 * Math.floor(k / 5), 50, 22);
-      b.id = 'btnNewLevel' + k;
-      levels.push(b);
-    }
-    // Last in the tab order, though it stands first on the window.
-    const cancel = button(c, 'Cancel', 301, 7, 57, 29);
-    cancel.id = 'cmdCancel';
+    const { f, c } = designed(Windows.dialogs.frmJump);
+    c.lblNow.textContent = nowText;
+    const levels = [...Array(25).keys()].map((k) => c['btnNewLevel' + k]);
     const initial = levels[curLevel - 1] || levels[0];
     markDefault(initial);
     const promise = showModal(f, { escape: (finish) => finish(0), frame: (finish) => finish(-1) },
                               initial);
     levels.forEach((b, k) => b.addEventListener('click', () => f.finish(k + 1)));
-    cancel.addEventListener('click', () => f.finish(0));
+    c.cmdCancel.addEventListener('click', () => f.finish(0));
+    return promise;
+  }
+
+  // The Play Board Code dialog: a field for a code (proposed: the clipboard's, when it holds
+  // one), OK and Cancel. Resolves the field's text for OK or Return, null for Cancel, Escape or
+  // the close box.
+  function boardCode(proposed) {
+    const f = form('frmBoardCode', 'Play Board Code', 373, 112);
+    const c = f.client;
+    const prompt = label(c, 'Type or paste the code of a board:', 14, 14, 344, 15, 'bold blue left');
+    prompt.id = 'lblPrompt';
+    const field = place(make('input', 'code-field', c), 14, 35, 344, 22);
+    field.id = 'txtCode';
+    field.type = 'text';
+    field.value = proposed;
+    field.maxLength = 200;
+    field.autocomplete = 'off';
+    field.spellcheck = false;
+    field.setAttribute('autocapitalize', 'characters');
+    field.setAttribute('aria-label', 'Board code');
+    const ok = button(c, 'OK', 196, 71, 78, 29);
+    ok.id = 'cmdOK';
+    const cancel = button(c, 'Cancel', 280, 71, 78, 29);
+    cancel.id = 'cmdCancel';
+    markDefault(ok);
+    const promise = showModal(f, { escape: (finish) => finish(null), frame: (finish) => finish(null) }, ok);
+    ok.addEventListener('click', () => f.finish(field.value));
+    cancel.addEventListener('click', () => f.finish(null));
+    // The field has the keys, its text selected, so that typing replaces a proposal; Return
+    // presses OK.
+    field.focus({ preventScroll: true });
+    field.select();
     return promise;
   }
 
@@ -263,39 +310,21 @@ const Dialogs = (() => {
   }
 
   function about() {
-    const f = form('frmAbout', 'About Tumbix!', 421, 334);
-    const c = f.client;
-    const frame1 = frame(c, 14, 7, 393, 106);
-    label(frame1, 'TUMBIX!', 14, 14, 365, 29, 'blue centre big');
-    label(frame1, 'Version 1.01A', 14, 49, 365, 15, 'bold centre version');
-    const ok = button(c, 'OK', 175, 280, 78, 43);
-    ok.id = 'cmdOK';
-    markDefault(ok);
-    const promise = showModal(f, { escape: (finish) => finish() }, ok);
-    ok.addEventListener('click', () => f.finish());
+    const { f, c } = designed(Windows.dialogs.frmAbout);
+    markDefault(c.cmdOK);
+    const promise = showModal(f, { escape: (finish) => finish() }, c.cmdOK);
+    c.cmdOK.addEventListener('click', () => f.finish());
     return promise;
   }
 
   // frmTutorial: six pages, loaded from their files each time one is shown.
   function tutorial() {
-    const f = form('frmTutorial', 'Tumbix Tutorial', 523, 372);
-    const c = f.client;
-    const hlp = place(make('div', 'picture-box', c), 7, 7, 431, 355);
-    const picture = make('img', 'page', hlp);
+    const { f, c } = designed(Windows.dialogs.frmTutorial);
+    const picture = make('img', 'page', c.imgHlp);
     picture.alt = '';
     picture.id = 'imgHlp';
-    const prev = button(c, '&Previous', 448, 7, 71, 57);
-    const next = button(c, '&Next', 448, 70, 71, 57);
-    const ok = button(c, 'OK', 448, 133, 71, 57);
-    label(c, 'Page', 455, 262, 57, 22, 'centre');
-    const jumps = [];
-    for (let k = 0; k < 6; ++k) {
-      jumps.push(button(c, String(k + 1), 448 + 39 * (k % 2), 284 + 28 * Math.floor(k / 2), 32, 22));
-      jumps[k].id = 'btnJump' + k;
-    }
-    prev.id = 'btnPrev';
-    next.id = 'btnNext';
-    ok.id = 'btnCancel';
+    const [prev, next, ok] = [c.btnPrev, c.btnNext, c.btnCancel];
+    const jumps = [...Array(6).keys()].map((k) => c['btnJump' + k]);
     markDefault(ok);
     let curPage = 1;
     const showPage = (n) => {
@@ -329,6 +358,7 @@ const Dialogs = (() => {
     current() { return open.length ? open[open.length - 1].id : null; },
     endOfLevel,
     jump,
+    boardCode,
     message: (text) => messageBox(text, false),
     yesNo: (text) => messageBox(text, true),
     about,

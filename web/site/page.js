@@ -27,11 +27,58 @@ const sound = new SoundChannels();
 // emscripten's runtime (tumbix.js, loaded after this file) takes its settings from here.
 var Module = {
   preRun: [() => mountSettingsFolder()],
+  instantiateWasm: (imports, receive) => {
+    fetchModule().then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((result) => receive(result.instance))
+      .catch((e) => tumbixLoadFailed(e.what || 'tumbix.wasm (' + e.message + ')'));
+    return {};
+  },
+  onAbort: () => tumbixLoadFailed('the game stopped as it started'),
   onRuntimeInitialized: () => {
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
     else start();
   },
 };
+
+// The module, fetched with its bytes counted on the loading screen (the whole when the server
+// says, uncompressed).
+async function fetchModule() {
+  let response;
+  try {
+    response = await fetch('tumbix.wasm', { credentials: 'same-origin' });
+  } catch (e) {
+    throw Object.assign(new Error('no connection'), { what: 'tumbix.wasm (no connection)' });
+  }
+  if (!response.ok) throw Object.assign(new Error(), { what: 'tumbix.wasm (HTTP ' + response.status + ')' });
+  const total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
+  const shown = document.querySelector('#loading .loading-bytes');
+  const fill = document.querySelector('#loading .loading-fill');
+  const kb = (n) => Math.round(n / 1024) + ' KB';
+  if (!response.body || !response.body.getReader) return response.arrayBuffer();
+  const reader = response.body.getReader();
+  const parts = [];
+  let got = 0;
+  for (;;) {
+    let part;
+    try {
+      part = await reader.read();
+    } catch (e) {
+      throw Object.assign(new Error(), { what: 'tumbix.wasm (the connection broke off)' });
+    }
+    if (part.done) break;
+    parts.push(part.value);
+    got += part.value.length;
+    if (shown) shown.textContent = total ? kb(got) + ' of ' + kb(total) : kb(got);
+    if (fill && total) fill.style.width = Math.min(100, (100 * got) / total) + '%';
+  }
+  const bytes = new Uint8Array(got);
+  let at = 0;
+  for (const part of parts) {
+    bytes.set(part, at);
+    at += part.length;
+  }
+  return bytes;
+}
 
 const view = {
   layout: 'designed',
@@ -42,6 +89,7 @@ const view = {
   thingShown: false,
   cursorCell: 0,
   cursorShown: false,
+  hintCell: -1,  // the cell whose tooltip holds the last hint's words
   sheets: [null, null],  // the standard tile sheet and the colour-safe one, drawn when first used
   sheet: null,
   thing: null,
@@ -74,7 +122,8 @@ function game(name, ...args) {
   busy = true;
   let pending;
   try {
-    pending = Module.ccall(name, null, args.map(() => 'number'), args, { async: true });
+    pending = Module.ccall(name, null, args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args,
+                           { async: true });
   } catch (e) {
     busy = false;
     throw e;
@@ -111,10 +160,21 @@ Module.page = {
   levelStarted() {
     words.levelStarted = true;
     wordsChanged(-1);
+    clearHint();
+    queueParSlice();
     if (!Dialogs.isOpen()) $('board').focus({ preventScroll: true });
+  },
+  // A hint's words: the hinted cell's tooltip, and read out first in the live region.
+  showHint(cell, text) {
+    clearHint();
+    view.hintCell = cell;
+    words.cells[cell].title = text;
+    words.hint = text;
+    wordsChanged(-1);
   },
   // The cursor's cell is the board's active cell for a screen reader, shown or not.
   showBoardCursor(cell, shown) {
+    if (cell !== view.hintCell) clearHint();  // a hint's words belong to its cell
     view.cursorCell = cell;
     view.cursorShown = shown;
     $('board').setAttribute('aria-activedescendant', 'cell-' + cell);
@@ -254,7 +314,8 @@ function draw() {
     const [x, y] = cellOrigin(view.thingCell);
     f.drawImage(view.thing, x + Board.thingOffset, y + Board.thingOffset);
   }
-  if (view.cursorShown && view.cursorFrame) {
+  if (view.cursorShown && document.activeElement === $('board')) {
+    if (!view.cursorFrame) view.cursorFrame = programPicture(Pictures.cursorFrame);
     const [x, y] = cellOrigin(view.cursorCell);
     f.drawImage(view.cursorFrame, x, y);
   }
@@ -294,8 +355,14 @@ const words = {
   levelStarted: false,
   score: false,
   walked: false,
+  hint: '',
   queued: false,
 };
+
+function clearHint() {
+  if (view.hintCell >= 0) words.cells[view.hintCell].removeAttribute('title');
+  view.hintCell = -1;
+}
 
 function buildBoardGrid() {
   const board = $('board');
@@ -349,8 +416,10 @@ function readOutWords() {
     }
     if (words.score) parts.push($('lblScore').querySelector('.heard').textContent);
   }
+  if (words.hint) parts.unshift(words.hint);
   words.announced.clear();
   words.levelStarted = words.score = words.walked = false;
+  words.hint = '';
   if (parts.length) $('announcer').textContent = parts.join('. ');
 }
 
@@ -428,13 +497,13 @@ function watchPixelRatio() {
   }, { once: true });
 }
 
-// The positions written in the markup as data-rect="left top width height", in design pixels,
-// moved with the piece of the layout that holds them.
+// The main window's controls where windows.js puts them, in design pixels, moved with the piece
+// of the layout that holds them.
 function placeControls(shape) {
-  for (const element of document.querySelectorAll('#client [data-rect]')) {
-    const [l, t, w, h] = element.dataset.rect.split(' ').map(Number);
+  for (const control of Windows.main.controls) {
+    const [l, t, w, h] = control.rect;
     const [x, y, , , dx, dy] = pieceOf(shape, l, t, w, h);
-    Dialogs.place(element, l - x + dx, t - y + dy, w, h);
+    Dialogs.place($(control.name), l - x + dx, t - y + dy, w, h);
   }
 }
 
@@ -479,6 +548,9 @@ function setUpBoardInput() {
     clickBoard(target, ButtonNumbers[e.button] || 0);
   });
   board.addEventListener('contextmenu', (e) => e.preventDefault());
+  // The keyboard cursor is drawn while the board has the keys.
+  board.addEventListener('focus', () => requestDraw());
+  board.addEventListener('blur', () => requestDraw());
   $('screen').addEventListener('contextmenu', (e) => e.preventDefault());
 
   // A tap is a left click, a long press a right click, both when the finger lifts.
@@ -630,6 +702,7 @@ const PageCommands = {
   [Windows.command.LoadSettings]: () => $('settingsFile').click(),
   [Windows.command.Tutorial]: () => modalOfPage(Dialogs.tutorial()),
   [Windows.command.About]: () => modalOfPage(Dialogs.about()),
+  [Windows.command.Share]: () => modalOfPage(SharedBoards.share(window.tumbix.boardCode())),
 };
 
 // The menu bar as windows.js describes it, less the desktop's own items; an item is known by
@@ -667,7 +740,9 @@ function buildMenus() {
     title.className = 'menu-title';
     title.tabIndex = -1;
     title.setAttribute('role', 'menuitem');
-    title.setAttribute('aria-haspopup', 'true');
+    title.setAttribute('aria-haspopup', 'menu');
+    title.setAttribute('aria-expanded', 'false');
+    title.setAttribute('aria-controls', 'menu-' + m);
     title.replaceChildren(...Dialogs.captionNodes(menu.caption));
     title.dataset.key = Dialogs.accessKeyOf(menu.caption);
     title.addEventListener('mousedown', (e) => {
@@ -678,7 +753,10 @@ function buildMenus() {
     title.addEventListener('mouseenter', () => { if (openMenu >= 0 && openMenu !== m) showMenu(m, false); });
     const popup = document.createElement('div');
     popup.className = 'menu-popup';
+    popup.id = 'menu-' + m;
+    popup.tabIndex = -1;
     popup.setAttribute('role', 'menu');
+    popup.setAttribute('aria-label', plainCaption(menu.caption));
     popup.hidden = true;
     menu.items.forEach((item, i) => {
       const row = document.createElement('div');
@@ -687,7 +765,12 @@ function buildMenus() {
         row.setAttribute('role', 'separator');
       } else {
         row.className = 'menu-item';
+        row.id = 'menu-' + m + '-' + i;
         row.setAttribute('role', item.check ? 'menuitemcheckbox' : 'menuitem');
+        // Named by its caption alone: the check mark is its state, the shortcut its keys.
+        row.setAttribute('aria-label', plainCaption(item.caption));
+        if (item.check) row.setAttribute('aria-checked', 'false');
+        if (item.shortcut) row.setAttribute('aria-keyshortcuts', item.shortcut.replace('Ctrl', 'Control'));
         row.dataset.command = item.command;
         row.dataset.key = Dialogs.accessKeyOf(item.caption);
         const check = document.createElement('span');
@@ -716,13 +799,23 @@ function buildMenus() {
 
 function menuPopup(m) { return $('menubar').children[m].querySelector('.menu-popup'); }
 
+function plainCaption(caption) { return caption.replace(/&(.)/g, '$1'); }
+
+// What had the keys before a menu took them, given back when it closes.
+let focusBeforeMenu = null;
+
 function showMenu(m, fromKeyboard) {
   closeMenus();
   if (busy || ended || Dialogs.isOpen()) return;
   openMenu = m;
   const holder = $('menubar').children[m];
   holder.classList.add('open');
-  menuPopup(m).hidden = false;
+  holder.querySelector('.menu-title').setAttribute('aria-expanded', 'true');
+  const popup = menuPopup(m);
+  popup.hidden = false;
+  // The open menu has the keys, its highlighted item as its active one for a screen reader.
+  if (!focusBeforeMenu) focusBeforeMenu = document.activeElement;
+  popup.focus({ preventScroll: true });
   activeItem = -1;
   if (fromKeyboard) moveHighlight(1);
 }
@@ -730,7 +823,15 @@ function showMenu(m, fromKeyboard) {
 function closeMenus() {
   if (openMenu >= 0) {
     $('menubar').children[openMenu].classList.remove('open');
-    menuPopup(openMenu).hidden = true;
+    $('menubar').children[openMenu].querySelector('.menu-title').setAttribute('aria-expanded', 'false');
+    const popup = menuPopup(openMenu);
+    // Hidden, the menu would drop the keys to the page: they go back first.
+    const back = focusBeforeMenu;
+    focusBeforeMenu = null;
+    if (back && back !== document.body && document.activeElement === popup) back.focus({ preventScroll: true });
+    popup.hidden = true;
+    popup.removeAttribute('aria-activedescendant');
+    for (const row of popup.querySelectorAll('.menu-item.active')) row.classList.remove('active');
   }
   openMenu = -1;
   activeItem = -1;
@@ -740,7 +841,10 @@ function highlightItem(i) {
   const rows = menuPopup(openMenu).children;
   if (rows[activeItem]) rows[activeItem].classList.remove('active');
   activeItem = i;
-  if (rows[i]) rows[i].classList.add('active');
+  if (rows[i]) {
+    rows[i].classList.add('active');
+    menuPopup(openMenu).setAttribute('aria-activedescendant', rows[i].id);
+  }
 }
 
 function moveHighlight(step) {
@@ -800,6 +904,13 @@ function onPageKey(e) {
     }
     return;
   }
+  // Hint is the one shortcut without Ctrl, as on the desktop: H.
+  if (e.key.toLowerCase() === 'h' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+    e.preventDefault();
+    e.stopPropagation();
+    if (!e.repeat) runCommand('mnuHint');
+    return;
+  }
   const shortcut = e.ctrlKey && !e.altKey && !e.shiftKey &&
     Menus.flatMap((menu) => menu.items).find((item) => item.key === e.key.toLowerCase());
   if (shortcut) {
@@ -811,6 +922,33 @@ function onPageKey(e) {
     e.stopPropagation();
     runCommand('mnuTutorial');
   }
+}
+
+// ---- Par ----
+
+// The par search of each new board runs in slices between frames, a few milliseconds of work
+// each, and never while the game is in the middle of an event or a dialog waits for its answer;
+// the board and its clicks do not wait for it. A level finished first shows no number for par.
+const ParSlice = { ms: 6, units: 200 };
+let parQueued = false;
+
+function queueParSlice() {
+  if (parQueued) return;
+  parQueued = true;
+  requestAnimationFrame(() => setTimeout(workOnPar, 0));
+}
+
+function workOnPar() {
+  parQueued = false;
+  if (!running || ended) return;
+  if (busy || Dialogs.isOpen()) {
+    queueParSlice();
+    return;
+  }
+  const end = performance.now() + ParSlice.ms;
+  let done = false;
+  while (!done && performance.now() < end) done = Module._tumbix_par_work(ParSlice.units) !== 0;
+  if (!done) queueParSlice();
 }
 
 // ---- The settings file in the browser's storage ----
@@ -995,30 +1133,46 @@ function resetMainWindow() {
 
 // ---- Start ----
 
-function start() {
-  view.sheet = view.sheets[0] = programPicture(Pictures.sheet);
-  view.thing = programPicture(Pictures.thing);
-  view.cursorFrame = programPicture(Pictures.cursorFrame);
-  const icon = programPicture(Pictures.icon);
-  const iconUrl = icon.toDataURL('image/png');
+function setIcon() {
+  const iconUrl = programPicture(Pictures.icon).toDataURL('image/png');
   Dialogs.setIcon(iconUrl);
   document.querySelector('link[rel="icon"]').href = iconUrl;
+}
 
-  const effects = [];
-  for (let n = 0; n < 5; ++n) {
-    const length = Module._tumbix_sound_length(n);
-    const at = Module._tumbix_sound_samples(n) >> 1;
-    effects.push(Float32Array.from(Module.HEAP16.subarray(at, at + length), (v) => v / 32768));
-  }
-  sound.setSamples(Module._tumbix_sound_rate(), effects);
+function start() {
+  // What the first board needs now; the rest when it is first used (the sounds at the first
+  // gesture, the cursor's frame when it is first drawn) or once the board is up (the icon).
+  view.sheet = view.sheets[0] = programPicture(Pictures.sheet);
+  view.thing = programPicture(Pictures.thing);
+  sound.setSamples(Module._tumbix_sound_rate(), () => {
+    const effects = [];
+    for (let n = 0; n < 5; ++n) {
+      const length = Module._tumbix_sound_length(n);
+      const at = Module._tumbix_sound_samples(n) >> 1;
+      effects.push(Float32Array.from(Module.HEAP16.subarray(at, at + length), (v) => v / 32768));
+    }
+    return effects;
+  });
 
   running = true;
   // The load only reads the stored file: nothing for the database until something changes it.
   storedStamp = settingsStamp();
   game('tumbix_load').then(() => {
     loaded = true;
+    document.documentElement.removeAttribute('data-loading');
     performance.mark('tumbix-loaded');
     $('board').focus({ preventScroll: true });
+    setTimeout(setIcon, 0);
+    // An address with #board=CODE or #today opens that board.
+    return SharedBoards.playAddressBoard();
+  });
+}
+
+// The site is kept by the service worker for offline play (sw.js); a browser without one, or a
+// page opened from a file, plays as before.
+if ('serviceWorker' in navigator && window.isSecureContext) {
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.info('Tumbix: no offline copy:', e));
   });
 }
 
@@ -1071,8 +1225,18 @@ window.tumbix = Object.freeze({
   // settings file as the page holds it, and how many stores to IndexedDB have completed.
   sounds() { return sound.requests.map((r) => ({ effect: r.effect, started: r.started })); },
   dialog() { return Dialogs.current(); },
+  // Whether the par search of the board in play has reported, and the end-of-level line for it.
+  par() { return loaded ? JSON.parse(Module.UTF8ToString(Module._tumbix_par())) : null; },
   settingsText() { return settingsText(); },
   storesDone() { return storesDone; },
+  // The board of a date ("2026-12-21") as the page's own game draws it: {level, board, code}
+  // as tumbix-engine today prints them, or null for a text that is no date.
+  dailyBoard(date) {
+    const text = Module.ccall('tumbix_daily_board', 'string', ['string'], [String(date)]);
+    return JSON.parse(text);
+  },
+  // The code of the board in play, as Copy Board Code and Share give it.
+  boardCode() { return loaded ? Module.UTF8ToString(Module._tumbix_board_code()) : null; },
   scale() { return view.scale; },
   // The layout shown ('designed' or 'stacked') and its device pixels per design pixel.
   layout() { return { name: view.layout, deviceScale: view.deviceScale }; },

@@ -109,6 +109,15 @@ class Page:
         self.d.get(self.url)
         return self.wait_loaded()
 
+    def fresh(self):
+        """A fresh page: the site's stored files and settings cleared, then loaded again, so that a
+        section of checks starts as a first visit does, whatever the one before it did."""
+        origin = self.url.split("/", 3)
+        self.d.execute_cdp_cmd("Storage.clearDataForOrigin",
+                               {"origin": "/".join(origin[:3]), "storageTypes": "all"})
+        self.d.get("about:blank")
+        return self.open()
+
     def wait_loaded(self):
         return wait_for(lambda: self.js("return window.tumbix && window.tumbix.state()"), 20)
 
@@ -500,8 +509,9 @@ def test_screen_reader(page):
     region = tree[1][dom_node(page, "announcer")]
     check(ax_role(region) == "status" and (ax_property(region, "live") or {}).get("value") == "polite",
           "the announcements go to a polite live region")
-    # A level start changes all 48 cells: the level alone is read out.
-    check(announced(page) != f"Level {state['level']}", "the live region last read something else")
+    # A level start changes all 48 cells: the level alone is read out. A fresh page has just read
+    # its own level start, so the region is emptied first to see the words come again.
+    page.js("document.getElementById('announcer').textContent = ''")
     page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "r")
     check(wait_for(lambda: announced(page) == f"Level {state['level']}", 2),
           f"a level start is read out as its level alone: {announced(page)!r}")
@@ -711,6 +721,13 @@ def test_end_of_level(page, engine_path):
     return state["score"]
 
 
+def test_end_of_level_and_reload(page, engine_path):
+    """A level played to its end, then the page reloaded: its best score and level are kept."""
+    best = test_end_of_level(page, engine_path)
+    if best is not None:
+        test_reload_keeps_scores(page, best)
+
+
 def test_reload_keeps_scores(page, best):
     page.d.refresh()
     state = page.wait_loaded()
@@ -718,6 +735,73 @@ def test_reload_keeps_scores(page, best):
     check(page.list_lines()[0] == f"Level{1:3d}{best:8d}", "after a reload the best score is kept")
     check("LastLevel=2" in (page.js("return window.tumbix.settingsText()") or ""),
           "the page holds the desktop's settings file")
+
+
+# The page's windows are the one description, windows.js (assets/windows.cpp), which the desktop's
+# windows test holds the desktop to: every control of every dialog where it puts it, with its
+# caption and weight, the main window's controls, and the menus with their items in order.
+WINDOWS_AS_SHOWN = """
+const wrong = [];
+const rect = (e) => ['--l', '--t', '--w', '--h'].map((p) => Number(e.style.getPropertyValue(p)));
+const plain = (text) => text.replace(/&(.)/g, '$1');
+function compare(spec, root, rectsOnly) {
+  for (const c of spec.controls) {
+    for (let k = 0; k < c.count; ++k) {
+      const name = c.name.replace('#', String(k));
+      let e = root.querySelector('#' + name);
+      // The tutorial's page is a picture in a placed box; the board is placed itself.
+      if (e && c.kind === 'picture' && !e.classList.contains('placed')) e = e.parentElement;
+      if (!e) { wrong.push(spec.name + ': no ' + name); continue; }
+      const l = c.rect[0] + c.stepX * (k % c.columns), t = c.rect[1] + c.stepY * Math.floor(k / c.columns);
+      if (rect(e).join() !== [l, t, c.rect[2], c.rect[3]].join()) wrong.push(name + ' at ' + rect(e));
+      if (rectsOnly) continue;  // the main window's values are the game's to fill
+      const caption = plain(c.caption.replace('#', String(k + 1)));
+      if ((c.kind === 'button' || (c.kind === 'label' && c.caption)) && e.textContent !== caption)
+        wrong.push(name + ' reads ' + e.textContent);
+      if (c.kind === 'label' && e.classList.contains('bold') !== c.bold) wrong.push(name + ' weight');
+    }
+  }
+}
+return { wrong, compare };
+"""
+
+
+def test_windows_are_the_description(page):
+    script = WINDOWS_AS_SHOWN.replace("return { wrong, compare };", "")
+    openers = {
+        "frmEOGame": "Dialogs.endOfLevel({caption: 'End of Level 1', scoreThisLevel: '1', ratingForLevel: 'x', "
+                     "comment: 'y', ratingForAll: 'z', nextLevelEnabled: true, par: ''});",
+        "frmJump": "Dialogs.jump('You are currently on level 1', 1);",
+        "frmAbout": "Dialogs.about();",
+        "frmTutorial": "Dialogs.tutorial();",
+    }
+    names = page.js("return Object.keys(Windows.dialogs)")
+    check(sorted(names) == sorted(openers), f"the page opens every described dialog: {names}")
+    for name in names:
+        wrong = page.js(script + openers[name] + f"""
+            const dialog = document.getElementById('{name}');
+            if (!dialog) return ['{name} did not open'];
+            compare(Windows.dialogs.{name}, dialog);
+            if (dialog.querySelector('.title').textContent !== Windows.dialogs.{name}.caption &&
+                '{name}' !== 'frmEOGame') wrong.push('{name} caption');
+            dialog.querySelector('.caption .close').click();
+            return wrong;""")
+        check(wrong == [], f"{name} shows what windows.js describes: {wrong[:5]}")
+        check(wait_for(lambda: page.dialog() is None, 3), f"{name} closes")
+    wrong = page.js(script + """
+        compare(Windows.main, document.getElementById('client'), true);
+        const titles = [...document.querySelectorAll('#menubar .menu-title')].map((e) => e.textContent);
+        const menus = Windows.menus.map((m) => plain(m.caption));
+        if (titles.join() !== menus.join()) wrong.push('menu titles ' + titles);
+        const items = [...document.querySelectorAll('#menubar .menu-popup')].map((p) =>
+            [...p.children].map((e) => e.classList.contains('menu-separator') ? '-' :
+                e.dataset.command + ' ' + e.querySelector('.text').textContent + ' ' +
+                e.querySelector('.shortcut').textContent));
+        const described = Windows.menus.map((m) => m.items.filter((i) => i.page).map((i) =>
+            i.caption === '' ? '-' : i.name + ' ' + plain(i.caption) + ' ' + i.shortcut));
+        if (JSON.stringify(items) !== JSON.stringify(described)) wrong.push('menus ' + JSON.stringify(items));
+        return wrong;""")
+    check(wrong == [], f"the main window and its menus are what windows.js describes: {wrong[:5]}")
 
 
 def test_colour_safe(page, pictures):
@@ -769,9 +853,11 @@ def load_settings_file(page, content):
         f.write(content)
         path = f.name
     try:
+        # The old list's lines are marked, so the wait ends on the new load's list, not on them.
+        page.js("for (const e of document.querySelectorAll('#lstScores .line')) e.dataset.old = 1")
         page.d.find_element(By.ID, "settingsFile").send_keys(path)
-        return wait_for(lambda: (lambda s: s if s and page.list_lines() and len(page.list_lines()) == 25 else None)(
-            page.state()), 5)
+        fresh = "return document.querySelectorAll('#lstScores .line:not([data-old])').length"
+        return wait_for(lambda: (lambda s: s if s and page.js(fresh) == 25 else None)(page.state()), 5)
     finally:
         os.unlink(path)
 
@@ -810,8 +896,8 @@ def test_menus_and_dialogs(page):
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
     check(page.js("return document.querySelector('.menu.open .menu-title').textContent") == "Game",
           "Alt+G opens the Game menu")
-    page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
-    check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "mnuSndFX"
+    page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN)  # past Jump to Level and Hint
+    check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "mnuCopyBoardCode"
           and page.state()["cursor"] == cursor, "the arrows move in the open menu, not on the board")
     page.keys(Keys.ESCAPE)
     check(page.js("return document.querySelector('.menu.open')") is None, "Escape closes the menu")
@@ -967,10 +1053,16 @@ def main():
 
     site = Site(args.site)
     driver = None
+    page = None
 
     def run(test, *test_args):
-        """One group of checks; an exception in it is a failure, and the rest still run."""
+        """One group of checks, on a fresh page; an exception in it is a failure, and the rest
+        still run."""
         try:
+            if test_args and test_args[0] is page and test is not test_load_and_pixels:
+                state = page.fresh()
+                check(state is not None and state["level"] == 1 and state["sound"] and state["score"] == 100,
+                      f"{test.__name__}: a fresh page, as on a first visit: {state}")
             return test(*test_args)
         except Exception as e:  # noqa: BLE001 - any fault of the page or the browser fails the test
             check(False, f"{test.__name__} stopped: {type(e).__name__}: {e}")
@@ -986,11 +1078,10 @@ def main():
             run(test_refused_and_middle, page)
             run(test_keyboard_slide, page, args.engine, args.pictures, args.screenshot)
             run(test_touch, page, args.engine)
-            best = run(test_end_of_level, page, args.engine)
-            if best is not None:
-                run(test_reload_keeps_scores, page, best)
+            run(test_end_of_level_and_reload, page, args.engine)
             run(test_colour_safe, page, args.pictures)
             run(test_menus_and_dialogs, page)
+            run(test_windows_are_the_description, page)
             run(test_settings_files, page, rng)
             run(measure, page, args.site)
             run(test_quit, page, args.engine)

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// The desktop's windows are the one description (assets/windows.cpp): every control of every
+// dialog and of the main window where the description puts it, with its caption, weight and
+// alignment, and every menu item with its caption, shortcut and check mark. The page is held to
+// the same description by its browser test, so the two front ends cannot show different windows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <memory>
+
+#include "assets/windows.h"
+#include "settings/z_ini.h"
+#include "ui/designed_window.h"
+#include "ui/frm_about.h"
+#include "ui/frm_eogame.h"
+#include "ui/frm_jump.h"
+#include "ui/frm_tutorial.h"
+#include "ui_fixture.h"
+
+namespace tumbix::ui::testing {
+namespace {
+
+class Windows : public GameDir {
+protected:
+    struct Quiet : Notifier {
+        void ShowMessage(const std::string&) override {}
+        void EndProgramNow() override {}
+    } notifier;
+};
+
+QString Caption(const ControlSpec& c, int k) { return QString::fromStdString(RowText(c.caption, k)); }
+
+// Every control of spec, by its designed name under window, as the description states it.
+void ExpectBuiltFrom(QWidget* window, const WindowSpec& spec) {
+    SCOPED_TRACE(spec.name);
+    for (const ControlSpec& c : spec.controls) {
+        for (int k = 0; k < c.count; ++k) {
+            const std::string name = RowName(c.name, k);
+            SCOPED_TRACE(name);
+            auto* control = window->findChild<QWidget*>(QString::fromStdString(name));
+            ASSERT_NE(control, nullptr);
+            const DesignRect r = RowRect(c, k);
+            EXPECT_EQ(control->geometry(), QRect(r.left, r.top, r.width, r.height));
+            const QString parent = control->parentWidget()->objectName();
+            if (*c.parent) {
+                EXPECT_EQ(parent.toStdString(), c.parent);
+            }
+            if (auto* label = qobject_cast<QLabel*>(control); label && c.kind == ControlKind::Label) {
+                if (*c.caption) {
+                    EXPECT_EQ(label->text(), Caption(c, k));
+                }
+                EXPECT_EQ(label->font().bold(), c.style.bold);
+                const Qt::Alignment h = label->alignment() & Qt::AlignHorizontal_Mask;
+                EXPECT_EQ(h, c.style.align == TextAlign::Left     ? Qt::AlignLeft
+                             : c.style.align == TextAlign::Right ? Qt::AlignRight
+                                                                 : Qt::AlignHCenter);
+            }
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                EXPECT_EQ(button->text(), Caption(c, k));
+            }
+            if (*c.accessibleName) {
+                EXPECT_EQ(control->accessibleName().toStdString(), RowText(c.accessibleName, k));
+            }
+        }
+    }
+}
+
+TEST_F(Windows, EveryDialogIsItsDescription) {
+    frmEOGame end(nullptr, {"End of Level 3", "1", "x", "y", "z", true, ""});
+    EXPECT_EQ(end.size(), QSize(EndOfLevelWindowSpec().clientWidth, EndOfLevelWindowSpec().clientHeight));
+    ExpectBuiltFrom(&end, EndOfLevelWindowSpec());
+    frmJump jump(nullptr, 4);
+    EXPECT_EQ(jump.windowTitle(), JumpWindowSpec().caption);
+    ExpectBuiltFrom(&jump, JumpWindowSpec());
+    frmAbout about(nullptr);
+    EXPECT_EQ(about.windowTitle(), AboutWindowSpec().caption);
+    ExpectBuiltFrom(&about, AboutWindowSpec());
+    Z_INI ini(notifier);
+    auto* tutorial = new frmTutorial(ini, IniPath().string(), dir.string() + "/");
+    EXPECT_EQ(tutorial->windowTitle(), TutorialWindowSpec().caption);
+    ExpectBuiltFrom(tutorial, TutorialWindowSpec());
+    tutorial->Discard();
+}
+
+TEST_F(Windows, TheMainWindowAndItsMenusAreTheDescription) {
+    OpenShown();
+    EXPECT_EQ(form->windowTitle(), MainWindowSpec().caption);
+    EXPECT_EQ(form->client->size(), QSize(MainWindowSpec().clientWidth, MainWindowSpec().clientHeight));
+    for (const ControlSpec& c : MainWindowSpec().controls) {
+        SCOPED_TRACE(c.name);
+        auto* control = form->findChild<QWidget*>(c.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), QRect(c.rect.left, c.rect.top, c.rect.width, c.rect.height));
+    }
+    QList<QMenu*> menus;
+    for (QAction* title : form->menuBar()->actions()) menus.push_back(title->menu());
+    ASSERT_EQ(static_cast<size_t>(menus.size()), MenuBarSpec().size());
+    for (size_t m = 0; m < MenuBarSpec().size(); ++m) {
+        const MenuSpec& spec = MenuBarSpec()[m];
+        SCOPED_TRACE(spec.name);
+        EXPECT_EQ(menus[static_cast<qsizetype>(m)]->objectName().toStdString(), spec.name);
+        EXPECT_EQ(menus[static_cast<qsizetype>(m)]->title(), spec.caption);
+        const QList<QAction*> actions = menus[static_cast<qsizetype>(m)]->actions();
+        qsizetype shown = 0;
+        for (const MenuItemSpec& item : spec.items) {
+            if (!(item.shownIn & Desktop)) continue;
+            SCOPED_TRACE(item.name);
+            ASSERT_LT(shown, actions.size());
+            const QAction* action = actions[shown++];
+            EXPECT_EQ(action->objectName().toStdString(), item.name);
+            EXPECT_EQ(action->isSeparator(), !*item.caption);
+            EXPECT_EQ(action->text(), item.caption);
+            EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut));
+            EXPECT_EQ(action->isCheckable(), item.checkable);
+        }
+        EXPECT_EQ(shown, actions.size());
+    }
+}
+
+}  // namespace
+}  // namespace tumbix::ui::testing
