@@ -93,14 +93,14 @@ constexpr MenuItemSpec FileItems[] = {
 constexpr MenuItemSpec GameItems[] = {
     {"mnuRestartLevel", "&Restart This Level", "Ctrl+R", Command::RestartLevel},
     {"mnuJump", "&Jump to Level", "Ctrl+J", Command::JumpToLevel},
-    // The page has no hint in its menus yet: only the desktop offers it.
-    {"mnuHint", "&Hint", "H", Command::Hint, false, Desktop},
+    {"mnuHint", "&Hint", "H", Command::Hint},
     // B, since C is Colour-Safe Tiles' key: one key runs one item.
     {"mnuCopyBoardCode", "Copy &Board Code", "", Command::CopyBoardCode},
     {"mnuPlayBoardCode", "&Play Board Code...", "", Command::PlayBoardCode},
     {"mnuTodaysBoard", "&Today's Board", "", Command::TodaysBoard},
-    // A page has an address to pass on; the desktop passes the code itself.
-    {"mnuShare", "S&hare", "", Command::Share, false, Page},
+    // A page has an address to pass on; the desktop passes the code itself. A, since H is
+    // Hint's key.
+    {"mnuShare", "Sh&are", "", Command::Share, false, Page},
     {"mnuSndFX", "&Sound Effects", "Ctrl+S", Command::SoundEffects, true},
     {"mnuColourSafe", "&Colour-Safe Tiles", "", Command::ColourSafeTiles, true},
     {"mnuResetScores", "Reset All Scores", "", Command::ResetAllScores},

@@ -22,8 +22,6 @@ namespace {
 using namespace tumbix;
 using Clock = std::chrono::steady_clock;
 
-using BlankScreen = QuietScreen;
-
 struct Tally {
     std::string name;
     int solved = 0;
@@ -61,7 +59,7 @@ int main(int argc, char** argv) {
     std::vector<int> budgets(numbers.size() > 1 ? numbers.begin() + 1 : numbers.end(), numbers.end());
     if (budgets.empty()) budgets = {100, 1000};
 
-    BlankScreen screen;
+    QuietScreen screen;
     std::vector<Position> boards;
     for (int16_t level = 1; level <= LevelCount; ++level) {
         for (int i = 0; i < perLevel; ++i) {

@@ -505,7 +505,8 @@ bool Solver::Run(int64_t units) {
     Search& s = *search_;
     if (s.finished) return true;
     const auto began = std::chrono::steady_clock::now();
-    const int64_t stopAt = s.box.clicks + std::max<int64_t>(units, 1);
+    units = std::max<int64_t>(units, 1);
+    const int64_t stopAt = units > INT64_MAX - s.box.clicks ? INT64_MAX : s.box.clicks + units;
     if (s.nodes.empty()) s.StartRun();
     while (!s.finished && s.box.clicks < stopAt) {
         // The work limit is looked at only between steps, so a slice boundary never changes

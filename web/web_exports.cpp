@@ -21,8 +21,10 @@
 #include "board/sliding.h"
 #include "board/thing.h"
 #include "levels/best_scores.h"
+#include "levels/hint.h"
 #include "levels/commands.h"
 #include "levels/level_control.h"
+#include "levels/par.h"
 #include "levels/session.h"
 #include "levels/shared_boards.h"
 #include "web/web_main.h"
@@ -148,6 +150,13 @@ EMSCRIPTEN_KEEPALIVE void tumbix_menu(int command) {
     if (Game* g = Playing()) RunMenuCommand(*g, form->ini(), static_cast<Command>(command));
 }
 
+// A slice of the par search, between frames and never inside another call into the game; 1 when
+// there is no more to do.
+EMSCRIPTEN_KEEPALIVE int tumbix_par_work(int units) {
+    if (!Playing()) return 1;
+    return form->WorkOnPar(units) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void tumbix_list_dblclick(int row) {
     if (Game* g = Playing()) PlayListedLevel(*g, static_cast<int16_t>(row));
 }
@@ -234,6 +243,16 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_daily_board(const char* date) {
     const DailyBoard daily = DrawDailyBoard(*day);
     json = "{\"level\":" + std::to_string(daily.level) + ",\"board\":" + JsonText(daily.board.Text()) +
            ",\"code\":" + JsonText(BoardCode(daily.level, daily.board).value_or("")) + "}";
+    return json.c_str();
+}
+
+// The test hook's par, as JSON: whether the search of the board in play has reported, and the
+// end-of-level line for it. Apart from the state, which must not change while nothing moves.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_par() {
+    static std::string json;
+    if (!form) return "null";
+    const Game& g = form->game();
+    json = std::string("{\"done\":") + Bool(g.par.done) + ",\"line\":" + JsonText(ParLine(g.par)) + "}";
     return json.c_str();
 }
 

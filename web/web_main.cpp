@@ -28,6 +28,16 @@ void WebMain::StoreUnloadSettings() {
     screen_.SetWaitForAnswers(true);
 }
 
+void WebMain::StartPar() { par_ = std::make_unique<ParSearch>(game_); }
+
+bool WebMain::WorkOnPar(int64_t units) {
+    if (!par_) return true;
+    if (!par_->Work(units)) return false;
+    ReportPar(game_, par_->LevelStart(), par_->Result());
+    par_.reset();
+    return true;
+}
+
 void WebMain::UnloadAndEnd() {
     StoreUnloadSettings();
     screen_.EndProgramNow();

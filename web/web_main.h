@@ -3,10 +3,12 @@
 // The page routes every mouse, key, menu and timer event here (web_exports.cpp).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "board/game.h"
 #include "board/random.h"
+#include "levels/par.h"
 #include "settings/z_ini.h"
 #include "web/web_screen.h"
 
@@ -33,12 +35,19 @@ public:
     // Quit: the unload's writes, then the end of the program.
     void UnloadAndEnd();
 
+    // Par: a search of the board as each level starts, which the page runs in slices between
+    // frames. WorkOnPar does up to `units` of it and reports the result to the game when it is
+    // over; true when there is nothing more to do.
+    void StartPar();
+    bool WorkOnPar(int64_t units);
+
 private:
     GameRandom rng_;
     WebScreen screen_;
     Game game_;
     Z_INI ini_;
     bool loaded_ = false;
+    std::unique_ptr<ParSearch> par_;
 };
 
 }  // namespace tumbix::web

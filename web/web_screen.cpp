@@ -29,6 +29,7 @@ EM_JS(void, JsShowBoardCursor, (int cell, int shown), {
     Module.page.showBoardCursor(cell, !!shown);
 });
 EM_JS(void, JsLevelStarted, (), { Module.page.levelStarted(); });
+EM_JS(void, JsShowHint, (int cell, const char* text), { Module.page.showHint(cell, UTF8ToString(text)); });
 EM_JS(void, JsSetLabel, (int which, const char* text, const char* words), {
     Module.page.setLabel(which, UTF8ToString(text), UTF8ToString(words));
 });
@@ -97,7 +98,14 @@ void WebScreen::ShowTile(int16_t cellIndex, TileCode code) {
 }
 
 void WebScreen::LevelStarted() {
-    if (!ended_) JsLevelStarted();
+    if (ended_) return;
+    form_.StartPar();  // the page runs it in slices between frames
+    JsLevelStarted();
+}
+
+void WebScreen::ShowHint(const std::string& text) {
+    const Game& g = form_.game();
+    if (!ended_) JsShowHint(CellIndex(g.cursor.col, g.cursor.row), text.c_str());
 }
 
 void WebScreen::HideThing() {

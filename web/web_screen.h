@@ -27,6 +27,7 @@ public:
     void ShowBoardCursor(int16_t cellIndex, bool shown) override;
     void SetColourSafe(bool on) override;
     void LevelStarted() override;
+    void ShowHint(const std::string& text) override;
 
     void SetLabel(Label label, const std::string& text) override;
     void AddListLine(const std::string& text) override;

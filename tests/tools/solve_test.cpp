@@ -3,51 +3,12 @@
 // it prints, and bad input is refused with status 2 and one line on standard error.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/tools/tool_run.h"
+
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Single quotes keep every board code ("[", "\", "`", "^") as it is.
-std::string ShellWord(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
-    const std::string base = "/tmp/tumbix-solve-test-" + std::to_string(getpid());
-    std::ofstream(base + ".in") << input;
-    std::string command = ShellWord(TUMBIX_ENGINE);
-    for (const std::string& a : args) command += " " + ShellWord(a);
-    command += " < " + base + ".in > " + base + ".out 2> " + base + ".err";
-    ToolRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFile(base + ".out");
-    run.err = ReadFile(base + ".err");
-    for (const char* ext : {".in", ".out", ".err"}) std::remove((base + ext).c_str());
-    return run;
-}
 
 // Rows of eight codes from the top, blockers elsewhere.
 std::string Board(const std::vector<std::string>& rows) {
@@ -92,10 +53,12 @@ TEST(solve, OutputReplaysInPlayToItsScore) {
         const ToolRun solved = RunTool(args);
         ASSERT_EQ(solved.status, 0) << solved.err;
         // A slow build may run out of time before it reaches the goal; the line still replays.
-        const bool goal = solved.out.find("goal yes\n") != std::string::npos;
-        const size_t at = solved.out.find("score ");
-        ASSERT_NE(at, std::string::npos);
-        const std::string score = solved.out.substr(at + 6, solved.out.find('\n', at) - at - 6);
+        const std::vector<std::string> lines = Lines(solved.out);
+        ASSERT_GE(lines.size(), 3u);
+        const bool goal = lines[lines.size() - 2] == "goal yes";
+        const std::string& scoreLine = lines[lines.size() - 3];
+        ASSERT_EQ(scoreLine.rfind("score ", 0), 0u) << solved.out;
+        const std::string score = scoreLine.substr(6);
         // The score, goal and bound lines are checks in play: a wrong claim fails the replay.
         const ToolRun replay = RunTool({"play"}, c.boardLine + "\n" + solved.out);
         EXPECT_EQ(replay.status, 0) << replay.err;

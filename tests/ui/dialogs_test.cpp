@@ -125,6 +125,8 @@ TEST_F(Dialogs, OpeningTheJumpDialogAgainAndAgainLeavesMemoryWhereItWas) {
                     "its leak check covers this build";
 #endif
     OpenShown();
+    // The par search of the first board takes its memory beside the game; it is done first.
+    ASSERT_TRUE(WaitFor([&] { return form->game().par.done; }, 30000));
     int answered = 0;
     auto openAndCancel = [&] {
         // Answered from inside the dialog's own event loop, as soon as it runs.

@@ -89,6 +89,7 @@ const view = {
   thingShown: false,
   cursorCell: 0,
   cursorShown: false,
+  hintCell: -1,  // the cell whose tooltip holds the last hint's words
   sheets: [null, null],  // the standard tile sheet and the colour-safe one, drawn when first used
   sheet: null,
   thing: null,
@@ -159,10 +160,21 @@ Module.page = {
   levelStarted() {
     words.levelStarted = true;
     wordsChanged(-1);
+    clearHint();
+    queueParSlice();
     if (!Dialogs.isOpen()) $('board').focus({ preventScroll: true });
+  },
+  // A hint's words: the hinted cell's tooltip, and read out first in the live region.
+  showHint(cell, text) {
+    clearHint();
+    view.hintCell = cell;
+    words.cells[cell].title = text;
+    words.hint = text;
+    wordsChanged(-1);
   },
   // The cursor's cell is the board's active cell for a screen reader, shown or not.
   showBoardCursor(cell, shown) {
+    if (cell !== view.hintCell) clearHint();  // a hint's words belong to its cell
     view.cursorCell = cell;
     view.cursorShown = shown;
     $('board').setAttribute('aria-activedescendant', 'cell-' + cell);
@@ -302,7 +314,8 @@ function draw() {
     const [x, y] = cellOrigin(view.thingCell);
     f.drawImage(view.thing, x + Board.thingOffset, y + Board.thingOffset);
   }
-  if (view.cursorShown && view.cursorFrame && document.activeElement === $('board')) {
+  if (view.cursorShown && document.activeElement === $('board')) {
+    if (!view.cursorFrame) view.cursorFrame = programPicture(Pictures.cursorFrame);
     const [x, y] = cellOrigin(view.cursorCell);
     f.drawImage(view.cursorFrame, x, y);
   }
@@ -342,8 +355,14 @@ const words = {
   levelStarted: false,
   score: false,
   walked: false,
+  hint: '',
   queued: false,
 };
+
+function clearHint() {
+  if (view.hintCell >= 0) words.cells[view.hintCell].removeAttribute('title');
+  view.hintCell = -1;
+}
 
 function buildBoardGrid() {
   const board = $('board');
@@ -397,8 +416,10 @@ function readOutWords() {
     }
     if (words.score) parts.push($('lblScore').querySelector('.heard').textContent);
   }
+  if (words.hint) parts.unshift(words.hint);
   words.announced.clear();
   words.levelStarted = words.score = words.walked = false;
+  words.hint = '';
   if (parts.length) $('announcer').textContent = parts.join('. ');
 }
 
@@ -883,6 +904,13 @@ function onPageKey(e) {
     }
     return;
   }
+  // Hint is the one shortcut without Ctrl, as on the desktop: H.
+  if (e.key.toLowerCase() === 'h' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+    e.preventDefault();
+    e.stopPropagation();
+    if (!e.repeat) runCommand('mnuHint');
+    return;
+  }
   const shortcut = e.ctrlKey && !e.altKey && !e.shiftKey &&
     Menus.flatMap((menu) => menu.items).find((item) => item.key === e.key.toLowerCase());
   if (shortcut) {
@@ -894,6 +922,33 @@ function onPageKey(e) {
     e.stopPropagation();
     runCommand('mnuTutorial');
   }
+}
+
+// ---- Par ----
+
+// The par search of each new board runs in slices between frames, a few milliseconds of work
+// each, and never while the game is in the middle of an event or a dialog waits for its answer;
+// the board and its clicks do not wait for it. A level finished first shows no number for par.
+const ParSlice = { ms: 6, units: 200 };
+let parQueued = false;
+
+function queueParSlice() {
+  if (parQueued) return;
+  parQueued = true;
+  requestAnimationFrame(() => setTimeout(workOnPar, 0));
+}
+
+function workOnPar() {
+  parQueued = false;
+  if (!running || ended) return;
+  if (busy || Dialogs.isOpen()) {
+    queueParSlice();
+    return;
+  }
+  const end = performance.now() + ParSlice.ms;
+  let done = false;
+  while (!done && performance.now() < end) done = Module._tumbix_par_work(ParSlice.units) !== 0;
+  if (!done) queueParSlice();
 }
 
 // ---- The settings file in the browser's storage ----
@@ -1078,22 +1133,26 @@ function resetMainWindow() {
 
 // ---- Start ----
 
-function start() {
-  view.sheet = view.sheets[0] = programPicture(Pictures.sheet);
-  view.thing = programPicture(Pictures.thing);
-  view.cursorFrame = programPicture(Pictures.cursorFrame);
-  const icon = programPicture(Pictures.icon);
-  const iconUrl = icon.toDataURL('image/png');
+function setIcon() {
+  const iconUrl = programPicture(Pictures.icon).toDataURL('image/png');
   Dialogs.setIcon(iconUrl);
   document.querySelector('link[rel="icon"]').href = iconUrl;
+}
 
-  const effects = [];
-  for (let n = 0; n < 5; ++n) {
-    const length = Module._tumbix_sound_length(n);
-    const at = Module._tumbix_sound_samples(n) >> 1;
-    effects.push(Float32Array.from(Module.HEAP16.subarray(at, at + length), (v) => v / 32768));
-  }
-  sound.setSamples(Module._tumbix_sound_rate(), effects);
+function start() {
+  // What the first board needs now; the rest when it is first used (the sounds at the first
+  // gesture, the cursor's frame when it is first drawn) or once the board is up (the icon).
+  view.sheet = view.sheets[0] = programPicture(Pictures.sheet);
+  view.thing = programPicture(Pictures.thing);
+  sound.setSamples(Module._tumbix_sound_rate(), () => {
+    const effects = [];
+    for (let n = 0; n < 5; ++n) {
+      const length = Module._tumbix_sound_length(n);
+      const at = Module._tumbix_sound_samples(n) >> 1;
+      effects.push(Float32Array.from(Module.HEAP16.subarray(at, at + length), (v) => v / 32768));
+    }
+    return effects;
+  });
 
   running = true;
   // The load only reads the stored file: nothing for the database until something changes it.
@@ -1103,6 +1162,7 @@ function start() {
     document.documentElement.removeAttribute('data-loading');
     performance.mark('tumbix-loaded');
     $('board').focus({ preventScroll: true });
+    setTimeout(setIcon, 0);
     // An address with #board=CODE or #today opens that board.
     return SharedBoards.playAddressBoard();
   });
@@ -1165,6 +1225,8 @@ window.tumbix = Object.freeze({
   // settings file as the page holds it, and how many stores to IndexedDB have completed.
   sounds() { return sound.requests.map((r) => ({ effect: r.effect, started: r.started })); },
   dialog() { return Dialogs.current(); },
+  // Whether the par search of the board in play has reported, and the end-of-level line for it.
+  par() { return loaded ? JSON.parse(Module.UTF8ToString(Module._tumbix_par())) : null; },
   settingsText() { return settingsText(); },
   storesDone() { return storesDone; },
   // The board of a date ("2026-12-21") as the page's own game draws it: {level, board, code}

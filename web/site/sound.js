@@ -15,7 +15,8 @@ class SoundChannels {
     this.requests = [];  // every request, for the test hook: {effect, started}
   }
 
-  // The effects as 16-bit samples, copied out of the program once at start.
+  // The effects as 16-bit samples copied out of the program, or a function that copies them,
+  // called at the first gesture: a page that is never touched never makes them.
   setSamples(rate, samples) {
     this.rate = rate;
     this.samples = samples;
@@ -27,6 +28,7 @@ class SoundChannels {
     if (!this.context) {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return;
+      if (typeof this.samples === 'function') this.samples = this.samples();
       this.context = new Context();
       this.buffers = this.samples.map((data) => {
         const buffer = this.context.createBuffer(1, Math.max(1, data.length), this.rate);

@@ -931,7 +931,7 @@ def test_menus_and_dialogs(page):
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
     check(page.js("return document.querySelector('.menu.open .menu-title').textContent") == "Game",
           "Alt+G opens the Game menu")
-    page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+    page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN)  # past Jump to Level and Hint
     check(page.js("return document.querySelector('.menu-item.active').dataset.command") == "mnuCopyBoardCode"
           and page.state()["cursor"] == cursor, "the arrows move in the open menu, not on the board")
     page.keys(Keys.ESCAPE)

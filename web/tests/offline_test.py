@@ -3,7 +3,8 @@
 # The page installed and offline, in a headless Chromium: Chromium's installability check finds
 # nothing missing; the manifest's icons are the window icon enlarged by whole factors; after one
 # visit, with the server stopped and the network switched off through the DevTools protocol, a
-# reload plays the game and shows every tutorial page; the server compresses what it sends. And
+# reload plays the game and shows every tutorial page; a changed site replaces the cache; the
+# server compresses what it sends. And
 # the loading screen: "Loading Tumbix…" with the bytes fetched on a slow network and no window
 # until the game is ready; a module that cannot be fetched is named, with a Retry that works.
 #
@@ -13,13 +14,16 @@ import base64
 import gzip
 import json
 import os
+import shutil
+import subprocess
 import sys
-import time
+import tempfile
 import urllib.request
 
 from selenium.common.exceptions import WebDriverException
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 from browser_test import Page, Site, check, results, slide_cells, start_browser, wait_for  # noqa: E402
 
 # Each tutorial page opened with its button: whether its picture loaded.
@@ -128,6 +132,37 @@ def test_loading(url):
         driver.quit()
 
 
+CACHES_JS = """const done = arguments[arguments.length - 1];
+  caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => c.match('tumbix.css'))
+    .then((r) => r ? r.text() : '').then((text) => [n, text.includes('changed site')])))).then(done);"""
+
+
+def test_update(site_dir):
+    """A changed site (its worker written again by the build's script) replaces the cache."""
+    copy = tempfile.mkdtemp(prefix="tumbix-site-")
+    shutil.copytree(site_dir, copy, dirs_exist_ok=True)
+    server = Site(copy)
+    driver = start_browser()
+    try:
+        page = Page(driver, server.url)
+        page.open()
+        wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 15)
+        before = driver.execute_async_script(CACHES_JS)
+        with open(os.path.join(copy, "tumbix.css"), "a", encoding="utf-8") as f:
+            f.write("\n/* a changed site */\n")
+        subprocess.run([sys.executable, os.path.join(HERE, "..", "service_worker.py"), copy,
+                        os.path.join(HERE, "..", "site", "sw.js")], check=True)
+        driver.refresh()
+        after = wait_for(lambda: (lambda c: c if len(c) == 1 and c[0][0] != before[0][0] else None)(
+            driver.execute_async_script(CACHES_JS)), 15)
+        check(len(before) == 1 and after and after[0][1],
+              f"a changed site makes a new cache with the changed file, the old one gone: {before} then {after}")
+    finally:
+        driver.quit()
+        server.close()
+        shutil.rmtree(copy, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
@@ -138,6 +173,7 @@ def main():
     try:
         test_compression(site.url)
         test_loading(site.url)
+        test_update(args.site)
         driver = start_browser()
         page = Page(driver, site.url)
         check(page.open() is not None, "the page loads")

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# Hint and par on the page, in a headless Chromium: par is worked out for the board as its level
+# started while the page stays playable, and is the native solver's number for that board; H
+# puts the keyboard cursor's frame on the next click's cell, says which button in the cell's
+# tooltip and the live region, costs 5 points, and Space or Return carries it out as the native
+# engine plays that click; H during a walk does nothing; following hints ends the level, and the
+# end-of-level box shows par on its own line below its texts.
+#
+# Usage: hint_par_test.py --site DIR --engine TUMBIX_ENGINE
+import argparse
+import os
+import re
+import subprocess
+import sys
+import time
+
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser_test import (COLS, Page, Site, board_command, check, engine, results,  # noqa: E402
+                          start_browser, wait_for)
+
+HINT = re.compile(r"^(Left|Right) click column (\d), row (\d)$")
+
+
+def hint_words(page):
+    """The hint's words, which the live region reads first (the new score follows them)."""
+    text = page.js("return document.getElementById('announcer').textContent") or ""
+    first = text.split(". ")[0]
+    return first if HINT.match(first) else None
+
+
+def cell_title(page, index):
+    return page.js("return document.getElementById('cell-' + arguments[0]).getAttribute('title')", index)
+
+
+def native_solve(engine_path, state):
+    """The native solver on the page's board as it started: its score and goal, and whether it
+    finished inside its budget's time (only then is its number the one the page must match)."""
+    began = time.monotonic()
+    out = subprocess.run([engine_path, "solve", state["board"]], capture_output=True, text=True,
+                         timeout=60, check=True).stdout
+    seconds = time.monotonic() - began
+    lines = dict(line.split(" ", 1) for line in out.splitlines() if line.startswith(("score", "goal", "bound")))
+    return int(lines["score"]), lines["goal"] == "yes", int(lines["bound"]), seconds < 1.0
+
+
+def test_par(page, engine_path):
+    start = page.state()
+    began = time.monotonic()
+    par = wait_for(lambda: (lambda p: p if p["done"] else None)(page.js("return window.tumbix.par()")), 60)
+    if not check(par is not None, "the par search of the first board reports"):
+        return None
+    print(f"par worked out in {time.monotonic() - began:.1f} s of the page's time: {par['line']}")
+    check(page.state() == start, "the par search changes nothing on the board")
+    match = re.fullmatch(r"Par for this board: (\d+)", par["line"])
+    if not check(match is not None, f"par is a number: {par['line']!r}"):
+        return par["line"]
+    score, goal, bound, in_time = native_solve(engine_path, start)
+    check(goal and int(match.group(1)) <= bound, f"par {match.group(1)} is a line to the goal, at most the bound {bound}")
+    if in_time:
+        check(int(match.group(1)) == score, f"par is the native solver's score on the same board ({score})")
+    else:
+        print("the native solver ran out of time on this busy machine: its number is not compared")
+    return par["line"]
+
+
+def hint(page):
+    """Presses H on the board and returns (button, cell, words), or None when no hint came."""
+    page.keys("h")
+    words = wait_for(lambda: hint_words(page), 5)
+    if not words:
+        return None
+    m = HINT.match(words)
+    return m.group(1), (int(m.group(3)) - 1) * COLS + int(m.group(2)) - 1, words
+
+
+def test_hints(page, engine_path, par_line):
+    """Follows hints to the end of the level; checks each one and H during one walk."""
+    walk_checked = False
+    for _ in range(80):
+        if page.dialog():
+            break
+        before = page.state()
+        page.js("document.getElementById('announcer').textContent = ''")
+        got = hint(page)
+        if not check(got is not None, "H gives a hint in the live region"):
+            return
+        button, cell, words = got
+        state = page.state()
+        col, row = cell % COLS + 1, cell // COLS + 1
+        check(state["cursor"] == {"col": col, "row": row, "shown": True},
+              f"the cursor's frame is on the hinted cell: {words}")
+        check(cell_title(page, cell) == words, "the hinted cell's tooltip says the same")
+        check(state["score"] == max(0, before["score"] - 5) and state["board"] == before["board"],
+              "a hint costs 5 points and moves nothing")
+        # What the click does in the native engine, from the position the hint was given in.
+        click = "left" if button == "Left" else "right"
+        expected = engine(engine_path, [board_command(state), f"{click} {cell}", "walk", "show"])
+        page.keys(Keys.SPACE if button == "Left" else Keys.RETURN)
+        if button == "Right" and not walk_checked and wait_for(lambda: page.state()["walking"], 1):
+            page.keys("h")  # during the walk: nothing, not even the cost
+            walk_checked = True
+            check(page.state()["cursor"]["col"] == col and page.state()["cursor"]["row"] == row,
+                  "H during a walk leaves the cursor where it was")
+        page.wait_idle(30)
+        if page.dialog():
+            check(page.state()["thing"] == [8, 6], "the last hint ends the level on the goal")
+            break
+        after = page.state()
+        check(after["board"] == expected["board"] and after["thing"] == expected["thing"] and
+              after["score"] == expected["score"],
+              f"{'Space' if button == 'Left' else 'Return'} carries the hint out as the engine plays it")
+    check(walk_checked, "H was pressed during a walk")
+    if not check(page.dialog() == "frmEOGame", "following the hints ends the level"):
+        return
+    rects = page.js("""
+        const r = (id) => document.getElementById(id).getBoundingClientRect();
+        return {par: r('lblPar'), texts: r('lblRatingForAll'), button: r('cmdTryAgain'),
+                text: document.getElementById('lblPar').textContent};""")
+    check(rects["text"] == par_line, f"the end-of-level box shows par: {rects['text']!r}")
+    check(rects["texts"]["bottom"] <= rects["par"]["top"] and rects["par"]["bottom"] <= rects["button"]["top"],
+          "the par line lies below the box's texts and above its buttons")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--engine", required=True)
+    args = parser.parse_args()
+    site = Site(args.site)
+    driver = None
+    try:
+        driver = start_browser("1280,1024")
+        page = Page(driver, site.url)
+        if check(page.open() is not None, "the page loads"):
+            par_line = test_par(page, args.engine)
+            if par_line is not None:
+                test_hints(page, args.engine, par_line)
+            errors = page.errors()
+            check(not errors, f"no error in the browser's console: {errors[:3]}")
+    except Exception as e:  # noqa: BLE001 - any fault of the page or the browser fails the test
+        check(False, f"stopped: {type(e).__name__}: {e}")
+    finally:
+        if driver:
+            driver.quit()
+        site.close()
+    print(f"{results['passed']} passed, {results['failed']} failed")
+    return 1 if results["failed"] else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
