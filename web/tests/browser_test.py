@@ -650,7 +650,8 @@ def test_touch(page, engine_path):
     state = page.state()
     expected = engine(engine_path, [board_command(state), "left-thing", "show"])
     before_short = len(page.sounds())
-    touch(page, cell_of(*state["thing"]), 0.3)
+    # Lifted at once: a held finger, stretched by a busy machine, could pass for a long press.
+    touch(page, cell_of(*state["thing"]))
     if expected["board"] != state["board"]:
         wait_for(lambda: page.state()["board"] != state["board"])
     elif expected["sounds"]:
