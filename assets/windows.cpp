@@ -6,6 +6,7 @@
 
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
+#include "text/words.h"
 
 namespace tumbix {
 namespace {
@@ -27,93 +28,93 @@ constexpr ControlSpec MainControls[] = {
 };
 
 constexpr ControlSpec EndOfLevelControls[] = {
-    {"fraThisLevel", ControlKind::Frame, "", {14, 7, 414, 99}, "", {}, 1, 1, 0, 0, "This level"},
+    {"fraThisLevel", ControlKind::Frame, "", {14, 7, 414, 99}, "", {}, 1, 1, 0, 0, TUMBIX_TEXT("frmEOGame", "This level")},
     {"lblScoreCaption", ControlKind::Label, "fraThisLevel", {91, 28, 134, 15},
-     "Score for This Level:", BoldRight},
+     TUMBIX_TEXT("frmEOGame", "Score for This Level:"), BoldRight},
     {"lblRatingCaption", ControlKind::Label, "fraThisLevel", {91, 49, 134, 15},
-     "Rating for This Level:", BoldRight},
+     TUMBIX_TEXT("frmEOGame", "Rating for This Level:"), BoldRight},
     {"lblScoreThisLevel", ControlKind::Label, "fraThisLevel", {238, 28, 99, 15}, ""},
     {"lblRatingForLevel", ControlKind::Label, "fraThisLevel", {238, 49, 148, 15}, ""},
     {"lblComment", ControlKind::Label, "fraThisLevel", {14, 70, 379, 22}, "", BoldBlueCentre},
-    {"fraAllLevels", ControlKind::Frame, "", {14, 119, 414, 71}, "", {}, 1, 1, 0, 0, "All levels"},
+    {"fraAllLevels", ControlKind::Frame, "", {14, 119, 414, 71}, "", {}, 1, 1, 0, 0, TUMBIX_TEXT("frmEOGame", "All levels")},
     {"lblAllLevelsCaption", ControlKind::Label, "fraAllLevels", {14, 21, 386, 15},
-     "Overall Rating for All 25 Levels", BoldCentre},
+     TUMBIX_TEXT("frmEOGame", "Overall Rating for All 25 Levels"), BoldCentre},
     {"lblRatingForAll", ControlKind::Label, "fraAllLevels", {14, 42, 386, 15}, "",
      BoldBlueCentre},
     // One line in the room between the texts and the buttons, so the designed layout stays.
     {"lblPar", ControlKind::Label, "", {14, 193, 414, 15}, "", Centre},
-    {"cmdTryAgain", ControlKind::Button, "", {14, 210, 99, 36}, "Try &Again"},
-    {"cmdNextLevel", ControlKind::Button, "", {119, 210, 99, 36}, "&Next Level"},
-    {"cmdJump", ControlKind::Button, "", {224, 210, 99, 36}, "&Jump to Level"},
-    {"cmdQuit", ControlKind::Button, "", {329, 210, 99, 36}, "&Quit Game"},
+    {"cmdTryAgain", ControlKind::Button, "", {14, 210, 99, 36}, TUMBIX_TEXT("frmEOGame", "Try &Again")},
+    {"cmdNextLevel", ControlKind::Button, "", {119, 210, 99, 36}, TUMBIX_TEXT("frmEOGame", "&Next Level")},
+    {"cmdJump", ControlKind::Button, "", {224, 210, 99, 36}, TUMBIX_TEXT("frmEOGame", "&Jump to Level")},
+    {"cmdQuit", ControlKind::Button, "", {329, 210, 99, 36}, TUMBIX_TEXT("frmEOGame", "&Quit Game")},
 };
 
 // In tab order: the level buttons, then Cancel, though it stands first on the window.
 constexpr ControlSpec JumpControls[] = {
     {"lblNow", ControlKind::Label, "", {14, 14, 274, 15}, "", BoldBlueLeft},
     {"fraLevels", ControlKind::Frame, "", {14, 42, 344, 183}, ""},
-    {"lblPickLevel", ControlKind::Label, "fraLevels", {14, 14, 316, 22}, "Pick a Level", BoldCentre},
+    {"lblPickLevel", ControlKind::Label, "fraLevels", {14, 14, 316, 22}, TUMBIX_TEXT("frmJump", "Pick a Level"), BoldCentre},
     {"btnNewLevel#", ControlKind::Button, "fraLevels", {21, 35, 50, 22}, "#", {}, 25, 5,
-     63, 28, "Level #"},
-    {"cmdCancel", ControlKind::Button, "", {301, 7, 57, 29}, "Cancel"},
+     63, 28, TUMBIX_TEXT("frmJump", "Level #")},
+    {"cmdCancel", ControlKind::Button, "", {301, 7, 57, 29}, TUMBIX_TEXT("frmJump", "Cancel")},
 };
 
 constexpr ControlSpec AboutControls[] = {
     {"fraTitle", ControlKind::Frame, "", {14, 7, 393, 106}, ""},
     {"lblTitle", ControlKind::Label, "fraTitle", {14, 14, 365, 29}, "TUMBIX!",
      {.blue = true, .align = TextAlign::Centre, .pointSize = 18}},
-    {"lblVersion", ControlKind::Label, "fraTitle", {14, 49, 365, 15}, "Version 1.01A",
+    {"lblVersion", ControlKind::Label, "fraTitle", {14, 49, 365, 15}, TUMBIX_TEXT("frmAbout", "Version 1.01A"),
      {.bold = true, .align = TextAlign::Centre, .pointSize = 9.75}},
-    {"cmdOK", ControlKind::Button, "", {175, 280, 78, 43}, "OK"},
+    {"cmdOK", ControlKind::Button, "", {175, 280, 78, 43}, TUMBIX_TEXT("frmAbout", "OK")},
 };
 
 constexpr ControlSpec TutorialControls[] = {
     {"imgHlp", ControlKind::Picture, "", {7, 7, 431, 355}, ""},
-    {"btnPrev", ControlKind::Button, "", {448, 7, 71, 57}, "&Previous"},
-    {"btnNext", ControlKind::Button, "", {448, 70, 71, 57}, "&Next"},
-    {"btnCancel", ControlKind::Button, "", {448, 133, 71, 57}, "OK"},
-    {"lblPage", ControlKind::Label, "", {455, 262, 57, 22}, "Page", Centre},
-    {"btnJump#", ControlKind::Button, "", {448, 284, 32, 22}, "#", {}, 6, 2, 39, 28, "Page #"},
+    {"btnPrev", ControlKind::Button, "", {448, 7, 71, 57}, TUMBIX_TEXT("frmTutorial", "&Previous")},
+    {"btnNext", ControlKind::Button, "", {448, 70, 71, 57}, TUMBIX_TEXT("frmTutorial", "&Next")},
+    {"btnCancel", ControlKind::Button, "", {448, 133, 71, 57}, TUMBIX_TEXT("frmTutorial", "OK")},
+    {"lblPage", ControlKind::Label, "", {455, 262, 57, 22}, TUMBIX_TEXT("frmTutorial", "Page"), Centre},
+    {"btnJump#", ControlKind::Button, "", {448, 284, 32, 22}, "#", {}, 6, 2, 39, 28, TUMBIX_TEXT("frmTutorial", "Page #")},
 };
 
 const WindowSpec MainWindow{"frmMain", "Tumbix!", 559, 365, MainControls};
-const WindowSpec EndOfLevelWindow{"frmEOGame", "End of Game", 443, 260, EndOfLevelControls,
+const WindowSpec EndOfLevelWindow{"frmEOGame", TUMBIX_TEXT("frmEOGame", "End of Game"), 443, 260, EndOfLevelControls,
                                   "cmdNextLevel", ""};
-const WindowSpec JumpWindow{"frmJump", "Jump to New Level", 373, 240, JumpControls, "",
+const WindowSpec JumpWindow{"frmJump", TUMBIX_TEXT("frmJump", "Jump to New Level"), 373, 240, JumpControls, "",
                             "cmdCancel"};
-const WindowSpec AboutWindow{"frmAbout", "About Tumbix!", 421, 334, AboutControls, "cmdOK", "cmdOK"};
-const WindowSpec TutorialWindow{"frmTutorial", "Tumbix Tutorial", 523, 372, TutorialControls,
+const WindowSpec AboutWindow{"frmAbout", TUMBIX_TEXT("frmAbout", "About Tumbix!"), 421, 334, AboutControls, "cmdOK", "cmdOK"};
+const WindowSpec TutorialWindow{"frmTutorial", TUMBIX_TEXT("frmTutorial", "Tumbix Tutorial"), 523, 372, TutorialControls,
                                 "btnCancel", "btnCancel"};
 
 constexpr MenuItemSpec FileItems[] = {
-    {"mnuDownload", "&Download Settings File", "", Command::DownloadSettings, false, Page},
-    {"mnuLoad", "&Load Settings File...", "", Command::LoadSettings, false, Page},
-    {"mnuExit", "E&xit", "Ctrl+X", Command::Exit, false, Desktop},
+    {"mnuDownload", TUMBIX_TEXT("mnuFile", "&Download Settings File"), "", Command::DownloadSettings, false, Page},
+    {"mnuLoad", TUMBIX_TEXT("mnuFile", "&Load Settings File..."), "", Command::LoadSettings, false, Page},
+    {"mnuExit", TUMBIX_TEXT("mnuFile", "E&xit"), "Ctrl+X", Command::Exit, false, Desktop},
 };
 constexpr MenuItemSpec GameItems[] = {
-    {"mnuRestartLevel", "&Restart This Level", "Ctrl+R", Command::RestartLevel},
-    {"mnuJump", "&Jump to Level", "Ctrl+J", Command::JumpToLevel},
-    {"mnuHint", "&Hint", "H", Command::Hint},
+    {"mnuRestartLevel", TUMBIX_TEXT("mnuGame", "&Restart This Level"), "Ctrl+R", Command::RestartLevel},
+    {"mnuJump", TUMBIX_TEXT("mnuGame", "&Jump to Level"), "Ctrl+J", Command::JumpToLevel},
+    {"mnuHint", TUMBIX_TEXT("mnuGame", "&Hint"), "H", Command::Hint},
     // B, since C is Colour-Safe Tiles' key: one key runs one item.
-    {"mnuCopyBoardCode", "Copy &Board Code", "", Command::CopyBoardCode},
-    {"mnuPlayBoardCode", "&Play Board Code...", "", Command::PlayBoardCode},
-    {"mnuTodaysBoard", "&Today's Board", "", Command::TodaysBoard},
+    {"mnuCopyBoardCode", TUMBIX_TEXT("mnuGame", "Copy &Board Code"), "", Command::CopyBoardCode},
+    {"mnuPlayBoardCode", TUMBIX_TEXT("mnuGame", "&Play Board Code..."), "", Command::PlayBoardCode},
+    {"mnuTodaysBoard", TUMBIX_TEXT("mnuGame", "&Today's Board"), "", Command::TodaysBoard},
     // A page has an address to pass on; the desktop passes the code itself. A, since H is
     // Hint's key.
-    {"mnuShare", "Sh&are", "", Command::Share, false, Page},
-    {"mnuSndFX", "&Sound Effects", "Ctrl+S", Command::SoundEffects, true},
-    {"mnuColourSafe", "&Colour-Safe Tiles", "", Command::ColourSafeTiles, true},
-    {"mnuResetScores", "Reset All Scores", "", Command::ResetAllScores},
+    {"mnuShare", TUMBIX_TEXT("mnuGame", "Sh&are"), "", Command::Share, false, Page},
+    {"mnuSndFX", TUMBIX_TEXT("mnuGame", "&Sound Effects"), "Ctrl+S", Command::SoundEffects, true},
+    {"mnuColourSafe", TUMBIX_TEXT("mnuGame", "&Colour-Safe Tiles"), "", Command::ColourSafeTiles, true},
+    {"mnuResetScores", TUMBIX_TEXT("mnuGame", "Reset All Scores"), "", Command::ResetAllScores},
 };
 constexpr MenuItemSpec HelpItems[] = {
-    {"mnuTutorial", "&Tutorial", "F1", Command::Tutorial},
+    {"mnuTutorial", TUMBIX_TEXT("mnuHelp", "&Tutorial"), "F1", Command::Tutorial},
     {"mnuLine1", "", "", Command::Tutorial},  // a separator: no caption
-    {"mnuAbout", "&About", "", Command::About},
+    {"mnuAbout", TUMBIX_TEXT("mnuHelp", "&About"), "", Command::About},
 };
 constexpr MenuSpec Menus[] = {
-    {"mnuFile", "&File", FileItems},
-    {"mnuGame", "&Game", GameItems},
-    {"mnuHelp", "&Help", HelpItems},
+    {"mnuFile", TUMBIX_TEXT("MenuBar", "&File"), FileItems},
+    {"mnuGame", TUMBIX_TEXT("MenuBar", "&Game"), GameItems},
+    {"mnuHelp", TUMBIX_TEXT("MenuBar", "&Help"), HelpItems},
 };
 
 const WindowSpec* const Dialogs[] = {&EndOfLevelWindow, &JumpWindow, &AboutWindow, &TutorialWindow};

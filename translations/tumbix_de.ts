@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Background</name>
+    <message>
+        <source>slide the tiles  •  guide the Thing</source>
+        <translation>Kacheln schieben  •  das Ding lenken</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Best Scores</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rang</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>%1 and %2</source>
@@ -90,6 +113,26 @@
     <message>
         <source>Rating %1</source>
         <translation>Rang %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>8 columns by 6 rows. The arrow keys move the cursor, Home goes to the Thing and End to the goal; Space slides tiles as a left click does, Return sends the Thing there as a right click does.</source>
+        <translation>8 Spalten mal 6 Zeilen. Die Pfeiltasten bewegen den Cursor, Pos1 springt zum Ding und Ende zum Ziel; die Leertaste schiebt Kacheln wie ein Linksklick, die Eingabetaste schickt das Ding dorthin wie ein Rechtsklick.</translation>
+    </message>
+    <message>
+        <source>The Thing</source>
+        <translation>Das Ding</translation>
     </message>
 </context>
 <context>
@@ -220,6 +263,20 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Level</source>
@@ -280,6 +337,63 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
     <message>
         <source>You did not beat your previous score for today&apos;s board (%1)</source>
         <translation>Rekord für das Spielfeld des Tages nicht geschlagen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>There are no settings to download yet.</source>
+        <translation>Es gibt noch keine Einstellungen zum Herunterladen.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a Tumbix settings file.</source>
+        <translation>Diese Datei ist zu groß für eine Tumbix-Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Tumbix has ended. Reload the page to play again.</source>
+        <translation>Tumbix ist beendet. Lade die Seite neu, um wieder zu spielen.</translation>
+    </message>
+    <message>
+        <source>A Tumbix board: %1</source>
+        <translation>Ein Tumbix-Spielfeld: %1</translation>
+    </message>
+    <message>
+        <source>The link to this board is on the clipboard:<byte value="xd"/>%1</source>
+        <translation>Der Link zu diesem Spielfeld ist in der Zwischenablage:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -631,6 +745,221 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
     <message>
         <source>%1 (%2 menu)</source>
         <translation>%1 (Menü %2)</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tumbix!</source>
+        <translation>Über Tumbix!</translation>
+    </message>
+    <message>
+        <source>Version 1.01A</source>
+        <translation>Version 1.01A</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmBoardCode</name>
+    <message>
+        <source>Play Board Code</source>
+        <translation>Spielfeld-Code spielen</translation>
+    </message>
+    <message>
+        <source>Type or paste the code of a board:</source>
+        <translation>Tippe oder füge den Code eines Spielfelds ein:</translation>
+    </message>
+    <message>
+        <source>Board code</source>
+        <translation>Spielfeld-Code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>frmEOGame</name>
+    <message>
+        <source>End of Game</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>This level</source>
+        <translation>Dieses Level</translation>
+    </message>
+    <message>
+        <source>Score for This Level:</source>
+        <translation>Punkte im Level:</translation>
+    </message>
+    <message>
+        <source>Rating for This Level:</source>
+        <translation>Rang im Level:</translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation>Alle Level</translation>
+    </message>
+    <message>
+        <source>Overall Rating for All 25 Levels</source>
+        <translation>Gesamtrang über alle 25 Level</translation>
+    </message>
+    <message>
+        <source>Try &amp;Again</source>
+        <translation>Noch&amp;mal</translation>
+    </message>
+    <message>
+        <source>&amp;Next Level</source>
+        <translation>&amp;Nächstes Level</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>Level &amp;wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Game</source>
+        <translation>Spiel &amp;beenden</translation>
+    </message>
+</context>
+<context>
+    <name>frmJump</name>
+    <message>
+        <source>Jump to New Level</source>
+        <translation>Neues Level wählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Pick a Level</source>
+        <translation>Wähle ein Level</translation>
+    </message>
+    <message>
+        <source>Level #</source>
+        <translation>Level #</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>One line for each level; Return or a double-click plays the highlighted level.</source>
+        <translation>Eine Zeile je Level; die Eingabetaste oder ein Doppelklick spielt das markierte Level.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTutorial</name>
+    <message>
+        <source>Tumbix Tutorial</source>
+        <translation>Tumbix-Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Tutorial page %1 of 6</source>
+        <translation>Anleitung, Seite %1 von 6</translation>
+    </message>
+    <message>
+        <source>Tutorial page %1</source>
+        <translation>Anleitung, Seite %1</translation>
+    </message>
+    <message>
+        <source>Page #</source>
+        <translation>Seite #</translation>
+    </message>
+</context>
+<context>
+    <name>mnuFile</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Download Settings File</source>
+        <translation>Einstellungsdatei &amp;herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;Load Settings File...</source>
+        <translation>Einstellungsdatei &amp;laden...</translation>
+    </message>
+</context>
+<context>
+    <name>mnuGame</name>
+    <message>
+        <source>&amp;Restart This Level</source>
+        <translation>Level &amp;neu starten</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>Level &amp;wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Klangeffekte</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-Safe Tiles</source>
+        <translation>&amp;Farbsichere Kacheln</translation>
+    </message>
+    <message>
+        <source>Reset All Scores</source>
+        <translation>Alle Punktzahlen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Play Board Code...</source>
+        <translation>Spielfeld-Code s&amp;pielen...</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>&amp;Heutiges Spielfeld</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board Code</source>
+        <translation>Spielfeld-Code k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>Sh&amp;are</source>
+        <translation>Tei&amp;len</translation>
+    </message>
+</context>
+<context>
+    <name>mnuHelp</name>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über Tumbix</translation>
     </message>
 </context>
 </TS>

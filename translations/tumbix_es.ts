@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Background</name>
+    <message>
+        <source>slide the tiles  •  guide the Thing</source>
+        <translation>desliza las fichas  •  guía a la Cosa</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Best Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rango</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>%1 and %2</source>
@@ -90,6 +113,26 @@
     <message>
         <source>Rating %1</source>
         <translation>Rango %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>8 columns by 6 rows. The arrow keys move the cursor, Home goes to the Thing and End to the goal; Space slides tiles as a left click does, Return sends the Thing there as a right click does.</source>
+        <translation>8 columnas por 6 filas. Las flechas mueven el cursor, Inicio va a la Cosa y Fin a la meta; Espacio desliza fichas como un clic izquierdo, Intro envía allí la Cosa como un clic derecho.</translation>
+    </message>
+    <message>
+        <source>The Thing</source>
+        <translation>La Cosa</translation>
     </message>
 </context>
 <context>
@@ -220,6 +263,20 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Level</source>
@@ -280,6 +337,63 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
     <message>
         <source>You did not beat your previous score for today&apos;s board (%1)</source>
         <translation>No has superado tu récord en el tablero del día (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>There are no settings to download yet.</source>
+        <translation>Todavía no hay ajustes que descargar.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a Tumbix settings file.</source>
+        <translation>Este archivo es demasiado grande para ser un archivo de ajustes de Tumbix.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Tumbix has ended. Reload the page to play again.</source>
+        <translation>Tumbix ha terminado. Recarga la página para volver a jugar.</translation>
+    </message>
+    <message>
+        <source>A Tumbix board: %1</source>
+        <translation>Un tablero de Tumbix: %1</translation>
+    </message>
+    <message>
+        <source>The link to this board is on the clipboard:<byte value="xd"/>%1</source>
+        <translation>El enlace a este tablero está en el portapapeles:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -631,6 +745,221 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
     <message>
         <source>%1 (%2 menu)</source>
         <translation>%1 (menú %2)</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tumbix!</source>
+        <translation>Acerca de Tumbix!</translation>
+    </message>
+    <message>
+        <source>Version 1.01A</source>
+        <translation>Versión 1.01A</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>frmBoardCode</name>
+    <message>
+        <source>Play Board Code</source>
+        <translation>Jugar código de tablero</translation>
+    </message>
+    <message>
+        <source>Type or paste the code of a board:</source>
+        <translation>Escribe o pega el código de un tablero:</translation>
+    </message>
+    <message>
+        <source>Board code</source>
+        <translation>Código del tablero</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmEOGame</name>
+    <message>
+        <source>End of Game</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>This level</source>
+        <translation>Este nivel</translation>
+    </message>
+    <message>
+        <source>Score for This Level:</source>
+        <translation>Puntuación:</translation>
+    </message>
+    <message>
+        <source>Rating for This Level:</source>
+        <translation>Rango:</translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation>Todos los niveles</translation>
+    </message>
+    <message>
+        <source>Overall Rating for All 25 Levels</source>
+        <translation>Rango global de los 25 niveles</translation>
+    </message>
+    <message>
+        <source>Try &amp;Again</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>&amp;Next Level</source>
+        <translation>&amp;Siguiente nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>Saltar a &amp;nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Game</source>
+        <translation>Salir del &amp;juego</translation>
+    </message>
+</context>
+<context>
+    <name>frmJump</name>
+    <message>
+        <source>Jump to New Level</source>
+        <translation>Saltar a otro nivel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Pick a Level</source>
+        <translation>Elige un nivel</translation>
+    </message>
+    <message>
+        <source>Level #</source>
+        <translation>Nivel #</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>One line for each level; Return or a double-click plays the highlighted level.</source>
+        <translation>Una línea por nivel; Intro o un doble clic juega el nivel resaltado.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTutorial</name>
+    <message>
+        <source>Tumbix Tutorial</source>
+        <translation>Tutorial de Tumbix</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Tutorial page %1 of 6</source>
+        <translation>Tutorial, página %1 de 6</translation>
+    </message>
+    <message>
+        <source>Tutorial page %1</source>
+        <translation>Tutorial, página %1</translation>
+    </message>
+    <message>
+        <source>Page #</source>
+        <translation>Página #</translation>
+    </message>
+</context>
+<context>
+    <name>mnuFile</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Download Settings File</source>
+        <translation>&amp;Descargar archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>&amp;Load Settings File...</source>
+        <translation>&amp;Cargar archivo de ajustes...</translation>
+    </message>
+</context>
+<context>
+    <name>mnuGame</name>
+    <message>
+        <source>&amp;Restart This Level</source>
+        <translation>&amp;Reiniciar este nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>&amp;Saltar a nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-Safe Tiles</source>
+        <translation>Fichas para &amp;daltónicos</translation>
+    </message>
+    <message>
+        <source>Reset All Scores</source>
+        <translation>Borrar todas las puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Play Board Code...</source>
+        <translation>&amp;Jugar código de tablero...</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>&amp;Tablero de hoy</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board Code</source>
+        <translation>C&amp;opiar código del tablero</translation>
+    </message>
+    <message>
+        <source>Sh&amp;are</source>
+        <translation>Co&amp;mpartir</translation>
+    </message>
+</context>
+<context>
+    <name>mnuHelp</name>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutorial</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Background</name>
+    <message>
+        <source>slide the tiles  •  guide the Thing</source>
+        <translation>faites glisser  •  guidez la Chose</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Best Scores</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rang</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>%1 and %2</source>
@@ -90,6 +113,26 @@
     <message>
         <source>Rating %1</source>
         <translation>Rang %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>8 columns by 6 rows. The arrow keys move the cursor, Home goes to the Thing and End to the goal; Space slides tiles as a left click does, Return sends the Thing there as a right click does.</source>
+        <translation>8 colonnes sur 6 lignes. Les flèches déplacent le curseur, Début va à la Chose et Fin au but&#xa0;; Espace fait glisser les tuiles comme un clic gauche, Entrée y envoie la Chose comme un clic droit.</translation>
+    </message>
+    <message>
+        <source>The Thing</source>
+        <translation>La Chose</translation>
     </message>
 </context>
 <context>
@@ -220,6 +263,20 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Level</source>
@@ -280,6 +337,63 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     <message>
         <source>You did not beat your previous score for today&apos;s board (%1)</source>
         <translation>Record du plateau du jour non battu (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>There are no settings to download yet.</source>
+        <translation>Il n&apos;y a pas encore de réglages à télécharger.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a Tumbix settings file.</source>
+        <translation>Ce fichier est trop gros pour être un fichier de réglages de Tumbix.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Tumbix has ended. Reload the page to play again.</source>
+        <translation>Tumbix est terminé. Rechargez la page pour rejouer.</translation>
+    </message>
+    <message>
+        <source>A Tumbix board: %1</source>
+        <translation>Un plateau de Tumbix&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The link to this board is on the clipboard:<byte value="xd"/>%1</source>
+        <translation>Le lien vers ce plateau est dans le presse-papiers&#xa0;:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -631,6 +745,221 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     <message>
         <source>%1 (%2 menu)</source>
         <translation>%1 (menu %2)</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tumbix!</source>
+        <translation>À propos de Tumbix!</translation>
+    </message>
+    <message>
+        <source>Version 1.01A</source>
+        <translation>Version 1.01A</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmBoardCode</name>
+    <message>
+        <source>Play Board Code</source>
+        <translation>Jouer un code de plateau</translation>
+    </message>
+    <message>
+        <source>Type or paste the code of a board:</source>
+        <translation>Tapez ou collez le code d&apos;un plateau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Board code</source>
+        <translation>Code du plateau</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmEOGame</name>
+    <message>
+        <source>End of Game</source>
+        <translation>Fin de partie</translation>
+    </message>
+    <message>
+        <source>This level</source>
+        <translation>Ce niveau</translation>
+    </message>
+    <message>
+        <source>Score for This Level:</source>
+        <translation>Score du niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rating for This Level:</source>
+        <translation>Rang du niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation>Tous les niveaux</translation>
+    </message>
+    <message>
+        <source>Overall Rating for All 25 Levels</source>
+        <translation>Rang général sur les 25 niveaux</translation>
+    </message>
+    <message>
+        <source>Try &amp;Again</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Next Level</source>
+        <translation>Niveau &amp;suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>&amp;Aller au niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Game</source>
+        <translation>&amp;Quitter le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>frmJump</name>
+    <message>
+        <source>Jump to New Level</source>
+        <translation>Aller à un autre niveau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Pick a Level</source>
+        <translation>Choisissez un niveau</translation>
+    </message>
+    <message>
+        <source>Level #</source>
+        <translation>Niveau #</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>One line for each level; Return or a double-click plays the highlighted level.</source>
+        <translation>Une ligne par niveau&#xa0;; Entrée ou un double-clic joue le niveau en surbrillance.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTutorial</name>
+    <message>
+        <source>Tumbix Tutorial</source>
+        <translation>Tutoriel de Tumbix</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Tutorial page %1 of 6</source>
+        <translation>Tutoriel, page %1 sur 6</translation>
+    </message>
+    <message>
+        <source>Tutorial page %1</source>
+        <translation>Tutoriel, page %1</translation>
+    </message>
+    <message>
+        <source>Page #</source>
+        <translation>Page #</translation>
+    </message>
+</context>
+<context>
+    <name>mnuFile</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Download Settings File</source>
+        <translation>&amp;Télécharger le fichier de réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Load Settings File...</source>
+        <translation>&amp;Charger un fichier de réglages...</translation>
+    </message>
+</context>
+<context>
+    <name>mnuGame</name>
+    <message>
+        <source>&amp;Restart This Level</source>
+        <translation>&amp;Recommencer ce niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>&amp;Aller au niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Effets sonores</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-Safe Tiles</source>
+        <translation>Tuiles &amp;contrastées</translation>
+    </message>
+    <message>
+        <source>Reset All Scores</source>
+        <translation>Remettre tous les scores à zéro</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Play Board Code...</source>
+        <translation>&amp;Jouer un code de plateau...</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>&amp;Plateau du jour</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board Code</source>
+        <translation>C&amp;opier le code du plateau</translation>
+    </message>
+    <message>
+        <source>Sh&amp;are</source>
+        <translation>Par&amp;tager</translation>
+    </message>
+</context>
+<context>
+    <name>mnuHelp</name>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutoriel</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Background</name>
+    <message>
+        <source>slide the tiles  •  guide the Thing</source>
+        <translation>deslize as peças  •  guie a Coisa</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>Best Scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Título</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>%1 and %2</source>
@@ -90,6 +113,26 @@
     <message>
         <source>Rating %1</source>
         <translation>Título %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>8 columns by 6 rows. The arrow keys move the cursor, Home goes to the Thing and End to the goal; Space slides tiles as a left click does, Return sends the Thing there as a right click does.</source>
+        <translation>8 colunas por 6 linhas. As setas movem o cursor, Home vai até a Coisa e End até a chegada; Espaço desliza peças como um clique esquerdo, Enter manda a Coisa para lá como um clique direito.</translation>
+    </message>
+    <message>
+        <source>The Thing</source>
+        <translation>A Coisa</translation>
     </message>
 </context>
 <context>
@@ -220,6 +263,20 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Level</source>
@@ -280,6 +337,63 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
     <message>
         <source>You did not beat your previous score for today&apos;s board (%1)</source>
         <translation>Você não superou seu recorde no tabuleiro do dia (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>There are no settings to download yet.</source>
+        <translation>Ainda não há configurações para baixar.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a Tumbix settings file.</source>
+        <translation>Este arquivo é grande demais para ser um arquivo de configurações do Tumbix.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Tumbix has ended. Reload the page to play again.</source>
+        <translation>O Tumbix terminou. Recarregue a página para jogar de novo.</translation>
+    </message>
+    <message>
+        <source>A Tumbix board: %1</source>
+        <translation>Um tabuleiro do Tumbix: %1</translation>
+    </message>
+    <message>
+        <source>The link to this board is on the clipboard:<byte value="xd"/>%1</source>
+        <translation>O link para este tabuleiro está na área de transferência:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -631,6 +745,221 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
     <message>
         <source>%1 (%2 menu)</source>
         <translation>%1 (menu %2)</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tumbix!</source>
+        <translation>Sobre o Tumbix!</translation>
+    </message>
+    <message>
+        <source>Version 1.01A</source>
+        <translation>Versão 1.01A</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmBoardCode</name>
+    <message>
+        <source>Play Board Code</source>
+        <translation>Jogar código de tabuleiro</translation>
+    </message>
+    <message>
+        <source>Type or paste the code of a board:</source>
+        <translation>Digite ou cole o código de um tabuleiro:</translation>
+    </message>
+    <message>
+        <source>Board code</source>
+        <translation>Código do tabuleiro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmEOGame</name>
+    <message>
+        <source>End of Game</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>This level</source>
+        <translation>Esta fase</translation>
+    </message>
+    <message>
+        <source>Score for This Level:</source>
+        <translation>Pontuação da fase:</translation>
+    </message>
+    <message>
+        <source>Rating for This Level:</source>
+        <translation>Título da fase:</translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation>Todas as fases</translation>
+    </message>
+    <message>
+        <source>Overall Rating for All 25 Levels</source>
+        <translation>Título geral das 25 fases</translation>
+    </message>
+    <message>
+        <source>Try &amp;Again</source>
+        <translation>&amp;Tentar de novo</translation>
+    </message>
+    <message>
+        <source>&amp;Next Level</source>
+        <translation>&amp;Próxima fase</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>Pular para &amp;fase</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Game</source>
+        <translation>Sair do &amp;jogo</translation>
+    </message>
+</context>
+<context>
+    <name>frmJump</name>
+    <message>
+        <source>Jump to New Level</source>
+        <translation>Pular para outra fase</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Pick a Level</source>
+        <translation>Escolha uma fase</translation>
+    </message>
+    <message>
+        <source>Level #</source>
+        <translation>Fase #</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>One line for each level; Return or a double-click plays the highlighted level.</source>
+        <translation>Uma linha por fase; Enter ou um clique duplo joga a fase destacada.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTutorial</name>
+    <message>
+        <source>Tumbix Tutorial</source>
+        <translation>Tutorial do Tumbix</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Próxima</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Tutorial page %1 of 6</source>
+        <translation>Tutorial, página %1 de 6</translation>
+    </message>
+    <message>
+        <source>Tutorial page %1</source>
+        <translation>Tutorial, página %1</translation>
+    </message>
+    <message>
+        <source>Page #</source>
+        <translation>Página #</translation>
+    </message>
+</context>
+<context>
+    <name>mnuFile</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Download Settings File</source>
+        <translation>&amp;Baixar arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Load Settings File...</source>
+        <translation>&amp;Carregar arquivo de configurações...</translation>
+    </message>
+</context>
+<context>
+    <name>mnuGame</name>
+    <message>
+        <source>&amp;Restart This Level</source>
+        <translation>&amp;Reiniciar esta fase</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Level</source>
+        <translation>&amp;Pular para fase</translation>
+    </message>
+    <message>
+        <source>&amp;Sound Effects</source>
+        <translation>&amp;Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-Safe Tiles</source>
+        <translation>Peças para &amp;daltônicos</translation>
+    </message>
+    <message>
+        <source>Reset All Scores</source>
+        <translation>Zerar todas as pontuações</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Di&amp;ca</translation>
+    </message>
+    <message>
+        <source>&amp;Play Board Code...</source>
+        <translation>&amp;Jogar código de tabuleiro...</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>&amp;Tabuleiro do dia</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board Code</source>
+        <translation>C&amp;opiar código do tabuleiro</translation>
+    </message>
+    <message>
+        <source>Sh&amp;are</source>
+        <translation>Co&amp;mpartilhar</translation>
+    </message>
+</context>
+<context>
+    <name>mnuHelp</name>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutorial</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "ui/board_view.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,18 +60,19 @@ void TileCell::mouseReleaseEvent(QMouseEvent* event) {
 BoardView::BoardView(QWidget* parent, Game& game) : QWidget(parent), game_(game) {
     InstallAccessibility();
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName("Board");
-    setAccessibleDescription(
+    setAccessibleName(QCoreApplication::translate("Board", "Board"));
+    setAccessibleDescription(QCoreApplication::translate(
+        "Board",
         "8 columns by 6 rows. The arrow keys move the cursor, Home goes to the Thing and End to "
         "the goal; Space slides tiles as a left click does, Return sends the Thing there as a "
-        "right click does.");
+        "right click does."));
     for (int16_t i = 0; i < CellCount; ++i) {
         cells[i] = new TileCell(this, i);
         const Cell cell = CellFromIndex(i);
         cells[i]->move(CellSize * (cell.col - 1), CellSize * (cell.row - 1));
     }
     thing = new ImageControl(this);
-    thing->setAccessibleName("The Thing");
+    thing->setAccessibleName(QCoreApplication::translate("Board", "The Thing"));
     thing->OnMouseUp([this](int16_t button) { ThingMouseUp(button); });
     thing->raise();
 }

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include <QCoreApplication>
+
 #include "ui/look.h"
 #include "ui/toolkit.h"
 
@@ -31,13 +33,19 @@ Qt::Alignment Alignment(TextAlign align) {
 std::string RowName(const char* name, int k) { return Replaced(name, std::to_string(k)); }
 std::string RowText(const char* text, int k) { return Replaced(text, std::to_string(k + 1)); }
 
+// A text of the description in the player's language: each window's in the catalogue context
+// of its name.
+std::string Words(const WindowSpec& window, const char* text) {
+    return *text ? QCoreApplication::translate(window.name, text).toStdString() : std::string();
+}
+
 DesignedControls::DesignedControls(QWidget* form, const WindowSpec& window) {
     QWidget* previousButton = nullptr;
     for (const ControlSpec& c : window.controls) {
         if (c.kind == ControlKind::Picture || c.kind == ControlKind::List) continue;
         QWidget* parent = *c.parent ? Made(c.parent) : form;
         for (int k = 0; k < c.count; ++k) {
-            const QString caption = QString::fromStdString(RowText(c.caption, k));
+            const QString caption = QString::fromStdString(RowText(Words(window, c.caption).c_str(), k));
             QWidget* control = nullptr;
             if (c.kind == ControlKind::Frame) {
                 control = MakeFrame(parent);
@@ -61,7 +69,8 @@ DesignedControls::DesignedControls(QWidget* form, const WindowSpec& window) {
             }
             if (c.style.blue) SetBlueText(control);
             if (*c.accessibleName)
-                control->setAccessibleName(QString::fromStdString(RowText(c.accessibleName, k)));
+                control->setAccessibleName(
+                    QString::fromStdString(RowText(Words(window, c.accessibleName).c_str(), k)));
             made_[name] = control;
         }
     }

@@ -2,6 +2,8 @@
 // The Play Board Code dialog's layout and buttons, in the jump dialog's style.
 #include "ui/frm_board_code.h"
 
+#include <QCoreApplication>
+
 #include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/scaling.h"
@@ -10,10 +12,10 @@ namespace tumbix::ui {
 
 frmBoardCode::frmBoardCode(QWidget* owner, const std::string& proposed)
     : FormDialog(owner, 373, 112) {
-    setWindowTitle("Play Board Code");
+    setWindowTitle(QCoreApplication::translate("frmBoardCode", "Play Board Code"));
     setWindowIcon(WindowIcon());
 
-    lblPrompt = new QLabel("Type or paste the code of a board:", this);
+    lblPrompt = new QLabel(QCoreApplication::translate("frmBoardCode", "Type or paste the code of a board:"), this);
     PlaceAtDesign(lblPrompt, 14, 14, 344, 15);
     lblPrompt->setFont(DesignFont("MS Sans Serif", 8.25, true));
     lblPrompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -24,12 +26,12 @@ frmBoardCode::frmBoardCode(QWidget* owner, const std::string& proposed)
     // A fixed pitch keeps 0 and O, 1 and I apart as the code is read out or typed.
     txtCode->setFont(DesignFont("Courier New", 9.75, false));
     txtCode->setMaxLength(200);
-    txtCode->setAccessibleName("Board code");
+    txtCode->setAccessibleName(QCoreApplication::translate("frmBoardCode", "Board code"));
     lblPrompt->setBuddy(txtCode);
 
-    cmdOK = MakeCommandButton(this, "OK");
+    cmdOK = MakeCommandButton(this, QCoreApplication::translate("frmBoardCode", "OK"));
     PlaceAtDesign(cmdOK, 196, 71, 78, 29);
-    cmdCancel = MakeCommandButton(this, "Cancel");
+    cmdCancel = MakeCommandButton(this, QCoreApplication::translate("frmBoardCode", "Cancel"));
     PlaceAtDesign(cmdCancel, 280, 71, 78, 29);
     SetCancelButton(cmdCancel);
     setTabOrder(txtCode, cmdOK);

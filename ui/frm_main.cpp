@@ -37,6 +37,7 @@
 #include "ui/sound_module.h"
 #include "ui/after_first_paint.h"
 #include "ui/startup_probe.h"
+#include "ui/translation.h"
 
 namespace tumbix::ui {
 namespace {
@@ -181,9 +182,9 @@ void frmMain::BuildWindow() {
     lstScores->setUniformItemSizes(true);
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PaintScrollBarsInBands(lstScores);
-    lstScores->setAccessibleName("Best scores");
-    lstScores->setAccessibleDescription(
-        "One line for each level; Return or a double-click plays the highlighted level.");
+    lstScores->setAccessibleName(QCoreApplication::translate("frmMain", "Best scores"));
+    lstScores->setAccessibleDescription(QCoreApplication::translate(
+        "frmMain", "One line for each level; Return or a double-click plays the highlighted level."));
     connect(lstScores, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         PlayListedLevel(game_, static_cast<int16_t>(lstScores->row(item)));
     });
@@ -213,15 +214,18 @@ void frmMain::BuildWindow() {
 }
 
 void frmMain::BuildMenus() {
-    // As assets/windows.cpp describes them; each item is found again by its designed name.
+    // As assets/windows.cpp describes them, in the player's language (the menu bar's titles in
+    // one catalogue context, each menu's items in its own); each item is found again by its
+    // designed name.
     for (const MenuSpec& spec : MenuBarSpec()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.caption));
+        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("MenuBar", spec.caption));
         menu->setObjectName(QString::fromLatin1(spec.name));
         bool checks = false;
         for (const MenuItemSpec& item : spec.items) {
             if (!(item.shownIn & Desktop)) continue;
-            QAction* action = *item.caption ? menu->addAction(QString::fromLatin1(item.caption))
-                                            : menu->addSeparator();
+            QAction* action = *item.caption
+                                  ? menu->addAction(QCoreApplication::translate(spec.name, item.caption))
+                                  : menu->addSeparator();
             action->setObjectName(QString::fromLatin1(item.name));
             if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             action->setCheckable(item.checkable);
@@ -272,7 +276,8 @@ void frmMain::Form_Load() {
     PlaceForm(frame_, posn);
 
     // Without it the window shows its plain face.
-    const QImage picture = LoadPicture(game_.dataDir + BackgroundFileName);
+    // The player's language has its own, with the headings in its words.
+    const QImage picture = LoadPicture(LocalizedDataFile(game_.dataDir, BackgroundFileName));
     if (!picture.isNull()) {
         background->SetPicture(picture);
         background->resize(picture.size());

@@ -2,11 +2,13 @@
 // The tutorial window: its layout, scaling, paging and stored placement.
 #include "ui/frm_tutorial.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 
 #include "settings/data_file.h"
 #include "ui/designed_window.h"
 #include "ui/scaling.h"
+#include "ui/translation.h"
 
 namespace tumbix::ui {
 namespace {
@@ -93,10 +95,11 @@ void frmTutorial::ShowPage(int16_t n) {
     CurPage = n;
     for (QPushButton* button : btnJump) button->setEnabled(true);
     if (n >= 1 && n <= 6) btnJump[n - 1]->setEnabled(false);
-    const QImage picture = LoadPicture(dataDir_ + TutorialPageFileName(n));
+    // The player's language has pages of its own, drawn with its words.
+    const QImage picture = LoadPicture(LocalizedDataFile(dataDir_, TutorialPageFileName(n)));
     // A missing page leaves the plain window face in the image's place.
     imgHlp->SetPicture(picture);
-    imgHlp->setAccessibleName(QStringLiteral("Tutorial page %1 of 6").arg(n));
+    imgHlp->setAccessibleName(QCoreApplication::translate("frmTutorial", "Tutorial page %1 of 6").arg(n));
     btnPrev->setEnabled(n != 1);
     btnNext->setEnabled(n != 6);
 }

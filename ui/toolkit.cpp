@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
@@ -173,7 +174,7 @@ FormDialog::FormDialog(QWidget* owner, int clientWidth, int clientHeight) : QDia
 
 FormDialog::FormDialog(QWidget* owner, const WindowSpec& window)
     : FormDialog(owner, window.clientWidth, window.clientHeight) {
-    setWindowTitle(QString::fromLatin1(window.caption));
+    setWindowTitle(QCoreApplication::translate(window.name, window.caption));
     setWindowIcon(WindowIcon());
 }
 

@@ -56,7 +56,31 @@ def mnemonic(text):
 def marks(text):
     """What must survive translation: placeholders, the message boxes' line breaks (a lone
     carriage return) and a closing line feed. A long text may wrap its lines elsewhere."""
-    return (sorted(re.findall(r'%(?:L?\d|n)', text)), text.count('\r'), text.endswith('\n'))
+    # "#" is where the windows' description puts a row's number ("Level #").
+    return (sorted(re.findall(r'%(?:L?\d|n)', text)), text.count('#'), text.count('\r'),
+            text.endswith('\n'))
+
+
+def front_ends():
+    """{(menu context, caption): front ends that show it} from the windows' description: a
+    desktop-only item and a page-only one never stand in the same menu, so they may share a key."""
+    shown = {}
+    with open(os.path.join(source_dir, 'assets', 'windows.cpp'), encoding='utf-8') as f:
+        for line in f:
+            m = re.search(r'TUMBIX_TEXT\("(mnu\w+)", "((?:[^"\\]|\\.)*)"\)', line)
+            if m:
+                where = ['Desktop'] if re.search(r'\bDesktop\}', line) else (
+                    ['Page'] if re.search(r'\bPage\}', line) else ['Desktop', 'Page'])
+                shown[(m.group(1), m.group(2).replace('\\"', '"'))] = where
+    return shown
+
+
+SHOWN = None
+
+
+def key_groups(context, source):
+    """The menus or dialogs a text stands in, as (context, front end) pairs."""
+    return [(context, end) for end in SHOWN.get((context, source), ['all'])]
 
 
 def check_catalogue(language, now):
@@ -80,7 +104,8 @@ def check_catalogue(language, now):
             if len(mnemonic(form)) != len(mnemonic(source)):
                 problems.append(f'{where}: {key}: the access key must be kept once: {form!r}')
         for key_letter in mnemonic(forms[0]):
-            keys_by_context[context].setdefault(key_letter, []).append(forms[0])
+            for group in key_groups(context, source):
+                keys_by_context[group].setdefault(key_letter, []).append(forms[0])
     for context, letters in sorted(keys_by_context.items()):
         for letter, texts in sorted(letters.items()):
             if len(texts) > 1:
@@ -91,7 +116,8 @@ def check_english(now):
     letters = collections.defaultdict(lambda: collections.defaultdict(list))
     for (context, source) in now:
         for letter in mnemonic(source):
-            letters[context][letter].append(source)
+            for group in key_groups(context, source):
+                letters[group][letter].append(source)
     for context, keys in sorted(letters.items()):
         for letter, texts in sorted(keys.items()):
             if len(texts) > 1:
@@ -123,7 +149,15 @@ def check_po(work):
             problems.append(f'{language}.po: holds texts the desktop entry and metainfo no longer have')
 
 
+SHOWN = front_ends()
 with tempfile.TemporaryDirectory() as work:
+    # The page's texts, as update_translations reads them.
+    page_texts = os.path.join(work, 'page_texts.cpp')
+    site = os.path.join(source_dir, 'web', 'site')
+    scripts = sorted(os.path.join(site, f) for f in os.listdir(site) if f.endswith('.js'))
+    subprocess.run([sys.executable, os.path.join(source_dir, 'translations', 'page_texts.py'),
+                    page_texts, *scripts], check=True)
+    folders.append(page_texts)
     english = None
     for language in languages:
         fresh = os.path.join(work, f'tumbix_{language}.ts')

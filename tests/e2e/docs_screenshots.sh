@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Takes the README's screenshots from the real game on a private X server: the keyboard cursor,
-# the colour-safe tiles after a walk, the end-of-level box with par, and the window at a display
-# scale of 2.
+# the colour-safe tiles after a walk, the end-of-level box with par, the window at a display
+# scale of 2, and the main window and the end-of-level box in German.
 # Usage: docs_screenshots.sh BIN_DIR OUT_DIR   (not a test; run by hand when the look changes)
 set -uo pipefail
 bin=$1
@@ -85,4 +85,36 @@ e2e_copy_game "$work/game"
 e2e_start_game "$work/game" QT_SCALE_FACTOR=2
 e2e_screenshot "$work/root.png"
 e2e_crop_window "$work/root.png" "$out/scale-2.png"
-echo "screenshots in $out: keyboard-cursor.png colour-safe.png end-of-level-par.png scale-2.png"
+e2e_stop "$game_pid"
+e2e_stop_xvfb
+
+# In German: the main window on a fresh board, and the end-of-level box of that board solved.
+e2e_start_xvfb 1024x768
+e2e_copy_game "$work/game"
+e2e_start_game "$work/game" LANGUAGE=de
+e2e_screenshot "$work/root.png"
+e2e_crop_window "$work/root.png" "$out/screenshot-de.png"
+e2e_find_board "$work/root.png" "$bin/de/KWBG_256.BMP" || exit 1
+e2e_load_sheet "$bin/tilesheet.png"
+e2e_read_board "$work/root.png" "$work/board" 0
+codes=$(e2e_board_codes) || { echo "the board is not drawn from the tile sheet"; exit 1; }
+solution=$(timeout 30 "$bin/tumbix-engine" solve "$codes") || { echo "the engine tool could not solve $codes"; exit 1; }
+grep -qx "goal yes" <<<"$solution" || { echo "no line to the goal on $codes"; exit 1; }
+while read -r word cell; do
+  case $word in
+    left) e2e_click_cell 1 "$cell"; sleep 0.3 ;;
+    right) e2e_click_cell 3 "$cell"; sleep 6 ;;
+  esac
+done <<<"$solution"
+sleep 1
+box=$(timeout 5 xdotool search --onlyvisible --name '^Ende von Level' | head -n 1)
+[ -n "$box" ] || { echo "no German end-of-level box after the solution"; exit 1; }
+info=$(timeout 5 xwininfo -id "$box")
+x=$(awk -F: '/Absolute upper-left X/ {print $2 + 0}' <<<"$info")
+y=$(awk -F: '/Absolute upper-left Y/ {print $2 + 0}' <<<"$info")
+w=$(awk -F: '/Width/ {print $2 + 0}' <<<"$info")
+h=$(awk -F: '/Height/ {print $2 + 0}' <<<"$info")
+e2e_screenshot "$work/root.png"
+e2e_crop_window "$work/root.png" "$out/end-of-level-de.png"
+echo "screenshots in $out: keyboard-cursor.png colour-safe.png end-of-level-par.png scale-2.png" \
+     "screenshot-de.png end-of-level-de.png"

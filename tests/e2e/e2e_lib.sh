@@ -149,6 +149,12 @@ e2e_copy_game() {
   mkdir -p "$1"
   cp "$bin/tumbix" "$bin"/*.WAV "$bin"/*.BMP "$bin"/*.bmp "$1/" ||
     { echo "cannot copy the game out of $bin"; exit 1; }
+  # The languages' catalogues and tutorial pages, as the build lays them out.
+  local language
+  [ -d "$bin/translations" ] && cp -r "$bin/translations" "$1/"
+  for language in de fr es pt_BR; do
+    [ -d "$bin/$language" ] && cp -r "$bin/$language" "$1/"
+  done
   if [ "${2:-}" = sound ] && [ -f "$bin/libtumbix_sound.so" ]; then
     cp "$bin/libtumbix_sound.so" "$1/"
   fi
@@ -239,8 +245,9 @@ e2e_screenshot() { timeout 20 import -window root "$1" || { echo "screenshot fai
 # e2e_crop_window SHOT OUT: the game's window (x, y, w, h) cut out of the screenshot SHOT.
 e2e_crop_window() { convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$2"; }
 
-# e2e_find_board SHOT: finds the client area under the menu bar in the screenshot SHOT, where
-# the band above the board, left of the value labels, shows nothing but the background. Leaves
+# e2e_find_board SHOT [BACKGROUND]: finds the client area under the menu bar in the screenshot
+# SHOT, where the band above the board, left of the value labels, shows nothing but the
+# background (KWBG_256.BMP, or a language's BACKGROUND). Leaves
 # the window's picture in $work/window.png and sets menu (the menu bar's height) and board_x,
 # board_y (the screen position of cell (1,1)); returns 1 when the background is not there.
 e2e_find_board() {
@@ -248,7 +255,7 @@ e2e_find_board() {
   e2e_geometry
   menu=""
   e2e_crop_window "$1" "$work/window.png"
-  convert "$bin/KWBG_256.BMP" -crop 370x88+0+0 +repage "$work/band.png"
+  convert "${2:-$bin/KWBG_256.BMP}" -crop 370x88+0+0 +repage "$work/band.png"
   for off in $(seq 0 80); do
     convert "$work/window.png" -crop "370x88+0+$off" +repage "$work/try.png"
     diff=$(compare -metric AE "$work/try.png" "$work/band.png" null: 2>&1) || true

@@ -173,5 +173,50 @@ else
 fi
 [ -s "$work/installed.log" ] && { echo "the installed game said:"; cat "$work/installed.log"; }
 
+# The languages. The manual page of each where man -L finds it, read by groff with no warning.
+for language in de fr es pt_BR; do
+  gz=$prefix/share/man/$language/man6/tumbix.6.gz
+  [ -f "$gz" ] || { fail "no $language manual page"; continue; }
+  out=$(zcat "$gz" | LC_ALL=C.UTF-8 groff -k -man -ww -z 2>&1)
+  [ -z "$out" ] || fail "groff on the $language tumbix.6: $out"
+done
+page=$(MANPATH=$prefix/share/man MANWIDTH=80 LC_ALL=C.UTF-8 timeout 20 man -L de -P cat tumbix 2>&1)
+grep -q 'Schiebepuzzle: Schienen legen' <<<"$page" && grep -q '^BEZEICHNUNG' <<<"$page" &&
+  echo "man -L de tumbix shows the German page" || fail "man -L de tumbix: $(head -5 <<<"$page")"
+grep -q '^Comment\[de\]=' "$desktop" && grep -q '^Keywords\[pt_BR\]=' "$desktop" ||
+  fail "the desktop entry lacks its translations"
+grep -q '<summary xml:lang="fr">' "$prefix/share/metainfo/org.tumbix.Tumbix.metainfo.xml" ||
+  fail "the metainfo lacks its translations"
+
+# LANGUAGE=de: the installed game's menu bar is German, as the build folder's is under the same
+# setting, and not the English one above.
+menubar() { convert "$1" -crop "${w}x${menu}+0+0" +repage "$2"; }
+e2e_copy_game "$work/game"
+e2e_start_game "$work/game" LANGUAGE=de
+e2e_screenshot "$work/root-build-de.png"
+e2e_crop_window "$work/root-build-de.png" "$work/build-de.png"
+e2e_stop "$game_pid"
+for _ in $(seq 50); do xwininfo -name "Tumbix!" >/dev/null 2>&1 || break; sleep 0.1; done
+(cd / && exec "${as_player[@]}" env -i "${env_vars[@]}" LANGUAGE=de tumbix) >"$work/installed-de.log" 2>&1 &
+game_pid=$!
+e2e_track "$game_pid"
+e2e_wait_for_window "$game_pid" "$work/installed-de.log"
+e2e_screenshot "$work/root-installed-de.png"
+e2e_crop_window "$work/root-installed-de.png" "$work/installed-de.png"
+[ -n "$shots" ] && cp "$work/installed-de.png" "$shots/installed-de.png"
+menubar "$work/installed.png" "$work/menubar-en.png"
+menubar "$work/installed-de.png" "$work/menubar-de.png"
+menubar "$work/build-de.png" "$work/menubar-build-de.png"
+same_as_build=$(compare -metric AE "$work/menubar-de.png" "$work/menubar-build-de.png" null: 2>&1)
+unlike_english=$(compare -metric AE "$work/menubar-de.png" "$work/menubar-en.png" null: 2>&1)
+if [ "$same_as_build" = "0" ] && [ "$unlike_english" != "0" ]; then
+  echo "LANGUAGE=de: the installed game's menu bar is the German one"
+else
+  fail "LANGUAGE=de: the installed menu bar differs from the build's German one in $same_as_build pixels and from the English one in $unlike_english"
+fi
+e2e_focus
+e2e_keys ctrl+x
+e2e_wait_for_end "$game_pid" 8 || fail "the German game did not end on Ctrl+X"
+
 [ $failed -eq 0 ] && echo "ok"
 exit $failed

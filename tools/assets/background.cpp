@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Paints the background the main window shows behind its board, labels and score list.
-// The board and the fields cover their own rectangles; everything else here is seen.
+// Paints the background the main window shows behind its board, labels and score list, with its
+// headings in the language of the catalogue loaded. The board and the fields cover their own
+// rectangles; everything else here is seen.
 #include "tools/assets/background.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -11,6 +13,23 @@
 
 namespace tumbix {
 namespace {
+
+struct Background {
+    Q_DECLARE_TR_FUNCTIONS(Background)
+};
+
+// The font, or a smaller size of it, at which text fits width; a text that cannot fit even at
+// 8 pixels goes to overflows.
+QFont Fitted(QFont font, const QString& text, int width, QStringList* overflows) {
+    while (QFontMetrics(font).horizontalAdvance(text) > width) {
+        if (font.pixelSize() <= 8) {
+            if (overflows) overflows->append(text);
+            break;
+        }
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
 
 // Where the main window puts its board and fields.
 const QRect BoardRect(5, 90, 360, 270);
@@ -43,7 +62,7 @@ void Panel(QPainter& p, const QRect& r) {
     look::Bevel(p, r, 3, false);
 }
 
-void TitleBand(QPainter& p, const QImage& thing) {
+void TitleBand(QPainter& p, const QImage& thing, QStringList* overflows) {
     const QRect band(5, 5, 360, 78);
     Panel(p, band);
     // A soft glow behind the name.
@@ -56,10 +75,10 @@ void TitleBand(QPainter& p, const QImage& thing) {
 
     p.setPen(QColor(255, 212, 92, 150));
     p.drawLine(band.left() + 58, 71, band.right() - 58, 71);
-    p.setFont(look::Sans(10, true));
+    const QString tagline = Background::tr("slide the tiles  \u2022  guide the Thing");
+    p.setFont(Fitted(look::Sans(10, true), tagline, band.width() - 8, overflows));
     p.setPen(look::LabelCyan);
-    p.drawText(QRect(band.left(), 72, band.width(), 12), Qt::AlignCenter,
-               QStringLiteral("slide the tiles  \u2022  guide the Thing"));
+    p.drawText(QRect(band.left(), 72, band.width(), 12), Qt::AlignCenter, tagline);
 
     // The Thing itself stands guard on both sides of the name.
     for (int x : {band.left() + 16, band.right() - 16 - thing.width() + 1}) {
@@ -69,16 +88,19 @@ void TitleBand(QPainter& p, const QImage& thing) {
     }
 }
 
-void Field(QPainter& p, const QRect& field, const QString& heading, int headingTop) {
+void Field(QPainter& p, const QRect& field, const QString& heading, int headingTop,
+           QStringList* overflows) {
     // The field sits in a sunken well; its heading fills the gap just above it.
     const QRect well = field.adjusted(-2, -2, 2, 2);
     p.fillRect(well, QColor(4, 22, 30));
     look::Bevel(p, well, 2, true);
     const QRect text(field.left() - 6, headingTop, field.width() + 12, field.top() - 4 - headingTop);
-    look::Heading(p, text, heading, look::Sans(14, true), look::Gold);
+    // Room is left for the rules on either side.
+    const QFont font = Fitted(look::Sans(14, true), heading, field.width() - 28, overflows);
+    look::Heading(p, text, heading, font, look::Gold);
     // Thin gold rules either side of the heading tie it to its field.
     const int y = text.center().y() + 1;
-    const int half = QFontMetrics(look::Sans(14, true)).horizontalAdvance(heading) / 2 + 8;
+    const int half = QFontMetrics(font).horizontalAdvance(heading) / 2 + 8;
     p.setPen(QColor(255, 212, 92, 120));
     p.drawLine(field.left() + 6, y, field.center().x() - half, y);
     p.drawLine(field.center().x() + half, y, field.right() - 6, y);
@@ -86,11 +108,11 @@ void Field(QPainter& p, const QRect& field, const QString& heading, int headingT
 
 }  // namespace
 
-QImage PaintBackground(const QImage& thing) {
+QImage PaintBackground(const QImage& thing, QStringList* overflows) {
     QImage img(BackgroundWidth, BackgroundHeight, QImage::Format_RGB32);
     QPainter p(&img);
     Ground(p);
-    TitleBand(p, thing);
+    TitleBand(p, thing, overflows);
 
     // The board lies in a sunken well, its frame in the 5-pixel margins.
     p.fillRect(BoardRect, QColor(0, 40, 0));
@@ -98,10 +120,10 @@ QImage PaintBackground(const QImage& thing) {
 
     const QRect column(374, 5, 180, 355);
     Panel(p, column);
-    Field(p, LevelField, QStringLiteral("Level"), 14);
-    Field(p, ScoreField, QStringLiteral("Score"), 62);
-    Field(p, ScoreList, QStringLiteral("Best Scores"), 121);
-    Field(p, RatingField, QStringLiteral("Rating"), 307);
+    Field(p, LevelField, Background::tr("Level"), 14, overflows);
+    Field(p, ScoreField, Background::tr("Score"), 62, overflows);
+    Field(p, ScoreList, Background::tr("Best Scores"), 121, overflows);
+    Field(p, RatingField, Background::tr("Rating"), 307, overflows);
     return img;
 }
 

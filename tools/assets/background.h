@@ -3,13 +3,15 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 
 namespace tumbix {
 
 inline constexpr int BackgroundWidth = 559;
 inline constexpr int BackgroundHeight = 365;
 
-// RGB32, 559 x 365; thing is the Thing's picture, shown beside the title.
-QImage PaintBackground(const QImage& thing);
+// RGB32, 559 x 365, with its headings in the language of the catalogue installed; thing is the
+// Thing's picture, shown beside the title. Headings that cannot fit go to overflows.
+QImage PaintBackground(const QImage& thing, QStringList* overflows = nullptr);
 
 }  // namespace tumbix

@@ -6,9 +6,9 @@
 // background, the tutorial pages and the installed page's icons as PNGs (the same pixels as the
 // BMPs in far fewer bytes), and windows.js, the windows' one description (assets/windows.cpp)
 // for the page's scripts.
-// tumbix-assets --tutorial [--web] LANGUAGE CATALOGUE OUTDIR: the tutorial pages in a language,
-// from its compiled catalogue (.qm), as BMPs or with --web as PNGs.
-// Every run fails when a page's text does not fit the page.
+// tumbix-assets --language [--web] LANGUAGE CATALOGUE OUTDIR: the pictures with words, the
+// background and the tutorial pages, in a language, from its compiled catalogue (.qm), as BMPs
+// or with --web as PNGs. Every run fails when a picture's text does not fit it.
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -77,10 +77,18 @@ bool WriteThemeIcons(const QDir& themeDir) {
     return ok;
 }
 
-// The six pages, each checked to hold all of its words.
-bool WriteTutorialPages(const QDir& out, const QImage& sheet, const QImage& thing, bool web) {
+// The background and the six pages, each checked to hold all of its words.
+bool WritePicturesWithWords(const QDir& out, const QImage& sheet, const QImage& thing, bool web) {
     using namespace tumbix;
-    bool ok = true;
+    QStringList backgroundOverflows;
+    const auto background = ToIndexed256(PaintBackground(thing, &backgroundOverflows));
+    bool ok = web ? WritePng(out.filePath("KWBG_256.png"), ToQImage(background), 0)
+                  : WriteBytes(out.filePath("KWBG_256.BMP"), EncodeBmp8(background));
+    for (const QString& text : backgroundOverflows) {
+        std::fprintf(stderr, "tumbix-assets: the background of %s: text does not fit: %s\n",
+                     qPrintable(out.path()), qPrintable(text));
+        ok = false;
+    }
     for (int page = 1; page <= TutorialPageCount; ++page) {
         QStringList overflows;
         const QImage picture = PaintTutorialPage(page, sheet, thing, &overflows);
@@ -96,10 +104,10 @@ bool WriteTutorialPages(const QDir& out, const QImage& sheet, const QImage& thin
     return ok;
 }
 
-int Tutorial(int argc, char** argv) {
+int Language(int argc, char** argv) {
     const bool web = argc == 6 && std::string(argv[2]) == "--web";
     if (argc != (web ? 6 : 5)) {
-        std::fprintf(stderr, "usage: tumbix-assets --tutorial [--web] LANGUAGE CATALOGUE OUTDIR\n");
+        std::fprintf(stderr, "usage: tumbix-assets --language [--web] LANGUAGE CATALOGUE OUTDIR\n");
         return 2;
     }
     const QString language = QString::fromLocal8Bit(argv[web ? 3 : 2]);
@@ -121,15 +129,15 @@ int Tutorial(int argc, char** argv) {
     }
     const QImage sheet = tumbix::ToQImage(tumbix::DrawTileSheet());
     const QImage thing = tumbix::ToQImage(tumbix::DrawThing());
-    return WriteTutorialPages(out, sheet, thing, web) ? 0 : 1;
+    return WritePicturesWithWords(out, sheet, thing, web) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool tutorial = argc >= 2 && std::string(argv[1]) == "--tutorial";
+    const bool language = argc >= 2 && std::string(argv[1]) == "--language";
     const bool web = argc == 3 && std::string(argv[1]) == "--web";
-    if (!tutorial && ((argc != 2 && argc != 3) || (!web && std::string(argv[1]).rfind("--", 0) == 0))) {
+    if (!language && ((argc != 2 && argc != 3) || (!web && std::string(argv[1]).rfind("--", 0) == 0))) {
         std::fprintf(stderr, "usage: tumbix-assets OUTDIR [ICONDIR] | tumbix-assets --web OUTDIR\n");
         return 2;
     }
@@ -138,7 +146,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
-    if (tutorial) return Tutorial(argc, argv);
+    if (language) return Language(argc, argv);
 
     const QDir out(QString::fromLocal8Bit(outDir));
     if (!QDir().mkpath(out.path())) {
@@ -150,21 +158,20 @@ int main(int argc, char** argv) {
     const QImage thing = ToQImage(DrawThing());
 
     if (web) {
-        bool ok = WritePng(out.filePath("KWBG_256.png"), ToQImage(ToIndexed256(PaintBackground(thing))), 0);
+        bool ok = true;
         // The installed page's icons: the window icon enlarged 6 and 16 times.
         for (const int size : {192, 512})
             ok = WritePng(out.filePath(QStringLiteral("icon-%1.png").arg(size)),
                           IconToQImage(IconAtSize(size)), 0) && ok;
         ok = WriteBytes(out.filePath("windows.js"), QByteArray::fromStdString(WindowsScript())) && ok;
-        return WriteTutorialPages(out, sheet, thing, true) && ok ? 0 : 1;
+        return WritePicturesWithWords(out, sheet, thing, true) && ok ? 0 : 1;
     }
 
     bool ok = WritePng(out.filePath("tilesheet.png"), sheet);
     ok = WritePng(out.filePath("tilesheet-safe.png"), ToQImage(DrawColourSafeTileSheet())) && ok;
     ok = WritePng(out.filePath("thing.png"), thing) && ok;
     ok = WritePng(out.filePath("icon.png"), IconToQImage(DrawIcon())) && ok;
-    ok = WriteBytes(out.filePath("KWBG_256.BMP"), EncodeBmp8(ToIndexed256(PaintBackground(thing)))) && ok;
-    ok = WriteTutorialPages(out, sheet, thing, false) && ok;
+    ok = WritePicturesWithWords(out, sheet, thing, false) && ok;
     for (const SoundEffect& effect : SynthesizeSoundEffects())
         ok = WriteBytes(out.filePath(QString::fromStdString(effect.fileName)),
                         EncodeWav(effect.samples, SoundSampleRate)) && ok;

@@ -479,13 +479,13 @@ void PageLevels(QPainter& p) {
          Tutorial::tr("Menus and Shortcuts"), BoldFont());
     y += 21;
     const std::pair<QString, QString> keys[] = {
-        {Keys(QKeySequence(Qt::CTRL | Qt::Key_R)), Command("GameMenu", "&Restart This Level")},
-        {Keys(QKeySequence(Qt::CTRL | Qt::Key_J)), Command("GameMenu", "&Jump to Level")},
+        {Keys(QKeySequence(Qt::CTRL | Qt::Key_R)), Command("mnuGame", "&Restart This Level")},
+        {Keys(QKeySequence(Qt::CTRL | Qt::Key_J)), Command("mnuGame", "&Jump to Level")},
         {Keys(QKeySequence(Qt::CTRL | Qt::Key_S)), Tutorial::tr("Sound Effects on or off")},
-        {Keys(QKeySequence(Qt::Key_F1)), Command("HelpMenu", "&Tutorial")},
-        {Keys(QKeySequence(Qt::CTRL | Qt::Key_X)), Command("FileMenu", "E&xit")},
+        {Keys(QKeySequence(Qt::Key_F1)), Command("mnuHelp", "&Tutorial")},
+        {Keys(QKeySequence(Qt::CTRL | Qt::Key_X)), Command("mnuFile", "E&xit")},
         {QString(), Tutorial::tr("%1 (%2 menu)")
-                        .arg(Command("GameMenu", "Reset All Scores"), Command("MenuBar", "&Game"))},
+                        .arg(Command("mnuGame", "Reset All Scores"), Command("MenuBar", "&Game"))},
     };
     // The shortcuts' table needs three rows above the rule at the foot.
     if (y + 2 * 26 + 20 > FootRule - 2) Overflow(Tutorial::tr("Menus and Shortcuts"));

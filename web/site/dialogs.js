@@ -94,7 +94,7 @@ const Dialogs = (() => {
     const close = make('button', 'close', bar, '\u00d7');
     close.type = 'button';
     close.tabIndex = -1;
-    close.setAttribute('aria-label', 'Close');
+    close.setAttribute('aria-label', tr('Dialogs', 'Close'));
     const client = make('div', 'client', dialog);
     if (width) {
       client.style.setProperty('--w', width);
@@ -187,7 +187,7 @@ const Dialogs = (() => {
     for (const c of spec.controls) {
       const parent = c.parent ? made[c.parent] : client;
       for (let k = 0; k < c.count; ++k) {
-        const caption = c.caption.replace('#', String(k + 1));
+        const caption = tr(spec.name, c.caption).replace('#', String(k + 1));
         const l = c.rect[0] + c.stepX * (k % c.columns);
         const t = c.rect[1] + c.stepY * Math.floor(k / c.columns);
         const [w, h] = [c.rect[2], c.rect[3]];
@@ -205,7 +205,7 @@ const Dialogs = (() => {
           e.classList.add('point-size');
           e.style.setProperty('--pt', c.pointSize);
         }
-        if (c.accessibleName) e.setAttribute('aria-label', c.accessibleName.replace('#', String(k + 1)));
+        if (c.accessibleName) e.setAttribute('aria-label', tr(spec.name, c.accessibleName).replace('#', String(k + 1)));
         const name = c.name.replace('#', String(k));
         if (c.kind !== 'picture') e.id = name;
         made[name] = e;
@@ -214,9 +214,10 @@ const Dialogs = (() => {
     return made;
   }
 
-  // A dialog of windows.js in its frame, with its controls.
+  // A dialog of windows.js in its frame, with its controls, in the player's language (each
+  // window's texts in the catalogue context of its name, as on the desktop).
   function designed(spec) {
-    const f = form(spec.name, spec.caption, spec.width, spec.height);
+    const f = form(spec.name, tr(spec.name, spec.caption), spec.width, spec.height);
     return { f, c: build(spec, f.client) };
   }
 
@@ -256,9 +257,9 @@ const Dialogs = (() => {
   // one), OK and Cancel. Resolves the field's text for OK or Return, null for Cancel, Escape or
   // the close box.
   function boardCode(proposed) {
-    const f = form('frmBoardCode', 'Play Board Code', 373, 112);
+    const f = form('frmBoardCode', tr('frmBoardCode', 'Play Board Code'), 373, 112);
     const c = f.client;
-    const prompt = label(c, 'Type or paste the code of a board:', 14, 14, 344, 15, 'bold blue left');
+    const prompt = label(c, tr('frmBoardCode', 'Type or paste the code of a board:'), 14, 14, 344, 15, 'bold blue left');
     prompt.id = 'lblPrompt';
     const field = place(make('input', 'code-field', c), 14, 35, 344, 22);
     field.id = 'txtCode';
@@ -268,10 +269,10 @@ const Dialogs = (() => {
     field.autocomplete = 'off';
     field.spellcheck = false;
     field.setAttribute('autocapitalize', 'characters');
-    field.setAttribute('aria-label', 'Board code');
-    const ok = button(c, 'OK', 196, 71, 78, 29);
+    field.setAttribute('aria-label', tr('frmBoardCode', 'Board code'));
+    const ok = button(c, tr('frmBoardCode', 'OK'), 196, 71, 78, 29);
     ok.id = 'cmdOK';
-    const cancel = button(c, 'Cancel', 280, 71, 78, 29);
+    const cancel = button(c, tr('frmBoardCode', 'Cancel'), 280, 71, 78, 29);
     cancel.id = 'cmdCancel';
     markDefault(ok);
     const promise = showModal(f, { escape: (finish) => finish(null), frame: (finish) => finish(null) }, ok);
@@ -295,7 +296,8 @@ const Dialogs = (() => {
     for (const line of text.split('\r')) make('div', '', lines, line || '\u00a0');
     const row = make('div', 'message-buttons', f.client);
     // Each button with its answer; the last is the default, and Escape gives its answer too.
-    const answers = yesNo ? [['&Yes', true], ['&No', false]] : [['OK', false]];
+    const answers = yesNo ? [[tr('MessageBox', '&Yes'), true], [tr('MessageBox', '&No'), false]]
+                           : [[tr('MessageBox', 'OK'), false]];
     const buttons = answers.map(([caption]) => {
       const b = make('button', 'command', row);
       b.type = 'button';
@@ -331,8 +333,8 @@ const Dialogs = (() => {
       curPage = n;
       jumps.forEach((b) => { b.disabled = false; });
       if (jumps[n - 1]) jumps[n - 1].disabled = true;
-      picture.src = 'Hlp' + n + '_256.png';
-      picture.setAttribute('aria-label', 'Tutorial page ' + n);
+      picture.src = Words.folder() + 'Hlp' + n + '_256.png';
+      picture.setAttribute('aria-label', tr('frmTutorial', 'Tutorial page %1').replace('%1', n));
       prev.disabled = n === 1;
       next.disabled = n === 6;
       // A button that has just been disabled cannot keep the focus.

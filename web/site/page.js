@@ -25,8 +25,11 @@ const LongPressMs = 500;
 const sound = new SoundChannels();
 
 // emscripten's runtime (tumbix.js, loaded after this file) takes its settings from here.
+// The game starts once the page's parts are built, which waits for the player's catalogue.
+let pageBuilt;
+const pageReady = new Promise((resolve) => { pageBuilt = resolve; });
 var Module = {
-  preRun: [() => mountSettingsFolder()],
+  preRun: [() => mountSettingsFolder(), () => waitForWords()],
   instantiateWasm: (imports, receive) => {
     fetchModule().then((bytes) => WebAssembly.instantiate(bytes, imports))
       .then((result) => receive(result.instance))
@@ -34,10 +37,7 @@ var Module = {
     return {};
   },
   onAbort: () => tumbixLoadFailed('the game stopped as it started'),
-  onRuntimeInitialized: () => {
-    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
-    else start();
-  },
+  onRuntimeInitialized: () => { pageReady.then(start); },
 };
 
 // The module, fetched with its bytes counted on the loading screen (the whole when the server
@@ -109,7 +109,8 @@ let walkInterval = 0;
 
 const background = new Image();
 background.addEventListener('load', () => requestDraw());
-background.src = 'KWBG_256.png';
+// In the player's language: its headings are words.
+Words.ready.finally(() => { background.src = Words.folder() + 'KWBG_256.png'; });
 
 const $ = (id) => document.getElementById(id);
 
@@ -705,19 +706,29 @@ const PageCommands = {
   [Windows.command.Share]: () => modalOfPage(SharedBoards.share(window.tumbix.boardCode())),
 };
 
-// The menu bar as windows.js describes it, less the desktop's own items; an item is known by
-// its designed name (data-command="mnuSndFX"), and Ctrl and a letter is its shortcut's key.
-const Menus = Windows.menus.map((menu) => ({
-  caption: menu.caption,
-  items: menu.items.filter((item) => item.page).map((item) => (item.caption === '' ? { separator: true } : {
-    caption: item.caption,
-    shortcut: item.shortcut,
-    key: (/^Ctrl\+(.)$/.exec(item.shortcut) || [])[1]?.toLowerCase(),
-    command: item.name,
-    check: item.check,
-    action: PageCommands[item.command] || (() => game('tumbix_menu', item.command)),
-  })),
-}));
+// The menu bar as windows.js describes it, less the desktop's own items, in the player's
+// language (the titles in one catalogue context, each menu's items in its own, as on the
+// desktop); made when the menu bar is built, once the catalogue is in (words.js). An item is
+// known by its designed name (data-command="mnuSndFX"), and Ctrl and a letter is its shortcut's key.
+let Menus = [];
+function menuTable() {
+  return Windows.menus.map((menu) => ({
+    caption: tr('MenuBar', menu.caption),
+    items: menu.items.filter((item) => item.page).map((item) => (item.caption === '' ? { separator: true } : {
+      caption: tr(menu.name, item.caption),
+      shortcut: item.shortcut,
+      key: (/^Ctrl\+(.)$/.exec(item.shortcut) || [])[1]?.toLowerCase(),
+      command: item.name,
+      check: item.check,
+      action: PageCommands[item.command] || (() => game('tumbix_menu', item.command)),
+    })),
+  }));
+}
+
+// A shortcut as the desktop names it in the player's language ("Strg+R").
+function shortcutText(shortcut) {
+  return shortcut.replace(/^Ctrl\+/, tr('Keys', 'Ctrl') + '+');
+}
 
 let openMenu = -1;
 let activeItem = -1;
@@ -733,6 +744,7 @@ function modalOfPage(promise) {
 }
 
 function buildMenus() {
+  Menus = menuTable();
   const bar = $('menubar');
   Menus.forEach((menu, m) => {
     const title = document.createElement('button');
@@ -780,7 +792,7 @@ function buildMenus() {
         text.replaceChildren(...Dialogs.captionNodes(item.caption));
         const shortcut = document.createElement('span');
         shortcut.className = 'shortcut';
-        shortcut.textContent = item.shortcut || '';
+        shortcut.textContent = item.shortcut ? shortcutText(item.shortcut) : '';
         row.append(check, text, shortcut);
         row.addEventListener('mouseenter', () => highlightItem(i));
         row.addEventListener('mouseup', () => runItem(m, i));
@@ -922,6 +934,12 @@ function onPageKey(e) {
     e.stopPropagation();
     runCommand('mnuTutorial');
   }
+}
+
+// The game's texts are translated from its first line on, so it waits for the catalogue.
+function waitForWords() {
+  Module.addRunDependency('tumbix-words');
+  Words.ready.finally(() => Module.removeRunDependency('tumbix-words'));
 }
 
 // ---- Par ----
@@ -1090,7 +1108,7 @@ function downloadSettings() {
   try {
     bytes = Module.FS.readFile(SettingsFile);
   } catch (e) {
-    modalOfPage(Dialogs.message('There are no settings to download yet.'));
+    modalOfPage(Dialogs.message(tr('Page', 'There are no settings to download yet.')));
     return;
   }
   const link = document.createElement('a');
@@ -1108,7 +1126,7 @@ function downloadSettings() {
 async function loadSettingsFile(file) {
   if (!file || busy || ended) return;
   if (file.size > LargestSettingsFile) {
-    await modalOfPage(Dialogs.message('This file is too large to be a Tumbix settings file.'));
+    await modalOfPage(Dialogs.message(tr('Page', 'This file is too large to be a Tumbix settings file.')));
     return;
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
@@ -1176,7 +1194,10 @@ if ('serviceWorker' in navigator && window.isSecureContext) {
   });
 }
 
-document.addEventListener('DOMContentLoaded', () => {
+document.addEventListener('DOMContentLoaded', () => Words.ready.finally(buildPage));
+
+function buildPage() {
+  translateDocument();
   view.frame = document.createElement('canvas');
   view.frame.width = Design.width;
   view.frame.height = Design.height;
@@ -1203,7 +1224,16 @@ document.addEventListener('DOMContentLoaded', () => {
     e.target.value = '';
     loadSettingsFile(file);
   });
-});
+  pageBuilt();
+}
+
+// The words the page's HTML holds.
+function translateDocument() {
+  $('menubar').setAttribute('aria-label', tr('Page', 'Menu'));
+  $('board').setAttribute('aria-label', tr('Board', 'Board'));
+  $('lstScores').setAttribute('aria-label', tr('frmMain', 'Best scores'));
+  $('ended').querySelector('p').textContent = tr('Page', 'Tumbix has ended. Reload the page to play again.');
+}
 
 // ---- The test hook: reads the game, changes nothing ----
 

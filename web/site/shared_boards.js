@@ -52,7 +52,7 @@ const SharedBoards = (() => {
     const link = linkTo(code);
     if (navigator.share) {
       try {
-        await navigator.share({ title: 'Tumbix', text: 'A Tumbix board: ' + code, url: link });
+        await navigator.share({ title: 'Tumbix', text: tr('Page', 'A Tumbix board: %1').replace('%1', code), url: link });
         return;
       } catch (e) {
         // Dismissed by the player: nothing to do; refused by the browser: copied instead.
@@ -60,7 +60,7 @@ const SharedBoards = (() => {
       }
     }
     await copyText(link);
-    await Dialogs.message('The link to this board is on the clipboard:\r' + link);
+    await Dialogs.message(tr('Page', 'The link to this board is on the clipboard:\r%1').replace('%1', link));
   }
 
   // What the address asks for: {code} for #board=CODE, {today: true} for #today, else null.

@@ -1032,8 +1032,9 @@ def measure(page, site_dir, runs=5):
         names.append(path)
     site_total = 0
     site_gzip = 0
-    for name in os.listdir(site_dir):
-        with open(os.path.join(site_dir, name), "rb") as f:
+    # The languages' catalogues and pictures lie in folders of their own.
+    for name in [os.path.join(folder, f) for folder, _, files in os.walk(site_dir) for f in files]:
+        with open(name, "rb") as f:
             body = f.read()
         site_total += len(body)
         site_gzip += len(body) if name.endswith(".png") else len(gzip.compress(body, compresslevel=6))

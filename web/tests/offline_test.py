@@ -188,7 +188,10 @@ def main():
         cached = driver.execute_async_script("""const done = arguments[arguments.length - 1];
           caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => c.keys())
             .then((keys) => [n, keys.map((k) => new URL(k.url).pathname.slice(1))])))).then(done);""")
-        files = sorted(f for f in os.listdir(args.site) if f != "sw.js")
+        # The languages' catalogues and pictures lie in folders of their own.
+        files = sorted(os.path.relpath(os.path.join(folder, f), args.site)
+                       for folder, _, names in os.walk(args.site) for f in names)
+        files.remove("sw.js")
         with open(os.path.join(args.site, "sw.js"), encoding="utf-8") as f:
             version = f.read().split("const Version = '", 1)[1].split("'", 1)[0]
         check(len(cached) == 1 and cached[0][0] == "tumbix-" + version and set(files) <= set(cached[0][1]),
