@@ -78,6 +78,15 @@ def children(pid):
     return found
 
 
+def gone(pid):
+    """Whether the process has ended (a zombie has: it only waits to be reaped)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except OSError:
+        return True
+
+
 def best_line(page, level=1):
     return page.list_lines()[level - 1]
 
@@ -127,6 +136,7 @@ def test_killed(url, engine):
     profile = tempfile.mkdtemp(prefix="tumbix-killed-")
     driver = start_browser(profile=profile)
     score = None
+    killed = []
     try:
         page = Page(driver, url)
         page.open()
@@ -134,7 +144,8 @@ def test_killed(url, engine):
         score = win_level(page, engine, "killed")
         if score is not None:
             check(wait_for(lambda: stores(page) > before), "the new best is stored while the box shows")
-        for pid in children(driver.service.process.pid):
+        killed = children(driver.service.process.pid)
+        for pid in killed:
             os.kill(pid, signal.SIGKILL)
     finally:
         try:
@@ -143,7 +154,8 @@ def test_killed(url, engine):
             pass
     if score is None:
         return
-    time.sleep(0.5)
+    # The next browser takes over the profile only once the killed one has ended.
+    wait_for(lambda: all(gone(pid) for pid in killed))
     driver = start_browser(profile=profile)
     try:
         page = Page(driver, url)
