@@ -273,7 +273,7 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
     <name>Keys</name>
     <message>
         <source>Ctrl</source>
-        <translation>Ctrl</translation>
+        <translation>Control</translation>
     </message>
 </context>
 <context>
