@@ -889,11 +889,17 @@ def load_settings_file(page, content):
         f.write(content)
         path = f.name
     try:
-        # The old list's lines are marked, so the wait ends on the new load's list, not on them.
-        page.js("for (const e of document.querySelectorAll('#lstScores .line')) e.dataset.old = 1")
+        # The page's load is counted as it ends, so the wait ends on the game started from the
+        # file, not on a list redrawn before it.
+        page.js("""if (!window.tumbixLoadsDone) {
+                     window.tumbixLoadsDone = 0;
+                     const load = loadSettingsFile;
+                     loadSettingsFile = (file) => load(file).finally(() => ++window.tumbixLoadsDone);
+                   }
+                   window.tumbixLoadsBefore = window.tumbixLoadsDone;""")
         page.d.find_element(By.ID, "settingsFile").send_keys(path)
-        fresh = "return document.querySelectorAll('#lstScores .line:not([data-old])').length"
-        return wait_for(lambda: (lambda s: s if s and page.js(fresh) == 25 else None)(page.state()))
+        done = "return window.tumbixLoadsDone > window.tumbixLoadsBefore"
+        return wait_for(lambda: (lambda s: s if s and page.js(done) else None)(page.state()))
     finally:
         os.unlink(path)
 
