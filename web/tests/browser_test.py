@@ -288,6 +288,19 @@ def compare_with_pictures(page, pictures, sheet="tilesheet.png"):
                                        data_url(os.path.join(pictures, "thing.png")))
 
 
+def until_drawn(compare, seconds=PATIENCE):
+    """A comparison of the canvas, taken again until it finds no cell that differs: a frame can
+    come late on a busy machine. The last one when the time runs out."""
+    last = {}
+
+    def attempt():
+        last["compared"] = compare()
+        return not last["compared"]["bad"]
+
+    wait_for(attempt, seconds, 0.1)
+    return last["compared"]
+
+
 def data_url(path):
     with open(path, "rb") as f:
         return "data:image/png;base64," + base64.b64encode(f.read()).decode()
@@ -319,7 +332,7 @@ def test_load_and_pixels(page, pictures):
     check(page.list_lines() == [f"Level{n:3d}{0:8d}" for n in range(1, 26)], "the list holds 25 lines of zeros")
     check(shown_label(page, "lblRating") == "Beginner Level 1", "the overall rating is shown")
     page.painted()
-    compared = compare_with_pictures(page, pictures)
+    compared = until_drawn(lambda: compare_with_pictures(page, pictures))  # the first frame
     check(compared["factor"] == int(compared["factor"]) and not compared["bad"],
           f"the canvas shows the tile sheet's pictures exactly (factor {compared['factor']}, "
           f"cells that differ: {compared['bad'][:5]})")
@@ -582,16 +595,20 @@ def test_keyboard_slide(page, engine_path, pictures, screenshot=None):
     check((moved["col"], moved["row"]) == (col, row), f"the arrows bring the cursor to ({col},{row})")
     page.painted()
     # The desktop's frame: white at insets 1 and 2 from the cell's edge, black at 3, and the
-    # board unchanged around it.
+    # board unchanged around it. Looked at until its frame is drawn.
     f = page.js("return document.getElementById('screen').width / 559")
     x0, y0 = int((5 + 45 * (col - 1)) * f), int((90 + 45 * (row - 1)) * f)
-    frame = page.js("""const c = document.getElementById('screen').getContext('2d');
-        const p = (x, y) => [...c.getImageData(x, y, 1, 1).data.slice(0, 3)];
-        return [1, 2, 3].map((k) => p(arguments[0] + k * arguments[2], arguments[1] + 20 * arguments[2]));""",
-                    x0, y0, f)
-    check(frame == [[255, 255, 255], [255, 255, 255], [0, 0, 0]],
-          f"the cursor's frame is drawn on its cell: {frame}")
-    compared = compare_with_pictures(page, pictures)
+    framed = [[255, 255, 255], [255, 255, 255], [0, 0, 0]]
+
+    def frame_pixels():
+        return page.js("""const c = document.getElementById('screen').getContext('2d');
+            const p = (x, y) => [...c.getImageData(x, y, 1, 1).data.slice(0, 3)];
+            return [1, 2, 3].map((k) => p(arguments[0] + k * arguments[2], arguments[1] + 20 * arguments[2]));""",
+                       x0, y0, f)
+    wait_for(lambda: frame_pixels() == framed, step=0.1)
+    frame = frame_pixels()
+    check(frame == framed, f"the cursor's frame is drawn on its cell: {frame}")
+    compared = until_drawn(lambda: compare_with_pictures(page, pictures))
     check(not compared["bad"], f"with the frame on its cell the board is the pictures exactly: {compared['bad'][:5]}")
     if screenshot:
         save_screenshot(page, screenshot)
@@ -859,7 +876,7 @@ def test_colour_safe(page, pictures):
     page.keys("c")
     check(wait_for(lambda: checked() == [True, "true"]), "Alt+G, C switches it on: the check mark shows")
     page.painted()
-    safe = compare_with_pictures(page, pictures, "tilesheet-safe.png")
+    safe = until_drawn(lambda: compare_with_pictures(page, pictures, "tilesheet-safe.png"))
     standard = compare_with_pictures(page, pictures)
     check(not safe["bad"] and standard["bad"],
           f"the board shows the colour-safe sheet's pictures (cells that differ: {safe['bad'][:5]}), "
@@ -869,7 +886,8 @@ def test_colour_safe(page, pictures):
     page.d.refresh()
     page.wait_loaded()
     page.painted()
-    check(checked() == [True, "true"] and not compare_with_pictures(page, pictures, "tilesheet-safe.png")["bad"],
+    safe = until_drawn(lambda: compare_with_pictures(page, pictures, "tilesheet-safe.png"))
+    check(checked() == [True, "true"] and not safe["bad"],
           "after a reload it is still on, and the board still the colour-safe sheet's")
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
     page.d.find_element(By.CSS_SELECTOR, "[data-command=mnuColourSafe]").click()
@@ -879,7 +897,7 @@ def test_colour_safe(page, pictures):
     actions.pointer_action.move_to_location(1, 1)
     actions.perform()
     page.painted()
-    check(not compare_with_pictures(page, pictures)["bad"]
+    check(not until_drawn(lambda: compare_with_pictures(page, pictures))["bad"]
           and "ColourSafe=N" in (page.js("return window.tumbix.settingsText()") or ""),
           "the standard sheet is back and the flag stored")
 
@@ -1069,8 +1087,9 @@ def test_pixel_ratios(url, pictures):
             page.open()
             page.painted()
             if scale == "2":
-                compared = driver.execute_async_script(COMPARE_JS, data_url(os.path.join(pictures, "tilesheet.png")),
-                                                       data_url(os.path.join(pictures, "thing.png")))
+                compared = until_drawn(lambda: driver.execute_async_script(
+                    COMPARE_JS, data_url(os.path.join(pictures, "tilesheet.png")),
+                    data_url(os.path.join(pictures, "thing.png"))))
                 check(compared["factor"] == 2 and not compared["bad"],
                       f"at device pixel ratio 2 each picture pixel is 2 x 2 screen pixels: {compared['bad'][:5]}")
             found = driver.execute_script(FOREIGN_COLOURS_JS, sorted(palette))
