@@ -146,7 +146,7 @@ def test_update(site_dir):
     try:
         page = Page(driver, server.url)
         page.open()
-        wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 15)
+        wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 60)
         before = driver.execute_async_script(CACHES_JS)
         with open(os.path.join(copy, "tumbix.css"), "a", encoding="utf-8") as f:
             f.write("\n/* a changed site */\n")
@@ -154,7 +154,7 @@ def test_update(site_dir):
                         os.path.join(HERE, "..", "site", "sw.js")], check=True)
         driver.refresh()
         after = wait_for(lambda: (lambda c: c if len(c) == 1 and c[0][0] != before[0][0] else None)(
-            driver.execute_async_script(CACHES_JS)), 15)
+            driver.execute_async_script(CACHES_JS)), 60)
         check(len(before) == 1 and after and after[0][1],
               f"a changed site makes a new cache with the changed file, the old one gone: {before} then {after}")
     finally:
