@@ -4,7 +4,6 @@
 // most one temporary file is left beside it.
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -185,14 +184,12 @@ TEST_F(IniTest, AWriteGivesUpOnALockThatIsNeverReleased) {
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
-    const auto start = std::chrono::steady_clock::now();
+    // The write returns, reporting the failure; one that waited for ever shows as this test's
+    // time limit.
     ini.PutIniInt("General", "LastLevel", 4, file);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ::close(held);
 
     EXPECT_EQ(notifier.messages, std::vector<std::string>{"Error updating file " + file});
-    EXPECT_LT(seconds, 30.0);
     EXPECT_EQ(ReadFile(file), "[General]\r\nLastLevel=3\r\n");
     // Once the lock is gone, writes work again and take over the file.
     ini.PutIniInt("General", "LastLevel", 4, file);

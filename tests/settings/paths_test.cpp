@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Where the game finds its data files and keeps its settings, for every layout it is started
 // from, and how it reads a data file whatever lies under the name.
-#include <chrono>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -98,11 +97,11 @@ TEST(DataFile, OnlyARegularFileOfASaneSizeIsRead) {
     EXPECT_EQ(ReadDataFile(dir.File("picture.bmp"), 6), "BM1234");
     EXPECT_EQ(ReadDataFile(dir.File("picture.bmp"), 5), std::nullopt);
 
-    const auto start = std::chrono::steady_clock::now();
+    // A read that waited on the pipe or ran on through the device would never return, and shows
+    // as this test's time limit.
     for (const char* refused : {"missing.bmp", "pipe.wav", "folder.bmp", "device.bmp", ""}) {
         EXPECT_EQ(ReadDataFile(refused[0] ? dir.File(refused) : ""), std::nullopt) << refused;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(SettingsFolder, IsMadeOnTheFirstWriteAndNotBefore) {

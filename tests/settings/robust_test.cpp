@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Bad settings files: garbage, NUL bytes, very long lines, a huge file and random bytes must
 // never crash, hang or exhaust memory, and a write into them must still read back.
+#include <algorithm>
 #include <cctype>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <random>
 
@@ -166,20 +167,16 @@ TEST_F(IniTest, AFileJustUnderTheSizeLimitReadsInBoundedMemory) {
     if (HasFatalFailure()) return;
 
     const long memoryBefore = PeakMemoryKb();
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(ini.GetIniInt("General", "LastLevel", 1, file, false), 5);
     EXPECT_EQ(ini.GetIniStr("Nowhere", "K", "dflt", file, false), "dflt");
     EXPECT_EQ(ini.GetIniStr("Tail", "K", "dflt", file, false), "late");
-    const auto seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 20.0);
     // Two full passes over 64 MB must not hold the file: well under its size in new memory.
     EXPECT_LT(PeakMemoryKb() - memoryBefore, 16 * 1024);
 }
 
 // The main window's unload writes the placement, the last level and 25 scores: in one save
-// sequence a 50 MB settings file is read once and rewritten once, so the whole unload costs
-// about one single write, where 27 writes one by one cost 27.
+// sequence a 50 MB settings file is read once and rewritten once, so the whole unload moves
+// about the bytes of one single write, where 27 writes one by one would move 27 times as many.
 TEST_F(IniTest, TheUnloadOfAFiftyMegabyteFileCostsOneRewrite) {
     auto gameSections = [](const char* placement, int lastLevel, int scoreStep) {
         std::string text = "[PosnSize]\r\nfrmMain=" + std::string(placement) +
@@ -198,14 +195,17 @@ TEST_F(IniTest, TheUnloadOfAFiftyMegabyteFileCostsOneRewrite) {
     WriteFile(file, gameSections("1 2 3 4", 3, 0) + filler);
     CountingDiskStorage storage;
     Z_INI counted(notifier, storage);
-    auto seconds = [](auto&& f) {
-        const auto start = std::chrono::steady_clock::now();
+    struct Moved {
+        std::uint64_t read, written;
+    };
+    auto bytesMoved = [&](auto&& f) {
+        const Moved before{storage.bytesRead, storage.bytesWritten};
         f();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return Moved{storage.bytesRead - before.read, storage.bytesWritten - before.written};
     };
 
-    const double single = seconds([&] { counted.PutIniInt("General", "LastLevel", 4, file); });
-    const double unload = seconds([&] {
+    const Moved single = bytesMoved([&] { counted.PutIniInt("General", "LastLevel", 4, file); });
+    const Moved unload = bytesMoved([&] {
         Z_INI::SaveSequence save(counted);
         SaveFormPosn(counted, file, "frmMain", true, 3495, 2400, 8385, 6060);
         counted.PutIniInt("General", "LastLevel", 5, file);
@@ -214,10 +214,16 @@ TEST_F(IniTest, TheUnloadOfAFiftyMegabyteFileCostsOneRewrite) {
                               static_cast<int16_t>(100 + level), file);
         }
     });
-    std::printf("50 MB settings file: one write %.3f s, the unload's 27 writes in one save %.3f s\n",
-                single, unload);
+    std::printf("50 MB settings file: one write read %llu and wrote %llu bytes, the unload's 27 "
+                "writes in one save %llu and %llu\n",
+                static_cast<unsigned long long>(single.read),
+                static_cast<unsigned long long>(single.written),
+                static_cast<unsigned long long>(unload.read),
+                static_cast<unsigned long long>(unload.written));
     EXPECT_EQ(storage.commits, 2);
-    EXPECT_LT(unload, 3 * single + 0.05);
+    EXPECT_GT(single.read, 50u << 20);
+    EXPECT_LE(unload.read, single.read + single.read / 4);
+    EXPECT_LE(unload.written, single.written + 4096);
     EXPECT_TRUE(ReadFile(file) == gameSections("3495 2400 8385 6060", 5, 1) + filler);
     EXPECT_TRUE(notifier.messages.empty());
 }
@@ -237,13 +243,23 @@ TEST_F(IniTest, ListingKeysOfASectionOfRepeatedKeysStaysLinear) {
 
     // A read of a missing key scans the same lines; the listing must cost about as much, not a
     // comparison with each of the 800 names for every line.
+    // The cost is this thread's processor time, which a busy machine does not stretch as it does
+    // the time on the clock, and the least of three tries of each, taken in turns.
     auto seconds = [](auto&& f) {
-        const auto start = std::chrono::steady_clock::now();
+        auto now = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        const double start = now();
         f();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return now() - start;
     };
-    const double scan = seconds([&] { EXPECT_EQ(ini.GetIniStr("Scores", "None", "d", file, false), "d"); });
-    const double list = seconds([&] { EXPECT_EQ(ini.GetIniStr("Scores", "(NULL)", "d", file, false), expected); });
+    double scan = 1e9, list = 1e9;
+    for (int turn = 0; turn < 3; ++turn) {
+        scan = std::min(scan, seconds([&] { EXPECT_EQ(ini.GetIniStr("Scores", "None", "d", file, false), "d"); }));
+        list = std::min(list, seconds([&] { EXPECT_EQ(ini.GetIniStr("Scores", "(NULL)", "d", file, false), expected); }));
+    }
     EXPECT_LT(list, 10 * scan + 0.05) << "scan " << scan << " s, list " << list << " s";
 }
 

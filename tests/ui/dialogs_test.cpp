@@ -17,6 +17,7 @@
 #include "ui/frm_jump.h"
 #include "ui/frm_tutorial.h"
 #include "ui/scaling.h"
+#include "allocation_count.h"
 #include "ui_fixture.h"
 
 namespace tumbix::ui::testing {
@@ -108,22 +109,14 @@ TEST_F(Dialogs, JumpDefaultsToTheCurrentLevelAndCancelsWithZero) {
     }
 }
 
-// The resident memory of the process in KB.
-long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return -1;
-}
-
 // Each opening of a dialog must give back all it took: 500 openings of the jump dialog over the
-// main window, as Ctrl+J makes them, leave the resident memory where it was.
+// main window, as Ctrl+J makes them, leave as many of the toolkit's objects alive as before and
+// the heap about where it was. Counted, not the resident memory, which the allocator's arenas
+// move by hundreds of KB depending on how the threads ran.
 TEST_F(Dialogs, OpeningTheJumpDialogAgainAndAgainLeavesMemoryWhereItWas) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so it stays resident; "
-                    "its leak check covers this build";
-#endif
+    if (!CountingAllocations())
+        GTEST_SKIP() << "AddressSanitizer keeps its own heap; its leak check covers this build";
+    CountLiveAllocations();  // from here on every object made is counted
     OpenShown();
     // The par search of the first board takes its memory beside the game; it is done first.
     ASSERT_TRUE(WaitFor([&] { return form->game().par.done; }, 30000));
@@ -146,14 +139,20 @@ TEST_F(Dialogs, OpeningTheJumpDialogAgainAndAgainLeavesMemoryWhereItWas) {
     };
     // Fonts, styles and the toolkit's caches settle in the first openings.
     for (int i = 0; i < 20; ++i) openAndCancel();
-    const long before = ResidentKb();
+    const LiveAllocations before = CountLiveAllocations();
     for (int i = 0; i < 500; ++i) openAndCancel();
-    const long after = ResidentKb();
-    std::printf("resident memory over 500 openings: %ld KB before, %ld KB after (%+ld KB)\n",
-                before, after, after - before);
+    const LiveAllocations after = CountLiveAllocations();
+    std::printf("over 500 openings: %ld objects of the toolkit before, %ld after; "
+                "%ld KB of heap in use before, %ld KB after\n",
+                before.qobjects, after.qobjects, before.heapBytes / 1024, after.heapBytes / 1024);
     EXPECT_EQ(answered, 520);
-    ASSERT_GT(before, 0);
-    EXPECT_LT(after - before, 200);
+    // A dialog is some 30 objects: one left behind per opening would be 15000.
+    EXPECT_LT(after.qobjects - before.qobjects, 50);
+    // The toolkit keeps an accessibility record of each widget made, whether or not a screen
+    // reader runs, and drops the records of destroyed ones only now and then: up to 1 MB has
+    // been seen between. One dialog kept per opening would be 20 MB; a new icon per window,
+    // its pictures cached at each size, 8 MB.
+    EXPECT_LT(after.heapBytes - before.heapBytes, 2048 * 1024);
 }
 
 TEST_F(Dialogs, AboutClosesOnEnterAndEscape) {
@@ -220,7 +219,7 @@ TEST_F(Dialogs, EveryButtonIsReachedWithTabAndPressedWithSpace) {
         QPointer<QDialog> dialog = kind.make(ini, folder);
         dialog->show();
         QApplication::setActiveWindow(dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog, HangMs));
         return dialog;
     };
     const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };

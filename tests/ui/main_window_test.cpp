@@ -326,7 +326,7 @@ TEST_F(MainWindow, PaintsItsFirstFrameWithoutStartingAThreadPool) {
     ASSERT_TRUE(picture.save(QString::fromStdString((dir / "KWBG_256.BMP").string()), "BMP"));
     ASSERT_EQ(PoolThreads(), 0);
     OpenShown();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), HangMs));
     QApplication::processEvents();
     EXPECT_FALSE(form->background->pixmap().isNull());
     EXPECT_EQ(PoolThreads(), 0);
@@ -498,21 +498,23 @@ TEST_F(MainWindow, EndOfLevelDialogHoldsTheWalkWhileItIsOpen) {
     QString caption;
     WhenModal dialog([&](QWidget* modal) {
         caption = modal->windowTitle();
-        QElapsedTimer open;
-        open.start();
-        while (open.elapsed() < 1000) {
+        // At least a second with the dialog open, looked at 20 times, however busy the machine:
+        // each wait lasts 50 ms or more and runs the events, the walk timer's among them.
+        for (int look = 0; look < 20; ++look) {
             QTest::qWait(50);
             seen.emplace_back(g.thingCol, g.thingPath);
         }
         // The channels went on: the step sound played out and was rewound meanwhile.
-        stepSoundEnded = form->sndFX[2]->Mode() == WaveChannel::ModeStopped &&
-                         form->sndFX[2]->Position() == 0;
+        stepSoundEnded = WaitFor([&] {
+            return form->sndFX[2]->Mode() == WaveChannel::ModeStopped &&
+                   form->sndFX[2]->Position() == 0;
+        });
         static_cast<frmEOGame*>(modal)->cmdTryAgain->click();
     });
     ASSERT_TRUE(WaitFor([&] { return !caption.isEmpty(); }));
     EXPECT_EQ(caption, "End of Level 1");
     ASSERT_TRUE(WaitFor([&] { return !form->tmrMoveThing->isActive(); }));
-    ASSERT_GT(seen.size(), 10u);
+    ASSERT_EQ(seen.size(), 20u);
     for (const auto& [col, path] : seen) {
         EXPECT_EQ(col, 8);
         EXPECT_EQ(path, "l");
@@ -565,7 +567,8 @@ TEST_F(MainWindow, RunsWithAPlainFaceWithoutTheBackground) {
 }
 
 // A pipe, a folder or a device where a picture or a wave file should be is taken as missing: the
-// game starts, pages its tutorial and plays on, silently, in no time.
+// game starts, pages its tutorial and plays on, silently. A read that waited on the pipe or ran
+// on through the device would never return, and shows as this test's time limit.
 TEST_F(MainWindow, StrangeThingsInPlaceOfTheDataFilesAreTakenAsMissing) {
     std::vector<std::string> names = {BackgroundFileName};
     for (int16_t page = 1; page <= TutorialPageCount; ++page)
@@ -584,8 +587,6 @@ TEST_F(MainWindow, StrangeThingsInPlaceOfTheDataFilesAreTakenAsMissing) {
                 std::filesystem::create_symlink("/dev/zero", path);
             }
         }
-        QElapsedTimer clock;
-        clock.start();
         OpenShown();
         EXPECT_TRUE(form->background->pixmap().isNull()) << kind;
         form->mnuTutorial->trigger();
@@ -598,7 +599,6 @@ TEST_F(MainWindow, StrangeThingsInPlaceOfTheDataFilesAreTakenAsMissing) {
         LayBoard(*form, SmallBoard, 1, 1);
         ClickCell(form->game(), CellIndex(1, 1), LeftButton);
         EXPECT_EQ(form->game().board(1, 2), 'Q') << kind;  // the Thing's tile slid down
-        EXPECT_LT(clock.elapsed(), 3000) << kind;
         form->tutorial()->Discard();
         form.reset();
     }

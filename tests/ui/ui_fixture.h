@@ -50,8 +50,12 @@ inline std::string ReadText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// How long a wait for something that comes in milliseconds may last before it counts as never
+// coming: long enough that no load on the machine reaches it, so that it only ends a hang.
+inline constexpr int HangMs = 30000;
+
 // Runs the event loop until the condition holds or the time is up.
-inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 3000) {
+inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = HangMs) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
@@ -65,7 +69,7 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 3000
 // action is dropped and `missed` is set, so the test fails instead of hanging.
 class WhenModal {
 public:
-    explicit WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 3000)
+    explicit WhenModal(std::function<void(QWidget*)> action, int timeoutMs = HangMs)
         : action_(std::move(action)) {
         clock_.start();
         timer_.setInterval(5);
@@ -161,7 +165,7 @@ protected:
         Open();
         form->show();
         QApplication::setActiveWindow(form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get(), HangMs));
         EXPECT_TRUE(WaitFor([this] { return form->SoundSetUp(); }));
         return *form;
     }

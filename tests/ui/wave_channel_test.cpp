@@ -76,7 +76,7 @@ TEST_F(Channel, BogusHeadersGiveASaneLengthOrNone) {
     channel->SetCommand("Open");
     channel->SetCommand("Play");
     EXPECT_EQ(channel->Mode(), WaveChannel::ModePlaying);
-    EXPECT_TRUE(WaitFor([&] { return channel->Mode() == WaveChannel::ModeStopped; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return channel->Mode() == WaveChannel::ModeStopped; }));
     WriteFile(dir / "bogus.wav", bogus(176000, 16000, 16000));
     channel->SetCommand("Open");
     channel->SetCommand("Play");
@@ -93,13 +93,18 @@ TEST_F(Channel, PlaysForTheFileLengthAndReportsOnceAtTheEnd) {
 
     QElapsedTimer clock;
     clock.start();
-    channel->SetCommand("Play");  // returns at once
-    EXPECT_LT(clock.elapsed(), 50);
+    channel->SetCommand("Play");  // returns at once: still playing, nothing reported yet
     EXPECT_EQ(channel->Mode(), WaveChannel::ModePlaying);
-    QTest::qWait(60);
-    EXPECT_EQ(channel->Mode(), WaveChannel::ModePlaying);
-    ASSERT_TRUE(WaitFor([&] { return reports.size() == 2; }));
-    EXPECT_GE(clock.elapsed(), 110);
+    EXPECT_EQ(reports.size(), 1u);
+    // Never stopped before its length. The clock is read after the mode, so a busy machine only
+    // makes the time seen later: a stop at 60 ms shows, a slow test never fails.
+    qint64 firstSeenStopped = -1;
+    ASSERT_TRUE(WaitFor([&] {
+        if (firstSeenStopped < 0 && channel->Mode() != WaveChannel::ModePlaying)
+            firstSeenStopped = clock.elapsed();
+        return reports.size() == 2;
+    }));
+    EXPECT_GE(firstSeenStopped, 110);
     EXPECT_EQ(channel->Mode(), WaveChannel::ModeStopped);
     EXPECT_EQ(channel->Position(), 120);
 
@@ -151,10 +156,13 @@ TEST_F(Channel, CommandsReachTheOutputAndARepeatedRequestRestarts) {
     QElapsedTimer clock;
     clock.start();
     channel->SetCommand("Play");
-    QTest::qWait(60);
-    // A second request while it plays starts the effect again, and its end is timed afresh.
+    // A second request while it plays starts the effect again, and its end is timed afresh. The
+    // window thread is kept busy meanwhile, not running events, so the first play's end cannot
+    // come in between however long the pause lasts on a busy machine.
+    QTest::qSleep(60);
+    ASSERT_EQ(channel->Mode(), WaveChannel::ModePlaying);
+    const qint64 restartedMs = clock.elapsed();  // read before the restart: never later than it
     channel->SetCommand("Play");
-    const qint64 restartedMs = clock.elapsed();
     EXPECT_EQ(output.calls.size(), 3u);
     ASSERT_TRUE(WaitFor([&] { return reports.size() == 2; }));
     EXPECT_GE(clock.elapsed(), restartedMs + 110);

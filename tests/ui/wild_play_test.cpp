@@ -95,6 +95,7 @@ protected:
     // One act. Each next one is queued before this one runs, so that a dialog this one opens
     // is played in its own event loop as a player would.
     void Act() {
+        ++actsRun_;
         if (acts_ <= 0) {
             // Winding down: whatever is still open is closed, so every loop ends.
             if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -149,11 +150,17 @@ protected:
         });
         OpenShown();
         Next();
-        QElapsedTimer clock;
-        clock.start();
+        // Stalled is no act at all for a long time, however slowly the acts come.
+        QElapsedTimer sinceAct;
+        sinceAct.start();
+        int actsSeen = actsRun_;
         int starts = 1;
         while (acts_ > 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
-            ASSERT_LT(clock.elapsed(), 18000) << "play stalled with " << acts_ << " acts left";
+            if (actsRun_ != actsSeen) {
+                actsSeen = actsRun_;
+                sinceAct.restart();
+            }
+            ASSERT_LT(sinceAct.elapsed(), HangMs) << "play stalled with " << acts_ << " acts left";
             QTest::qWait(20);
             // Exit or Quit ended the program: the next run starts from what this one stored,
             // once every event loop the old window ran has returned.
@@ -176,6 +183,7 @@ protected:
 private:
     std::mt19937 random_;
     int acts_ = 0;
+    int actsRun_ = 0;
     bool paused_ = false;
     int dialogActs_ = 0;
 };

@@ -52,12 +52,12 @@ def key_with_ctrl(page, key):
 
 
 def wait_dialog(page, name):
-    return wait_for(lambda: page.dialog() == name, 5)
+    return wait_for(lambda: page.dialog() == name)
 
 
 def close_dialog(page):
     page.keys(Keys.ESCAPE)
-    return wait_for(lambda: page.dialog() is None, 5)
+    return wait_for(lambda: page.dialog() is None)
 
 
 def no_overflow(page, what):
@@ -98,7 +98,7 @@ def test_german(page, engine_path, screenshots):
         check(texts(page, "#btnPrev, #btnNext") == ["Zurück", "Weiter"], "its buttons are German")
         src = page.js("return document.getElementById('imgHlp').src")
         loaded = wait_for(lambda: page.js("const i = document.getElementById('imgHlp');"
-                                          "return i.complete && i.naturalWidth === 429"), 5)
+                                          "return i.complete && i.naturalWidth === 429"))
         check(src.endswith("/de/Hlp1_256.png") and loaded, f"it shows the German page 1: {src}")
         no_overflow(page, "the tutorial")
         close_dialog(page)
@@ -128,7 +128,7 @@ def test_german(page, engine_path, screenshots):
         if screenshots:
             page.d.save_screenshot(os.path.join(screenshots, "web-end-of-level-de.png"))
         page.keys(Keys.RETURN)
-        wait_for(lambda: page.dialog() is None and page.state()["level"] == 2, 5)
+        wait_for(lambda: page.dialog() is None and page.state()["level"] == 2)
 
 
 def test_portuguese(driver, url):

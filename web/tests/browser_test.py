@@ -29,8 +29,10 @@ import urllib.parse
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.mouse_button import MouseButton
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -50,7 +52,12 @@ def check(ok, what):
     return ok
 
 
-def wait_for(predicate, seconds=10.0, step=0.05):
+# How long a wait for the page may take before it counts as hung: long, since a busy machine
+# can hold the browser up for seconds, and a wait ends as soon as its condition holds.
+PATIENCE = 60.0
+
+
+def wait_for(predicate, seconds=PATIENCE, step=0.05):
     """The predicate's first true value, or None when the time runs out."""
     end = time.monotonic() + seconds
     while True:
@@ -119,7 +126,7 @@ class Page:
         return self.open()
 
     def wait_loaded(self):
-        return wait_for(lambda: self.js("return window.tumbix && window.tumbix.state()"), 20)
+        return wait_for(lambda: self.js("return window.tumbix && window.tumbix.state()"))
 
     def js(self, script, *args):
         return self.d.execute_script(script, *args)
@@ -149,7 +156,7 @@ class Page:
     def keys(self, *keys):
         self.d.switch_to.active_element.send_keys(*keys)
 
-    def wait_idle(self, seconds=20):
+    def wait_idle(self, seconds=PATIENCE):
         """Until the Thing has stopped walking (or a dialog has opened)."""
         return wait_for(lambda: self.dialog() or not self.state()["walking"], seconds)
 
@@ -158,6 +165,13 @@ class Page:
         logs = self.d.get_log("browser")
         self.console += logs
         return [e["message"] for e in logs if e["level"] == "SEVERE"]
+
+    def painted(self):
+        """Once the board's first whole frame is drawn and a frame has gone by since this call,
+        so that whatever was asked to be drawn before it is on the canvas."""
+        wait_for(lambda: self.js("return performance.getEntriesByName('tumbix-first-full-frame').length"))
+        self.d.execute_async_script("const done = arguments[0];"
+                                    "requestAnimationFrame(() => requestAnimationFrame(() => done(true)))")
 
     def list_lines(self):
         return self.js("return [...document.querySelectorAll('#lstScores .line')].map(e => e.textContent)")
@@ -274,6 +288,19 @@ def compare_with_pictures(page, pictures, sheet="tilesheet.png"):
                                        data_url(os.path.join(pictures, "thing.png")))
 
 
+def until_drawn(compare, seconds=PATIENCE):
+    """A comparison of the canvas, taken again until it finds no cell that differs: a frame can
+    come late on a busy machine. The last one when the time runs out."""
+    last = {}
+
+    def attempt():
+        last["compared"] = compare()
+        return not last["compared"]["bad"]
+
+    wait_for(attempt, seconds, 0.1)
+    return last["compared"]
+
+
 def data_url(path):
     with open(path, "rb") as f:
         return "data:image/png;base64," + base64.b64encode(f.read()).decode()
@@ -304,8 +331,8 @@ def test_load_and_pixels(page, pictures):
           and not state["walking"], f"a fresh page starts level 1 as the desktop does: {state}")
     check(page.list_lines() == [f"Level{n:3d}{0:8d}" for n in range(1, 26)], "the list holds 25 lines of zeros")
     check(shown_label(page, "lblRating") == "Beginner Level 1", "the overall rating is shown")
-    time.sleep(0.2)  # the first frame
-    compared = compare_with_pictures(page, pictures)
+    page.painted()
+    compared = until_drawn(lambda: compare_with_pictures(page, pictures))  # the first frame
     check(compared["factor"] == int(compared["factor"]) and not compared["bad"],
           f"the canvas shows the tile sheet's pictures exactly (factor {compared['factor']}, "
           f"cells that differ: {compared['bad'][:5]})")
@@ -364,7 +391,7 @@ def test_slide_and_walk(page, engine_path):
     expected = engine(engine_path, [board_command(state), f"left {cell}", "show"])
     before = len(page.sounds())
     page.click_cell(cell)
-    after = wait_for(lambda: (lambda s: s if s["board"] != state["board"] else None)(page.state()), 5)
+    after = wait_for(lambda: (lambda s: s if s["board"] != state["board"] else None)(page.state()))
     check(after is not None and same_position(after, expected),
           f"a left click on cell {cell} slides as tumbix-engine does: {after} vs {expected}")
     check([s["effect"] for s in page.sounds()[before:]] == expected["sounds"],
@@ -379,13 +406,20 @@ def test_slide_and_walk(page, engine_path):
               f"the live region reads the {len(changed)} cells the slide changed and the score: {announced(page)!r}")
 
     # A walk: the longest the engine finds from here, after the fewest slides that open one.
-    state = page.state()
+    # Now and then a board opens no walk within three slides (the engine tells): the level is
+    # started again on a new board then, a few times at most.
+    for _ in range(6):
+        state = page.state()
+        clicks = slides_to_a_walk(engine_path, state)
+        if clicks is not None:
+            break
+        page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "r")
+        wait_for(lambda: page.state()["board"] != state["board"])
     target = None
-    clicks = slides_to_a_walk(engine_path, state)
     for cell in clicks or []:
         board = page.state()["board"]
         page.click_cell(cell, rim=True)
-        wait_for(lambda: page.state()["board"] != board, 2)
+        wait_for(lambda: page.state()["board"] != board)
     state = page.state()
     walks = walks_from(engine_path, state)
     if walks:
@@ -397,7 +431,7 @@ def test_slide_and_walk(page, engine_path):
     page.click_cell(target, MouseButton.RIGHT, rim=True)
     # Judged by where the walk ends (the Thing's cell, the board, the score) and the sounds it
     # asked for, not by catching it under way: a short walk is over in a few ticks.
-    after = wait_for(lambda: (lambda s: s if same_position(s, expected) else None)(page.state()), 20)
+    after = wait_for(lambda: (lambda s: s if same_position(s, expected) else None)(page.state()))
     after = after or page.state()
     check(same_position(after, expected), f"the walk to cell {target} ends as tumbix-engine's: {after} vs {expected}")
     check([s["effect"] for s in page.sounds()[before:]] == expected["sounds"],
@@ -513,7 +547,7 @@ def test_screen_reader(page):
     # its own level start, so the region is emptied first to see the words come again.
     page.js("document.getElementById('announcer').textContent = ''")
     page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "r")
-    check(wait_for(lambda: announced(page) == f"Level {state['level']}", 2),
+    check(wait_for(lambda: announced(page) == f"Level {state['level']}"),
           f"a level start is read out as its level alone: {announced(page)!r}")
     page.click_cell(0, MouseButton.MIDDLE)  # the cursor hidden again, as the mouse tests expect
 
@@ -523,7 +557,7 @@ def test_refused_and_middle(page):
     gap = state["board"].index("X")
     before = len(page.sounds())
     page.click_cell(gap)
-    wait_for(lambda: len(page.sounds()) > before, 2)
+    wait_for(lambda: len(page.sounds()) > before)
     sounds = page.sounds()[before:]
     check([s["effect"] for s in sounds] == [0] and page.state() == state,
           f"a left click on the gap only asks for the refusal sound: {sounds}")
@@ -536,11 +570,11 @@ def test_refused_and_middle(page):
 def save_screenshot(page, path):
     """The page at its designed size, for the README."""
     page.d.set_window_size(800, 600)
-    wait_for(lambda: page.js("return window.tumbix.scale()") == 1, 3)
-    time.sleep(0.3)
+    wait_for(lambda: page.js("return window.tumbix.scale()") == 1)
+    page.painted()
     page.d.find_element(By.ID, "frmMain").screenshot(path)
     page.d.set_window_size(1280, 1024)
-    wait_for(lambda: page.js("return window.tumbix.scale()") == 2, 3)
+    wait_for(lambda: page.js("return window.tumbix.scale()") == 2)
 
 
 def test_keyboard_slide(page, engine_path, pictures, screenshot=None):
@@ -559,27 +593,31 @@ def test_keyboard_slide(page, engine_path, pictures, screenshot=None):
     page.keys(*keys)
     moved = page.state()["cursor"]
     check((moved["col"], moved["row"]) == (col, row), f"the arrows bring the cursor to ({col},{row})")
-    time.sleep(0.1)
+    page.painted()
     # The desktop's frame: white at insets 1 and 2 from the cell's edge, black at 3, and the
-    # board unchanged around it.
+    # board unchanged around it. Looked at until its frame is drawn.
     f = page.js("return document.getElementById('screen').width / 559")
     x0, y0 = int((5 + 45 * (col - 1)) * f), int((90 + 45 * (row - 1)) * f)
-    frame = page.js("""const c = document.getElementById('screen').getContext('2d');
-        const p = (x, y) => [...c.getImageData(x, y, 1, 1).data.slice(0, 3)];
-        return [1, 2, 3].map((k) => p(arguments[0] + k * arguments[2], arguments[1] + 20 * arguments[2]));""",
-                    x0, y0, f)
-    check(frame == [[255, 255, 255], [255, 255, 255], [0, 0, 0]],
-          f"the cursor's frame is drawn on its cell: {frame}")
-    compared = compare_with_pictures(page, pictures)
+    framed = [[255, 255, 255], [255, 255, 255], [0, 0, 0]]
+
+    def frame_pixels():
+        return page.js("""const c = document.getElementById('screen').getContext('2d');
+            const p = (x, y) => [...c.getImageData(x, y, 1, 1).data.slice(0, 3)];
+            return [1, 2, 3].map((k) => p(arguments[0] + k * arguments[2], arguments[1] + 20 * arguments[2]));""",
+                       x0, y0, f)
+    wait_for(lambda: frame_pixels() == framed, step=0.1)
+    frame = frame_pixels()
+    check(frame == framed, f"the cursor's frame is drawn on its cell: {frame}")
+    compared = until_drawn(lambda: compare_with_pictures(page, pictures))
     check(not compared["bad"], f"with the frame on its cell the board is the pictures exactly: {compared['bad'][:5]}")
     if screenshot:
         save_screenshot(page, screenshot)
     expected = engine(engine_path, [board_command(state), f"left {cell}", "show"])
     page.keys(Keys.SPACE)
-    after = wait_for(lambda: (lambda s: s if s["board"] != state["board"] else None)(page.state()), 5)
+    after = wait_for(lambda: (lambda s: s if s["board"] != state["board"] else None)(page.state()))
     check(after is not None and same_position(after, expected), "Space slides as a left click on the cursor's cell")
     page.click_cell(slide_cells(after)[0], MouseButton.MIDDLE)
-    check(wait_for(lambda: not page.state()["cursor"]["shown"], 2), "a mouse click hides the cursor")
+    check(wait_for(lambda: not page.state()["cursor"]["shown"]), "a mouse click hides the cursor")
 
 
 def run_of(gap, click):
@@ -624,32 +662,44 @@ def test_touch(page, engine_path):
     cell = slide_cells(state)[0]
     expected = engine(engine_path, [board_command(state), f"left {cell}", "show"])
     touch(page, cell)
-    after = wait_for(lambda: (lambda s: s if s["board"] != state["board"] else None)(page.state()), 3)
+    after = wait_for(lambda: (lambda s: s if s["board"] != state["board"] else None)(page.state()))
     check(after is not None and same_position(after, expected), "a tap slides as a left click does")
     state = page.state()
     expected = engine(engine_path, [board_command(state), "left-thing", "show"])
-    touch(page, cell_of(*state["thing"]), 0.3)
-    wait_for(lambda: page.state()["board"] != state["board"], 1)
+    before_short = len(page.sounds())
+    # Lifted at once: a held finger, stretched by a busy machine, could pass for a long press.
+    touch(page, cell_of(*state["thing"]))
+    if expected["board"] != state["board"]:
+        wait_for(lambda: page.state()["board"] != state["board"])
+    elif expected["sounds"]:
+        wait_for(lambda: len(page.sounds()) > before_short)
     check(same_position(page.state(), expected), "a short touch on the Thing is a left click on it")
     state = page.state()
     before = len(page.sounds())
     touch(page, cell_of(*state["thing"]), 0.7)
-    wait_for(lambda: len(page.sounds()) > before, 2)
+    if state["sound"]:
+        wait_for(lambda: len(page.sounds()) > before)
+    else:
+        time.sleep(0.3)
     check([s["effect"] for s in page.sounds()[before:]] == ([0] if state["sound"] else [])
           and page.state() == state, "a long press on the Thing is a right click on it: the refusal sound")
     lines = page.d.find_elements(By.CSS_SELECTOR, "#lstScores .line")
     rect = page.js("return arguments[0].getBoundingClientRect()", lines[2])
     point = {"x": int(rect["x"] + 20), "y": int(rect["y"] + rect["height"] / 2)}
+    # Both taps in one command, so that a busy machine cannot hold them further apart than a
+    # double tap's half second.
+    finger = ActionBuilder(page.d, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"), duration=0)
     for _ in range(2):
-        page.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
-        page.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-        time.sleep(0.1)
-    check(wait_for(lambda: page.state()["level"] == 3, 2), "a double tap on line 3 starts level 3")
+        finger.pointer_action.move_to_location(point["x"], point["y"])
+        finger.pointer_action.pointer_down()
+        finger.pointer_action.pointer_up()
+    finger.perform()
+    check(wait_for(lambda: page.state()["level"] == 3), "a double tap on line 3 starts level 3")
     page.js("window.tumbixMarker = 1")
     page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "j")
-    wait_for(lambda: page.dialog() == "frmJump", 2)
+    wait_for(lambda: page.dialog() == "frmJump")
     page.d.find_element(By.ID, "btnNewLevel0").click()
-    check(wait_for(lambda: page.state()["level"] == 1, 2), "back on level 1")
+    check(wait_for(lambda: page.state()["level"] == 1), "back on level 1")
 
 
 def play_to_the_end(page, engine_path):
@@ -664,9 +714,12 @@ def play_to_the_end(page, engine_path):
         if walk["thing"] == [8, 6] or not refused:
             before = len(page.sounds())
             page.click_cell(GOAL, MouseButton.RIGHT)
-            if wait_for(lambda: page.dialog() or page.state()["walking"] or len(page.sounds()) > before,
-                        2 if state["sound"] else 0.3):
-                page.wait_idle(30)
+            if walk["thing"] == [8, 6]:
+                wait_for(lambda: page.dialog())  # the walk to the goal ends the level
+            elif state["sound"]:
+                wait_for(lambda: len(page.sounds()) > before)  # the refusal's beep
+            else:
+                time.sleep(0.3)  # refused in silence: nothing to wait for
             if walk["thing"] != [8, 6]:
                 refused = True
                 beep = [0] if state["sound"] else []  # with Sound Effects off, not even that
@@ -681,11 +734,11 @@ def play_to_the_end(page, engine_path):
         for c, r in clicks:
             board = page.state()["board"]
             page.click_cell(r * COLS + c, rim=True)
-            wait_for(lambda: page.state()["board"] != board, 2)
+            wait_for(lambda: page.state()["board"] != board)
         board = page.state()["board"]
         # A click on the Thing's picture slides its cell, carrying it into the gap.
         page.click_cell(cell_of(*thing))
-        wait_for(lambda: page.state()["board"] != board or page.dialog(), 2)
+        wait_for(lambda: page.state()["board"] != board or page.dialog())
     return bool(page.dialog())
 
 
@@ -713,7 +766,7 @@ def test_end_of_level(page, engine_path):
     time.sleep(0.3)
     check(page.state() == ticks, "nothing moves while the dialog is open")
     page.keys(Keys.RETURN)
-    after = wait_for(lambda: (lambda s: s if s["level"] == 2 else None)(page.state()), 5)
+    after = wait_for(lambda: (lambda s: s if s["level"] == 2 else None)(page.state()))
     check(after is not None and after["score"] == 100 and after["thing"] == [1, 1] and not page.dialog(),
           "Return presses Next Level: level 2 starts")
     line = page.list_lines()[0]
@@ -787,7 +840,7 @@ def test_windows_are_the_description(page):
             dialog.querySelector('.caption .close').click();
             return wrong;""")
         check(wrong == [], f"{name} shows what windows.js describes: {wrong[:5]}")
-        check(wait_for(lambda: page.dialog() is None, 3), f"{name} closes")
+        check(wait_for(lambda: page.dialog() is None), f"{name} closes")
     wrong = page.js(script + """
         compare(Windows.main, document.getElementById('client'), true);
         const titles = [...document.querySelectorAll('#menubar .menu-title')].map((e) => e.textContent);
@@ -821,9 +874,9 @@ def test_colour_safe(page, pictures):
     check(any(code >= "Q" for code in state["board"]), "the board has visited tiles, which the sheets draw apart")
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
     page.keys("c")
-    check(wait_for(lambda: checked() == [True, "true"], 2), "Alt+G, C switches it on: the check mark shows")
-    time.sleep(0.2)
-    safe = compare_with_pictures(page, pictures, "tilesheet-safe.png")
+    check(wait_for(lambda: checked() == [True, "true"]), "Alt+G, C switches it on: the check mark shows")
+    page.painted()
+    safe = until_drawn(lambda: compare_with_pictures(page, pictures, "tilesheet-safe.png"))
     standard = compare_with_pictures(page, pictures)
     check(not safe["bad"] and standard["bad"],
           f"the board shows the colour-safe sheet's pictures (cells that differ: {safe['bad'][:5]}), "
@@ -832,18 +885,19 @@ def test_colour_safe(page, pictures):
     check("ColourSafe=Y" in (page.js("return window.tumbix.settingsText()") or ""), "and stores the flag at once")
     page.d.refresh()
     page.wait_loaded()
-    time.sleep(0.3)
-    check(checked() == [True, "true"] and not compare_with_pictures(page, pictures, "tilesheet-safe.png")["bad"],
+    page.painted()
+    safe = until_drawn(lambda: compare_with_pictures(page, pictures, "tilesheet-safe.png"))
+    check(checked() == [True, "true"] and not safe["bad"],
           "after a reload it is still on, and the board still the colour-safe sheet's")
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
     page.d.find_element(By.CSS_SELECTOR, "[data-command=mnuColourSafe]").click()
-    check(wait_for(lambda: checked() == [False, "false"], 2), "a click on it switches it off")
+    check(wait_for(lambda: checked() == [False, "false"]), "a click on it switches it off")
     # The pointer goes away from where the menu opens, or it would highlight an item there.
     actions = ActionBuilder(page.d, duration=0)
     actions.pointer_action.move_to_location(1, 1)
     actions.perform()
-    time.sleep(0.2)
-    check(not compare_with_pictures(page, pictures)["bad"]
+    page.painted()
+    check(not until_drawn(lambda: compare_with_pictures(page, pictures))["bad"]
           and "ColourSafe=N" in (page.js("return window.tumbix.settingsText()") or ""),
           "the standard sheet is back and the flag stored")
 
@@ -853,11 +907,17 @@ def load_settings_file(page, content):
         f.write(content)
         path = f.name
     try:
-        # The old list's lines are marked, so the wait ends on the new load's list, not on them.
-        page.js("for (const e of document.querySelectorAll('#lstScores .line')) e.dataset.old = 1")
+        # The page's load is counted as it ends, so the wait ends on the game started from the
+        # file, not on a list redrawn before it.
+        page.js("""if (!window.tumbixLoadsDone) {
+                     window.tumbixLoadsDone = 0;
+                     const load = loadSettingsFile;
+                     loadSettingsFile = (file) => load(file).finally(() => ++window.tumbixLoadsDone);
+                   }
+                   window.tumbixLoadsBefore = window.tumbixLoadsDone;""")
         page.d.find_element(By.ID, "settingsFile").send_keys(path)
-        fresh = "return document.querySelectorAll('#lstScores .line:not([data-old])').length"
-        return wait_for(lambda: (lambda s: s if s and page.js(fresh) == 25 else None)(page.state()), 5)
+        done = "return window.tumbixLoadsDone > window.tumbixLoadsBefore"
+        return wait_for(lambda: (lambda s: s if s and page.js(done) else None)(page.state()))
     finally:
         os.unlink(path)
 
@@ -885,13 +945,13 @@ def test_menus_and_dialogs(page):
     level = page.state()["level"]
     page.js("window.tumbixMarker = 1")
     page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "j")
-    check(wait_for(lambda: page.dialog() == "frmJump", 2), "Ctrl+J opens the jump dialog")
+    check(wait_for(lambda: page.dialog() == "frmJump"), "Ctrl+J opens the jump dialog")
     check(page.js("return window.tumbixMarker") == 1, "the browser did not act on Ctrl+J")
     check(dialog_text(page, "lblNow") == f"You are currently on level {level}", "the jump dialog names the level")
     check(page.js("return document.activeElement.id") == f"btnNewLevel{level - 1}",
           "the current level's button is the default")
     page.keys(Keys.ESCAPE)
-    check(wait_for(lambda: page.dialog() is None, 2) and page.state()["level"] == level, "Escape cancels")
+    check(wait_for(lambda: page.dialog() is None) and page.state()["level"] == level, "Escape cancels")
     cursor = page.state()["cursor"]
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
     check(page.js("return document.querySelector('.menu.open .menu-title').textContent") == "Game",
@@ -905,7 +965,7 @@ def test_menus_and_dialogs(page):
     for answer in (Keys.ESCAPE, "y"):
         page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
         page.keys(Keys.ARROW_UP, Keys.RETURN)  # up from the top wraps to Reset All Scores
-        if not check(wait_for(lambda: page.dialog() == "msgYesNo", 2), "Reset All Scores asks first"):
+        if not check(wait_for(lambda: page.dialog() == "msgYesNo"), "Reset All Scores asks first"):
             return
         text = page.js("return [...document.querySelectorAll('#msgYesNo .message-text div')].map(d => d.textContent)")
         check(text == ["Are you sure you want to reset all of the", "scores, for all 25 levels, back to zero?"]
@@ -914,7 +974,7 @@ def test_menus_and_dialogs(page):
             page.keys(Keys.ALT, "y")
         else:
             page.keys(answer)
-        wait_for(lambda: page.dialog() is None, 2)
+        wait_for(lambda: page.dialog() is None)
         if answer == Keys.ESCAPE:
             check(page.list_lines() == lines, "Escape answers No: the scores stay")
     check(page.list_lines() == [f"Level{n:3d}{0:8d}" for n in range(1, 26)]
@@ -922,34 +982,34 @@ def test_menus_and_dialogs(page):
           "Alt+Y answers Yes: every score is 0")
     page.d.find_element(By.ID, "board").send_keys(Keys.ALT, "g")
     page.keys("j")
-    check(wait_for(lambda: page.dialog() == "frmJump", 2), "its access key J runs Jump to Level")
+    check(wait_for(lambda: page.dialog() == "frmJump"), "its access key J runs Jump to Level")
     page.d.find_element(By.ID, "btnNewLevel4").click()
-    check(wait_for(lambda: page.state()["level"] == 5, 2), "a level button starts that level")
+    check(wait_for(lambda: page.state()["level"] == 5), "a level button starts that level")
     page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "r")
     time.sleep(0.2)
     check(page.js("return window.tumbixMarker") == 1 and page.state()["level"] == 5,
           "Ctrl+R restarts the level, not the page")
     sound = page.state()["sound"]
     page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "s")
-    check(wait_for(lambda: page.state()["sound"] != sound, 2), "Ctrl+S switches the sound")
+    check(wait_for(lambda: page.state()["sound"] != sound), "Ctrl+S switches the sound")
     check(f"Sounds={'N' if sound else 'Y'}" in page.js("return window.tumbix.settingsText()"),
           "and stores the switch at once")
     page.d.find_element(By.ID, "board").send_keys(Keys.F1)
-    check(wait_for(lambda: page.dialog() == "frmTutorial", 2), "F1 opens the tutorial")
+    check(wait_for(lambda: page.dialog() == "frmTutorial"), "F1 opens the tutorial")
     page.d.find_element(By.ID, "btnNext").click()
     check(page.js("return document.getElementById('imgHlp').getAttribute('src')") == "Hlp2_256.png"
           and page.js("return document.getElementById('btnJump1').disabled"), "Next shows page 2")
     page.keys(Keys.ESCAPE)
-    check(wait_for(lambda: page.dialog() is None, 2), "Escape closes the tutorial")
+    check(wait_for(lambda: page.dialog() is None), "Escape closes the tutorial")
     # List: Tab from the board, Down, Return starts the highlighted level.
     page.d.find_element(By.ID, "board").send_keys(Keys.TAB)
     check(page.js("return document.activeElement.id") == "lstScores", "Tab moves to the list")
     page.keys(Keys.ARROW_DOWN, Keys.RETURN)
-    check(wait_for(lambda: page.state()["level"] == 6, 2), "Down and Return on the list start the next level")
+    check(wait_for(lambda: page.state()["level"] == 6), "Down and Return on the list start the next level")
     check(page.js("return document.activeElement.id") == "board", "the board has the keys again")
     lines = page.d.find_elements(By.CSS_SELECTOR, "#lstScores .line")
     webdriver.ActionChains(page.d).double_click(lines[1]).perform()
-    check(wait_for(lambda: page.state()["level"] == 2, 2), "a double-click on line 2 starts level 2")
+    check(wait_for(lambda: page.state()["level"] == 2), "a double-click on line 2 starts level 2")
 
 
 def test_quit(page, engine_path):
@@ -958,7 +1018,7 @@ def test_quit(page, engine_path):
     if not check(play_to_the_end(page, engine_path), "a second level is played to its end"):
         return
     page.keys(Keys.ALT, "q")
-    ended = wait_for(lambda: page.js("return !document.getElementById('ended').hidden"), 3)
+    ended = wait_for(lambda: page.js("return !document.getElementById('ended').hidden"))
     check(ended and page.state()["ended"] and page.dialog() is None, "Alt+Q chooses Quit Game: the program ends")
     text = page.js("return window.tumbix.settingsText()") or ""
     check(f"LastLevel={level}" in text, "the unload's writes were made")
@@ -977,10 +1037,10 @@ def measure(page, site_dir, runs=5):
     for _ in range(runs):
         page.d.refresh()
         page.wait_loaded()
-        wait_for(lambda: page.js("return performance.getEntriesByName('tumbix-first-board').length"), 5)
+        wait_for(lambda: page.js("return performance.getEntriesByName('tumbix-first-board').length"))
         marks = page.js("return Object.fromEntries(performance.getEntriesByType('mark').map(m => [m.name, m.startTime]))")
         firsts.append(marks["tumbix-first-board"])
-        wait_for(lambda: page.js("return performance.getEntriesByName('tumbix-first-full-frame').length"), 5)
+        wait_for(lambda: page.js("return performance.getEntriesByName('tumbix-first-full-frame').length"))
         fulls.append(page.js("return performance.getEntriesByName('tumbix-first-full-frame')[0].startTime"))
         loads.append(marks["tumbix-loaded"])
     entries = page.js("""return [performance.getEntriesByType('navigation')[0],
@@ -1025,10 +1085,11 @@ def test_pixel_ratios(url, pictures):
         try:
             page = Page(driver, url)
             page.open()
-            time.sleep(0.3)
+            page.painted()
             if scale == "2":
-                compared = driver.execute_async_script(COMPARE_JS, data_url(os.path.join(pictures, "tilesheet.png")),
-                                                       data_url(os.path.join(pictures, "thing.png")))
+                compared = until_drawn(lambda: driver.execute_async_script(
+                    COMPARE_JS, data_url(os.path.join(pictures, "tilesheet.png")),
+                    data_url(os.path.join(pictures, "thing.png"))))
                 check(compared["factor"] == 2 and not compared["bad"],
                       f"at device pixel ratio 2 each picture pixel is 2 x 2 screen pixels: {compared['bad'][:5]}")
             found = driver.execute_script(FOREIGN_COLOURS_JS, sorted(palette))

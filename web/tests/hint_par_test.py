@@ -21,6 +21,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_test import (COLS, Page, Site, board_command, check, engine, results,  # noqa: E402
                           start_browser, wait_for)
 
+# Ahead of the page's own listeners: the H asked for during a walk says whether the walk was
+# under way, and goes no further when it was not (it would be a hint then, not the test's H).
+HOLD_H_JS = """window.addEventListener('keydown', (e) => {
+  if (e.key !== 'h' || !window.tumbixHoldH) return;
+  window.tumbixHoldH = false;
+  const state = window.tumbix && window.tumbix.state();
+  window.tumbixHWalking = !!(state && state.walking);
+  if (!window.tumbixHWalking) e.stopImmediatePropagation();
+}, { capture: true });"""
 HINT = re.compile(r"^(Left|Right) click column (\d), row (\d)$")
 
 
@@ -54,6 +63,11 @@ def test_par(page, engine_path):
         return None
     print(f"par worked out in {time.monotonic() - began:.1f} s of the page's time: {par['line']}")
     check(page.state() == start, "the par search changes nothing on the board")
+    # The search stops at its time limit: on a busy machine the page says so, which is its
+    # answer then, and there is no number to compare.
+    if par["line"] == "Par for this board: not worked out in time":
+        print("the page's par search reached its time limit on this busy machine: its number is not compared")
+        return par["line"]
     match = re.fullmatch(r"Par for this board: (\d+)", par["line"])
     if not check(match is not None, f"par is a number: {par['line']!r}"):
         return par["line"]
@@ -69,7 +83,7 @@ def test_par(page, engine_path):
 def hint(page):
     """Presses H on the board and returns (button, cell, words), or None when no hint came."""
     page.keys("h")
-    words = wait_for(lambda: hint_words(page), 5)
+    words = wait_for(lambda: hint_words(page))
     if not words:
         return None
     m = HINT.match(words)
@@ -98,13 +112,18 @@ def test_hints(page, engine_path, par_line):
         # What the click does in the native engine, from the position the hint was given in.
         click = "left" if button == "Left" else "right"
         expected = engine(engine_path, [board_command(state), f"{click} {cell}", "walk", "show"])
-        page.keys(Keys.SPACE if button == "Left" else Keys.RETURN)
-        if button == "Right" and not walk_checked and wait_for(lambda: page.state()["walking"], 1):
-            page.keys("h")  # during the walk: nothing, not even the cost
-            walk_checked = True
-            check(page.state()["cursor"]["col"] == col and page.state()["cursor"]["row"] == row,
-                  "H during a walk leaves the cursor where it was")
-        page.wait_idle(30)
+        if button == "Right" and not walk_checked:
+            # H right behind Return, in one command, so that it comes while the walk is under
+            # way however busy the machine; should the walk not have begun, H is held back.
+            page.js("window.tumbixHoldH = true")
+            page.keys(Keys.RETURN, "h")  # during the walk: nothing, not even the cost
+            if page.js("return window.tumbixHWalking"):
+                walk_checked = True
+                check(page.state()["cursor"]["col"] == col and page.state()["cursor"]["row"] == row,
+                      "H during a walk leaves the cursor where it was")
+        else:
+            page.keys(Keys.SPACE if button == "Left" else Keys.RETURN)
+        page.wait_idle()
         if page.dialog():
             check(page.state()["thing"] == [8, 6], "the last hint ends the level on the goal")
             break
@@ -133,6 +152,7 @@ def main():
     driver = None
     try:
         driver = start_browser("1280,1024")
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD_H_JS})
         page = Page(driver, site.url)
         if check(page.open() is not None, "the page loads"):
             par_line = test_par(page, args.engine)

@@ -108,10 +108,10 @@ def test_loading(url):
         driver.execute_cdp_cmd("Network.emulateNetworkConditions",
                                {"offline": False, "latency": 50, "downloadThroughput": 60 * 1024, "uploadThroughput": -1})
         navigate(driver, url)
-        seen = wait_for(lambda: (lambda s: s if s and s["shown"] and s["bytes"] else None)(page.js(LOADING_JS)), 15, 0.02)
+        seen = wait_for(lambda: (lambda s: s if s and s["shown"] and s["bytes"] else None)(page.js(LOADING_JS)), step=0.02)
         check(seen and seen["text"] == "Loading Tumbix\u2026" and seen["window"] == "hidden" and seen["bytes"].endswith("KB"),
               f"on a slow network the page shows \"Loading Tumbix\u2026\" with the bytes fetched, no window: {seen}")
-        later = wait_for(lambda: (lambda s: s if s and s["bytes"] != seen["bytes"] else None)(page.js(LOADING_JS)), 10, 0.02) \
+        later = wait_for(lambda: (lambda s: s if s and s["bytes"] != seen["bytes"] else None)(page.js(LOADING_JS)), step=0.02) \
             if seen else None
         check(later is not None, f"the count of bytes goes up: {seen and seen['bytes']} then {later and later['bytes']}")
         check(page.wait_loaded() is not None, "the game loads")
@@ -121,7 +121,7 @@ def test_loading(url):
                                {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*tumbix.wasm"]})
         navigate(driver, url)
-        failed = wait_for(lambda: (lambda s: s if s and s["error"] else None)(page.js(LOADING_JS)), 10)
+        failed = wait_for(lambda: (lambda s: s if s and s["error"] else None)(page.js(LOADING_JS)))
         check(failed and "tumbix.wasm" in failed["error"] and failed["retry"] and failed["window"] == "hidden",
               f"a module that cannot be fetched is named, with a Retry button: {failed}")
         driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
@@ -146,7 +146,7 @@ def test_update(site_dir):
     try:
         page = Page(driver, server.url)
         page.open()
-        wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 15)
+        wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 60)
         before = driver.execute_async_script(CACHES_JS)
         with open(os.path.join(copy, "tumbix.css"), "a", encoding="utf-8") as f:
             f.write("\n/* a changed site */\n")
@@ -154,7 +154,7 @@ def test_update(site_dir):
                         os.path.join(HERE, "..", "site", "sw.js")], check=True)
         driver.refresh()
         after = wait_for(lambda: (lambda c: c if len(c) == 1 and c[0][0] != before[0][0] else None)(
-            driver.execute_async_script(CACHES_JS)), 15)
+            driver.execute_async_script(CACHES_JS)), 60)
         check(len(before) == 1 and after and after[0][1],
               f"a changed site makes a new cache with the changed file, the old one gone: {before} then {after}")
     finally:
@@ -207,7 +207,7 @@ def main():
         if check(state is not None, "offline, with the server stopped, a reload loads the game"):
             board = state["board"]
             page.click_cell(slide_cells(state)[0])
-            check(wait_for(lambda: page.state()["board"] != board, 3), "and it plays: a click slides")
+            check(wait_for(lambda: page.state()["board"] != board), "and it plays: a click slides")
             shown = driver.execute_async_script(TUTORIAL_JS)
             check(shown == [True] * 6, f"offline, every tutorial page shows: {shown}")
             check(not page.errors(), "no error in the console offline")

@@ -168,7 +168,7 @@ def check_board_pixels(page, what, scale):
 
 
 def check_tutorial_pixels(page, what, site):
-    wait_for(lambda: page.js("const i = document.getElementById('imgHlp'); return i && i.complete"), 5)
+    wait_for(lambda: page.js("const i = document.getElementById('imgHlp'); return i && i.complete"))
     scale = int(page.js("return +document.getElementById('frmTutorial').dataset.scale"))
     rect, on_grid = whole(device_rect(page, "document.getElementById('imgHlp')"))
     with open(os.path.join(site, "Hlp1_256.png"), "rb") as f:
@@ -191,26 +191,26 @@ def check_dialogs(page, what, site, mobile):
                          ("frmTutorial", lambda: key(page, "F1")),
                          ("frmAbout", lambda: (key(page, "h", altKey=True), key(page, "a")))):
         opener()
-        if not check(wait_for(lambda: page.dialog() == name, 3), f"{what}: {name} opens"):
+        if not check(wait_for(lambda: page.dialog() == name), f"{what}: {name} opens"):
             continue
         check_fits(page, f"{what}, {name} open")
         check_targets(page, f"{what}, {name}")
         if name == "frmTutorial":
             check_tutorial_pixels(page, what, site)
         page.keys("\ue00c")  # Escape
-        check(wait_for(lambda: page.dialog() is None, 3), f"{what}: {name} closes with Escape")
+        check(wait_for(lambda: page.dialog() is None), f"{what}: {name} closes with Escape")
         check_fits(page, f"{what}, {name} closed")
     if mobile:
         tap(page, "#menubar .menu:nth-child(2) .menu-title")
-        check(wait_for(lambda: page.js("return !document.querySelector('#menubar .menu:nth-child(2) .menu-popup').hidden"), 2),
+        check(wait_for(lambda: page.js("return !document.querySelector('#menubar .menu:nth-child(2) .menu-popup').hidden")),
               f"{what}: a tap opens the Game menu")
         check_targets(page, f"{what}, the Game menu open")
         tap(page, '[data-command="mnuResetScores"]')
-        if check(wait_for(lambda: page.dialog() == "msgYesNo", 3), f"{what}: a tap on Reset All Scores asks"):
+        if check(wait_for(lambda: page.dialog() == "msgYesNo"), f"{what}: a tap on Reset All Scores asks"):
             check_fits(page, f"{what}, the question open")
             check_targets(page, f"{what}, the question")
             tap(page, "#msgYesNo .message-buttons button:last-child")
-            check(wait_for(lambda: page.dialog() is None, 3), f"{what}: a tap on No closes it")
+            check(wait_for(lambda: page.dialog() is None), f"{what}: a tap on No closes it")
 
 
 def test_screen(driver, url, site, engine, screen, screenshots):
@@ -220,7 +220,7 @@ def test_screen(driver, url, site, engine, screen, screenshots):
     page = (TapPage if mobile else Page)(driver, url)
     if not check(page.open() is not None, f"{what}: the page loads"):
         return
-    time.sleep(0.3)  # the first frame
+    page.painted()
     shown = page.js("return window.tumbix.layout()")
     check(shown == {"name": layout, "deviceScale": scale},
           f"{what}: the {layout} layout at {scale} device pixels per design pixel ({shown})")
@@ -239,7 +239,7 @@ def test_screen(driver, url, site, engine, screen, screenshots):
             check_fits(page, f"{what}, the end-of-level box open")
             check_targets(page, f"{what}, the end-of-level box")
             tap(page, "#cmdNextLevel")
-            check(wait_for(lambda: page.state()["level"] == 2 and page.dialog() is None, 3),
+            check(wait_for(lambda: page.state()["level"] == 2 and page.dialog() is None),
                   f"{what}: a tap on Next Level starts level 2")
             check_fits(page, f"{what}, the end-of-level box closed")
     check(not page.errors(), f"{what}: no error in the console")
@@ -253,7 +253,7 @@ def test_turn(driver, url):
     page.open()
     for width, height, layout, scale in ((844, 390, "designed", 3), (390, 844, "stacked", 3)):
         emulate(driver, width, height, True)
-        shown = wait_for(lambda: page.js("return window.tumbix.layout()") == {"name": layout, "deviceScale": scale}, 3)
+        shown = wait_for(lambda: page.js("return window.tumbix.layout()") == {"name": layout, "deviceScale": scale})
         check(shown, f"turned to {width} x {height}: the {layout} layout at {scale} device pixels per design pixel")
         check_fits(page, f"turned to {width} x {height}")
         check_board_pixels(page, f"turned to {width} x {height}", scale)

@@ -69,24 +69,24 @@ def test_address(page, engine):
                     ".map((n, i) => String(n).padStart(i ? 2 : 4, '0')).join('-')")
     expected = engine_today(engine, today)
     open_at(page, "#today")
-    state = wait_for(lambda: page.state()["board"] == expected["board"] and page.state(), 5)
+    state = wait_for(lambda: page.state()["board"] == expected["board"] and page.state())
     check(state and state["level"] == expected["level"] and state["score"] == 100
           and state["thing"] == [1, 1], f"#today opens the board of {today}")
 
     other = engine_today(engine, "2031-07-04")
     open_at(page, "#board=" + other["code"].lower())
-    state = wait_for(lambda: page.state()["board"] == other["board"] and page.state(), 5)
+    state = wait_for(lambda: page.state()["board"] == other["board"] and page.state())
     check(state and state["level"] == other["level"], "#board=CODE opens that board at its level")
     check(page.js("return window.tumbix.boardCode()") == other["code"], "and its code is the one given")
 
     before = page.state()
     bad = other["code"][:-1] + ("1" if other["code"][-1] != "1" else "2")
     page.js("window.location.hash = arguments[0]", "board=" + bad)
-    check(wait_for(lambda: page.dialog() == "msgOk", 5), "a bad code in the address shows a message")
+    check(wait_for(lambda: page.dialog() == "msgOk"), "a bad code in the address shows a message")
     check(message_text(page) == engine_board(engine, bad)["error"],
           f"the message says what is wrong: {message_text(page)!r}")
     page.keys(Keys.RETURN)
-    wait_for(lambda: page.dialog() is None, 2)
+    wait_for(lambda: page.dialog() is None)
     check(page.state()["board"] == before["board"] and page.state()["level"] == before["level"],
           "and nothing changes")
 
@@ -114,46 +114,46 @@ def test_menus(page, engine):
     page.js("Object.defineProperty(navigator, 'share', {value: undefined, configurable: true})")
     start = page.state()
     run_menu_item(page, "mnuCopyBoardCode")
-    copied = wait_for(lambda: clipboard(page), 5)
+    copied = wait_for(lambda: clipboard(page))
     check(copied == page.js("return window.tumbix.boardCode()"), f"Copy Board Code puts the code on the clipboard: {copied}")
     check(engine_board(engine, copied or "") == {"level": start["level"], "board": start["board"]},
           "the engine reads the same board from it")
 
     page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "r")
-    wait_for(lambda: page.state()["board"] != start["board"], 3)
+    wait_for(lambda: page.state()["board"] != start["board"])
     run_menu_item(page, "mnuPlayBoardCode")
-    if not check(wait_for(lambda: page.dialog() == "frmBoardCode", 5), "Play Board Code opens its dialog"):
+    if not check(wait_for(lambda: page.dialog() == "frmBoardCode"), "Play Board Code opens its dialog"):
         return
     check(page.js("return document.getElementById('txtCode').value") == copied,
           "the clipboard's code is proposed")
     page.keys(Keys.RETURN)
-    check(wait_for(lambda: page.dialog() is None and page.state()["board"] == start["board"], 5),
+    check(wait_for(lambda: page.dialog() is None and page.state()["board"] == start["board"]),
           "Return plays that board")
 
     run_menu_item(page, "mnuPlayBoardCode")
-    wait_for(lambda: page.dialog() == "frmBoardCode", 5)
+    wait_for(lambda: page.dialog() == "frmBoardCode")
     field = page.d.find_element(By.ID, "txtCode")
     field.send_keys(Keys.CONTROL, "a")
     field.send_keys("7-ABC", Keys.RETURN)
-    check(wait_for(lambda: page.dialog() == "msgOk", 5)
+    check(wait_for(lambda: page.dialog() == "msgOk")
           and message_text(page) == "A board code has 40 letters and digits after the dash; this one has 3.",
           "a short code is refused with its message")
     page.keys(Keys.RETURN)
-    wait_for(lambda: page.dialog() is None, 2)
+    wait_for(lambda: page.dialog() is None)
     check(page.state()["board"] == start["board"], "and the board stays")
 
     run_menu_item(page, "mnuTodaysBoard")
     today = page.js("const d = new Date(); return [d.getFullYear(), d.getMonth() + 1, d.getDate()]"
                     ".map((n, i) => String(n).padStart(i ? 2 : 4, '0')).join('-')")
-    check(wait_for(lambda: page.state()["board"] == engine_today(engine, today)["board"], 5),
+    check(wait_for(lambda: page.state()["board"] == engine_today(engine, today)["board"]),
           "Today's Board plays the day's board")
 
     run_menu_item(page, "mnuShare")
-    check(wait_for(lambda: page.dialog() == "msgOk", 5), "Share without a share sheet says the link is copied")
+    check(wait_for(lambda: page.dialog() == "msgOk"), "Share without a share sheet says the link is copied")
     link = page.url + "#board=" + page.js("return window.tumbix.boardCode()")
     check(message_text(page).endswith(link), f"and names the link: {message_text(page)!r}")
     page.keys(Keys.RETURN)
-    check(wait_for(lambda: clipboard(page) == link, 5), "the link is on the clipboard")
+    check(wait_for(lambda: clipboard(page) == link), "the link is on the clipboard")
 
 
 def main():

@@ -78,6 +78,15 @@ def children(pid):
     return found
 
 
+def gone(pid):
+    """Whether the process has ended (a zombie has: it only waits to be reaped)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except OSError:
+        return True
+
+
 def best_line(page, level=1):
     return page.list_lines()[level - 1]
 
@@ -99,13 +108,13 @@ def win_level(page, engine, what):
 
 def answer_next(page):
     page.keys("\ue007")  # Return: Next Level
-    return wait_for(lambda: page.dialog() is None and page.state()["level"] == 2, 5)
+    return wait_for(lambda: page.dialog() is None and page.state()["level"] == 2)
 
 
 def toggle_sound(page):
     sound = page.state()["sound"]
     page.js("window.dispatchEvent(new KeyboardEvent('keydown', {key: 's', ctrlKey: true}))")
-    return wait_for(lambda: page.state()["sound"] != sound, 3)
+    return wait_for(lambda: page.state()["sound"] != sound)
 
 
 def test_reload_at_once(url, engine):
@@ -127,14 +136,16 @@ def test_killed(url, engine):
     profile = tempfile.mkdtemp(prefix="tumbix-killed-")
     driver = start_browser(profile=profile)
     score = None
+    killed = []
     try:
         page = Page(driver, url)
         page.open()
         before = stores(page)
         score = win_level(page, engine, "killed")
         if score is not None:
-            check(wait_for(lambda: stores(page) > before, 3), "the new best is stored while the box shows")
-        for pid in children(driver.service.process.pid):
+            check(wait_for(lambda: stores(page) > before), "the new best is stored while the box shows")
+        killed = children(driver.service.process.pid)
+        for pid in killed:
             os.kill(pid, signal.SIGKILL)
     finally:
         try:
@@ -143,7 +154,8 @@ def test_killed(url, engine):
             pass
     if score is None:
         return
-    time.sleep(0.5)
+    # The next browser takes over the profile only once the killed one has ended.
+    wait_for(lambda: all(gone(pid) for pid in killed))
     driver = start_browser(profile=profile)
     try:
         page = Page(driver, url)
@@ -158,7 +170,7 @@ def test_blocked(url):
     try:
         page = Page(driver, url)
         check(page.open() is not None, "with site data blocked the game loads")
-        if not check(wait_for(lambda: notice_shown(page), 3), "with site data blocked the notice shows"):
+        if not check(wait_for(lambda: notice_shown(page)), "with site data blocked the notice shows"):
             return
         check(page.js("return document.querySelector('#storageNotice span').textContent").split() == NOTICE.split(),
               "in the game's words")
@@ -177,7 +189,7 @@ def test_writes_aborted(url):
         page = Page(driver, url)
         page.open()
         check(toggle_sound(page), "Sound Effects switches off while every write is aborted")
-        if not check(wait_for(lambda: notice_shown(page), 3), "the failed write shows the notice"):
+        if not check(wait_for(lambda: notice_shown(page)), "the failed write shows the notice"):
             return
         page.js("document.querySelector('#storageNotice button').click()")
         check(toggle_sound(page) and toggle_sound(page), "the game plays on")
@@ -186,7 +198,7 @@ def test_writes_aborted(url):
         page.js("window.tumbixWritesWork = true")
         before = stores(page)
         check(toggle_sound(page), "Sound Effects switches on again once writes work")
-        check(wait_for(lambda: stores(page) > before, 3), "the next save is stored")
+        check(wait_for(lambda: stores(page) > before), "the next save is stored")
         sound = page.state()["sound"]
         driver.refresh()
         check(page.wait_loaded() is not None and page.state()["sound"] == sound,
@@ -236,7 +248,7 @@ def test_damaged_entry(url):
         check(page.wait_loaded() is not None, "the page loads over the damaged entry")
         before = stores(page)
         check(toggle_sound(page), "Sound Effects switches off")
-        check(wait_for(lambda: stores(page) > before, 3), "the save is stored")
+        check(wait_for(lambda: stores(page) > before), "the save is stored")
         stored = driver.execute_async_script(STORED_JS)
         check(stored and stored["mode"] & 0o170000 == 0o100000 and "Sounds=N" in (stored["text"] or ""),
               f"the damaged entry is replaced by the settings file: {stored}")

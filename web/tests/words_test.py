@@ -153,18 +153,18 @@ def test_menus(page):
 
 def test_cursor_with_focus(page, pictures):
     page.d.find_element("id", "board").send_keys(Keys.ARROW_RIGHT)
-    check(wait_for(lambda: page.state()["cursor"]["shown"], 2), "an arrow shows the keyboard cursor")
+    check(wait_for(lambda: page.state()["cursor"]["shown"]), "an arrow shows the keyboard cursor")
     state = page.state()
     cell = (state["cursor"]["row"] - 1) * 8 + state["cursor"]["col"] - 1
-    wait_for(lambda: not compare_with_pictures(page, pictures)["bad"], 2)
+    wait_for(lambda: not compare_with_pictures(page, pictures)["bad"])
     check(not compare_with_pictures(page, pictures)["bad"], "with the board's keys the cursor's frame is drawn")
     page.keys(Keys.TAB)
     check(page.js("return document.activeElement.id") == "lstScores", "Tab gives the list the keys")
-    bad = wait_for(lambda: compare_with_pictures(page, pictures)["bad"], 2)
+    bad = wait_for(lambda: compare_with_pictures(page, pictures)["bad"])
     check(page.state()["cursor"]["shown"] and bad and [b[0] for b in bad] == [cell],
           f"while the list has the keys the frame is not drawn on its cell {cell}: {bad}")
     page.keys(Keys.TAB)
-    check(wait_for(lambda: not compare_with_pictures(page, pictures)["bad"], 2),
+    check(wait_for(lambda: not compare_with_pictures(page, pictures)["bad"]),
           "back on the board, the frame is drawn again")
 
 
