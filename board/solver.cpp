@@ -532,7 +532,12 @@ int64_t Solver::WorkDone() const { return search_->box.clicks; }
 const Line& Solver::Best() const { return search_->best; }
 
 SolveResult Solve(const Position& start, std::chrono::milliseconds budget) {
-    Solver solver(start, WorkForBudget(budget), budget);
+    return Solve(start, budget, budget);
+}
+
+SolveResult Solve(const Position& start, std::chrono::milliseconds budget,
+                  std::chrono::milliseconds timeLimit) {
+    Solver solver(start, WorkForBudget(budget), timeLimit);
     while (!solver.Run(INT64_MAX)) {
     }
     return SolveResult{solver.Best(), ScoreBound(start), solver.CutShort(), solver.WorkDone()};

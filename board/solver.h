@@ -87,6 +87,10 @@ struct SolveResult {
 
 // The whole search at once, within the budget (its work, and the budget as the time limit).
 SolveResult Solve(const Position& start, std::chrono::milliseconds budget);
+// The same with a time limit of its own, for callers that want the budget's answer on a busy
+// machine too and can wait a little longer for it.
+SolveResult Solve(const Position& start, std::chrono::milliseconds budget,
+                  std::chrono::milliseconds timeLimit);
 
 // Plays the clicks through the game's code from the position, each walk to its end; the line as
 // the game scores it, or nothing when a click is refused or comes after the end of the level.

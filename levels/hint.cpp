@@ -19,7 +19,7 @@ std::string HintText(const Click& click) {
 std::optional<Click> GiveHint(Game& g) {
     // Clicks are ignored during a walk, so a hint could not be carried out.
     if (g.walkTimer.enabled) return std::nullopt;
-    const SolveResult found = Solve(PositionOf(g), HintBudget);
+    const SolveResult found = Solve(PositionOf(g), HintBudget, HintTimeLimit);
     if (found.line.clicks.empty()) {
         g.screen.ShowHint(Tr("Levels", NoHintText));
         return std::nullopt;

@@ -16,6 +16,10 @@ namespace tumbix {
 inline constexpr int16_t HintCost = 5;
 // The answer comes within this, so the command can sit behind a key.
 inline constexpr std::chrono::milliseconds HintBudget{200};
+// The budget is an amount of work, so every copy gives the same hint; the clock only stops a
+// search that a busy machine or a slower build (the page) would stretch far beyond it. With the
+// budget itself as the limit a loaded machine cut hints short, so they could differ press to press.
+inline constexpr std::chrono::milliseconds HintTimeLimit{1000};
 
 // "Left click column 4, row 2" or "Right click column 7, row 5".
 std::string HintText(const Click& click);
