@@ -33,6 +33,18 @@ HOLD_H_JS = """window.addEventListener('keydown', (e) => {
 HINT = re.compile(r"^(Left|Right) click column (\d), row (\d)$")
 
 
+def announced(page):
+    return page.js("return document.getElementById('announcer').textContent") or ""
+
+
+def native_hint_line(engine_path, state):
+    """The clicks of the native solver's line from the position, at the hint's budget."""
+    out = subprocess.run([engine_path, "solve", state["board"], "--thing", str(state["thing"][0]),
+                          str(state["thing"][1]), "--score", str(state["score"]), "--budget-ms", "200"],
+                         capture_output=True, text=True, timeout=60, check=True).stdout
+    return [line for line in out.splitlines() if line.startswith(("left ", "right "))]
+
+
 def hint_words(page):
     """The hint's words, which the live region reads first (the new score follows them)."""
     text = page.js("return document.getElementById('announcer').textContent") or ""
@@ -80,12 +92,17 @@ def test_par(page, engine_path):
     return par["line"]
 
 
+NO_HINT = "No hint for this board"
+
+
 def hint(page):
-    """Presses H on the board and returns (button, cell, words), or None when no hint came."""
+    """Presses H on the board and returns (button, cell, words), NO_HINT when the game says it has
+    none, or None when no answer came."""
     page.keys("h")
-    words = wait_for(lambda: hint_words(page))
-    if not words:
-        return None
+    words = wait_for(lambda: hint_words(page) or
+                     (NO_HINT if announced(page).startswith(NO_HINT) else None))
+    if not words or words == NO_HINT:
+        return words
     m = HINT.match(words)
     return m.group(1), (int(m.group(3)) - 1) * COLS + int(m.group(2)) - 1, words
 
@@ -99,6 +116,14 @@ def test_hints(page, engine_path, par_line):
         before = page.state()
         page.js("document.getElementById('announcer').textContent = ''")
         got = hint(page)
+        if got == NO_HINT:
+            # The game's answer when its search finds no click that gains anything; it must be
+            # the native solver's too, from the same position, and it costs nothing.
+            check(native_hint_line(engine_path, before) == [],
+                  "a hint is missing only where the native solver finds no click either")
+            check(page.state()["score"] == before["score"], "no hint costs nothing")
+            print("no hint from this position: the rest of the level is not followed")
+            return
         if not check(got is not None, "H gives a hint in the live region"):
             return
         button, cell, words = got
