@@ -19,7 +19,7 @@ constexpr TextStyle Centre{.align = TextAlign::Centre};
 // The main window's values and list are in a fixed-pitch font, 9.75 points.
 constexpr TextStyle Value{.bold = true, .align = TextAlign::Centre, .pointSize = 9.75};
 
-constexpr ControlSpec MainControls[] = {
+constexpr ControlLayout MainControls[] = {
     {"board", ControlKind::Picture, "", {5, 90, BoardCols * TileSize, BoardRows * TileSize}, ""},
     {"lblDifficulty", ControlKind::Label, "", {385, 38, 156, 15}, "0", Value},
     {"lblScore", ControlKind::Label, "", {385, 91, 156, 15}, "0", Value},
@@ -27,7 +27,7 @@ constexpr ControlSpec MainControls[] = {
     {"lblRating", ControlKind::Label, "", {378, 336, 170, 15}, "Universal Overlord!", Value},
 };
 
-constexpr ControlSpec EndOfLevelControls[] = {
+constexpr ControlLayout EndOfLevelControls[] = {
     {"fraThisLevel", ControlKind::Frame, "", {14, 7, 414, 99}, "", {}, 1, 1, 0, 0, TUMBIX_TEXT("frmEOGame", "This level")},
     {"lblScoreCaption", ControlKind::Label, "fraThisLevel", {91, 28, 134, 15},
      TUMBIX_TEXT("frmEOGame", "Score for This Level:"), BoldRight},
@@ -50,7 +50,7 @@ constexpr ControlSpec EndOfLevelControls[] = {
 };
 
 // In tab order: the level buttons, then Cancel, though it stands first on the window.
-constexpr ControlSpec JumpControls[] = {
+constexpr ControlLayout JumpControls[] = {
     {"lblNow", ControlKind::Label, "", {14, 14, 274, 15}, "", BoldBlueLeft},
     {"fraLevels", ControlKind::Frame, "", {14, 42, 344, 183}, ""},
     {"lblPickLevel", ControlKind::Label, "fraLevels", {14, 14, 316, 22}, TUMBIX_TEXT("frmJump", "Pick a Level"), BoldCentre},
@@ -59,7 +59,7 @@ constexpr ControlSpec JumpControls[] = {
     {"cmdCancel", ControlKind::Button, "", {301, 7, 57, 29}, TUMBIX_TEXT("frmJump", "Cancel")},
 };
 
-constexpr ControlSpec AboutControls[] = {
+constexpr ControlLayout AboutControls[] = {
     {"fraTitle", ControlKind::Frame, "", {14, 7, 393, 106}, ""},
     {"lblTitle", ControlKind::Label, "fraTitle", {14, 14, 365, 29}, "TUMBIX!",
      {.blue = true, .align = TextAlign::Centre, .pointSize = 18}},
@@ -68,7 +68,7 @@ constexpr ControlSpec AboutControls[] = {
     {"cmdOK", ControlKind::Button, "", {175, 280, 78, 43}, TUMBIX_TEXT("frmAbout", "OK")},
 };
 
-constexpr ControlSpec TutorialControls[] = {
+constexpr ControlLayout TutorialControls[] = {
     {"imgHlp", ControlKind::Picture, "", {7, 7, 431, 355}, ""},
     {"btnPrev", ControlKind::Button, "", {448, 7, 71, 57}, TUMBIX_TEXT("frmTutorial", "&Previous")},
     {"btnNext", ControlKind::Button, "", {448, 70, 71, 57}, TUMBIX_TEXT("frmTutorial", "&Next")},
@@ -77,21 +77,21 @@ constexpr ControlSpec TutorialControls[] = {
     {"btnJump#", ControlKind::Button, "", {448, 284, 32, 22}, "#", {}, 6, 2, 39, 28, TUMBIX_TEXT("frmTutorial", "Page #")},
 };
 
-const WindowSpec MainWindow{"frmMain", "Tumbix!", 559, 365, MainControls};
-const WindowSpec EndOfLevelWindow{"frmEOGame", TUMBIX_TEXT("frmEOGame", "End of Game"), 443, 260, EndOfLevelControls,
+const WindowLayout MainWindow{"frmMain", "Tumbix!", 559, 365, MainControls};
+const WindowLayout EndOfLevelWindow{"frmEOGame", TUMBIX_TEXT("frmEOGame", "End of Game"), 443, 260, EndOfLevelControls,
                                   "cmdNextLevel", ""};
-const WindowSpec JumpWindow{"frmJump", TUMBIX_TEXT("frmJump", "Jump to New Level"), 373, 240, JumpControls, "",
+const WindowLayout JumpWindow{"frmJump", TUMBIX_TEXT("frmJump", "Jump to New Level"), 373, 240, JumpControls, "",
                             "cmdCancel"};
-const WindowSpec AboutWindow{"frmAbout", TUMBIX_TEXT("frmAbout", "About Tumbix!"), 421, 334, AboutControls, "cmdOK", "cmdOK"};
-const WindowSpec TutorialWindow{"frmTutorial", TUMBIX_TEXT("frmTutorial", "Tumbix Tutorial"), 523, 372, TutorialControls,
+const WindowLayout AboutWindow{"frmAbout", TUMBIX_TEXT("frmAbout", "About Tumbix!"), 421, 334, AboutControls, "cmdOK", "cmdOK"};
+const WindowLayout TutorialWindow{"frmTutorial", TUMBIX_TEXT("frmTutorial", "Tumbix Tutorial"), 523, 372, TutorialControls,
                                 "btnCancel", "btnCancel"};
 
-constexpr MenuItemSpec FileItems[] = {
+constexpr MenuItemLayout FileItems[] = {
     {"mnuDownload", TUMBIX_TEXT("mnuFile", "&Download Settings File"), "", Command::DownloadSettings, false, Page},
     {"mnuLoad", TUMBIX_TEXT("mnuFile", "&Load Settings File..."), "", Command::LoadSettings, false, Page},
     {"mnuExit", TUMBIX_TEXT("mnuFile", "E&xit"), "Ctrl+X", Command::Exit, false, Desktop},
 };
-constexpr MenuItemSpec GameItems[] = {
+constexpr MenuItemLayout GameItems[] = {
     {"mnuRestartLevel", TUMBIX_TEXT("mnuGame", "&Restart This Level"), "Ctrl+R", Command::RestartLevel},
     {"mnuJump", TUMBIX_TEXT("mnuGame", "&Jump to Level"), "Ctrl+J", Command::JumpToLevel},
     {"mnuHint", TUMBIX_TEXT("mnuGame", "&Hint"), "H", Command::Hint},
@@ -106,18 +106,18 @@ constexpr MenuItemSpec GameItems[] = {
     {"mnuColourSafe", TUMBIX_TEXT("mnuGame", "&Colour-Safe Tiles"), "", Command::ColourSafeTiles, true},
     {"mnuResetScores", TUMBIX_TEXT("mnuGame", "Reset All Scores"), "", Command::ResetAllScores},
 };
-constexpr MenuItemSpec HelpItems[] = {
+constexpr MenuItemLayout HelpItems[] = {
     {"mnuTutorial", TUMBIX_TEXT("mnuHelp", "&Tutorial"), "F1", Command::Tutorial},
     {"mnuLine1", "", "", Command::Tutorial},  // a separator: no caption
     {"mnuAbout", TUMBIX_TEXT("mnuHelp", "&About"), "", Command::About},
 };
-constexpr MenuSpec Menus[] = {
+constexpr MenuLayout Menus[] = {
     {"mnuFile", TUMBIX_TEXT("MenuBar", "&File"), FileItems},
     {"mnuGame", TUMBIX_TEXT("MenuBar", "&Game"), GameItems},
     {"mnuHelp", TUMBIX_TEXT("MenuBar", "&Help"), HelpItems},
 };
 
-const WindowSpec* const Dialogs[] = {&EndOfLevelWindow, &JumpWindow, &AboutWindow, &TutorialWindow};
+const WindowLayout* const Dialogs[] = {&EndOfLevelWindow, &JumpWindow, &AboutWindow, &TutorialWindow};
 
 // Text as a JavaScript string literal; the captions are plain ASCII.
 std::string Quoted(const char* text) {
@@ -161,13 +161,13 @@ const char* AlignName(TextAlign align) {
     return "";
 }
 
-std::string WindowScript(const WindowSpec& w) {
+std::string WindowScript(const WindowLayout& w) {
     std::string out = "{ name: " + Quoted(w.name) + ", caption: " + Quoted(w.caption) +
                       ", width: " + std::to_string(w.clientWidth) +
                       ", height: " + std::to_string(w.clientHeight) +
                       ", defaultButton: " + Quoted(w.defaultButton) +
                       ", cancelButton: " + Quoted(w.cancelButton) + ", controls: [\n";
-    for (const ControlSpec& c : w.controls) {
+    for (const ControlLayout& c : w.controls) {
         out += "    { name: " + Quoted(c.name) + ", kind: '" + KindName(c.kind) +
                "', parent: " + Quoted(c.parent) + ", rect: " + RectScript(c.rect) +
                ", caption: " + Quoted(c.caption) + ", bold: " + (c.style.bold ? "true" : "false") +
@@ -182,22 +182,22 @@ std::string WindowScript(const WindowSpec& w) {
 
 }  // namespace
 
-const WindowSpec& MainWindowSpec() { return MainWindow; }
-std::span<const MenuSpec> MenuBarSpec() { return Menus; }
-const WindowSpec& EndOfLevelWindowSpec() { return EndOfLevelWindow; }
-const WindowSpec& JumpWindowSpec() { return JumpWindow; }
-const WindowSpec& AboutWindowSpec() { return AboutWindow; }
-const WindowSpec& TutorialWindowSpec() { return TutorialWindow; }
-std::span<const WindowSpec* const> DialogSpecs() { return Dialogs; }
+const WindowLayout& MainWindowLayout() { return MainWindow; }
+std::span<const MenuLayout> MenuBarLayout() { return Menus; }
+const WindowLayout& EndOfLevelWindowLayout() { return EndOfLevelWindow; }
+const WindowLayout& JumpWindowLayout() { return JumpWindow; }
+const WindowLayout& AboutWindowLayout() { return AboutWindow; }
+const WindowLayout& TutorialWindowLayout() { return TutorialWindow; }
+std::span<const WindowLayout* const> DialogLayouts() { return Dialogs; }
 
-const ControlSpec* FindControl(const WindowSpec& window, const std::string& name) {
-    for (const ControlSpec& c : window.controls) {
+const ControlLayout* FindControl(const WindowLayout& window, const std::string& name) {
+    for (const ControlLayout& c : window.controls) {
         if (name == c.name) return &c;
     }
     return nullptr;
 }
 
-DesignRect RowRect(const ControlSpec& control, int k) {
+DesignRect RowRect(const ControlLayout& control, int k) {
     const int columns = control.columns > 0 ? control.columns : 1;
     DesignRect r = control.rect;
     r.left = static_cast<int16_t>(r.left + control.stepX * (k % columns));
@@ -222,9 +222,9 @@ std::string WindowsScript() {
         out += " " + std::string(c.name) + ": " + std::to_string(static_cast<int>(c.command)) + ",";
     }
     out += " },\n  main: " + WindowScript(MainWindow) + ",\n  menus: [\n";
-    for (const MenuSpec& m : Menus) {
+    for (const MenuLayout& m : Menus) {
         out += "    { name: " + Quoted(m.name) + ", caption: " + Quoted(m.caption) + ", items: [\n";
-        for (const MenuItemSpec& i : m.items) {
+        for (const MenuItemLayout& i : m.items) {
             out += "      { name: " + Quoted(i.name) + ", caption: " + Quoted(i.caption) +
                    ", shortcut: " + Quoted(i.shortcut) +
                    ", command: " + std::to_string(static_cast<int>(i.command)) +
@@ -235,7 +235,7 @@ std::string WindowsScript() {
         out += "    ] },\n";
     }
     out += "  ],\n  dialogs: {\n";
-    for (const WindowSpec* w : Dialogs) out += "    " + std::string(w->name) + ": " + WindowScript(*w) + ",\n";
+    for (const WindowLayout* w : Dialogs) out += "    " + std::string(w->name) + ": " + WindowScript(*w) + ",\n";
     return out + "  },\n};\n";
 }
 

@@ -43,7 +43,7 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-struct ControlSpec {
+struct ControlLayout {
     const char* name;    // the object name ("cmdNextLevel"); a row of them ends in "#"
     ControlKind kind;
     const char* parent;  // "" for the client area, else the name of a frame
@@ -59,12 +59,12 @@ struct ControlSpec {
     const char* accessibleName = "";  // what a screen reader hears instead of the caption ("#": n)
 };
 
-struct WindowSpec {
+struct WindowLayout {
     const char* name;     // frmEOGame
     const char* caption;  // before the game sets its own ("End of Level 7")
     int16_t clientWidth;
     int16_t clientHeight;
-    std::span<const ControlSpec> controls;
+    std::span<const ControlLayout> controls;
     const char* defaultButton = "";  // pressed by Return; "" when the game chooses (frmJump)
     const char* cancelButton = "";   // pressed by Escape; "" when Escape does nothing
 };
@@ -73,7 +73,7 @@ struct WindowSpec {
 // on the disk and has no download.
 enum FrontEnds : uint8_t { Desktop = 1, Page = 2, Both = Desktop | Page };
 
-struct MenuItemSpec {
+struct MenuItemLayout {
     const char* name;      // mnuRestartLevel
     const char* caption;   // "&" before the access key; "" for a separator
     const char* shortcut;  // in the desktop's words, "Ctrl+R", "F1"; "" for none
@@ -82,25 +82,25 @@ struct MenuItemSpec {
     FrontEnds shownIn = Both;
 };
 
-struct MenuSpec {
+struct MenuLayout {
     const char* name;  // mnuGame
     const char* caption;
-    std::span<const MenuItemSpec> items;
+    std::span<const MenuItemLayout> items;
 };
 
 // The main window's controls (the board, the values, the list), the menu bar, and each dialog.
-const WindowSpec& MainWindowSpec();
-std::span<const MenuSpec> MenuBarSpec();
-const WindowSpec& EndOfLevelWindowSpec();
-const WindowSpec& JumpWindowSpec();
-const WindowSpec& AboutWindowSpec();
-const WindowSpec& TutorialWindowSpec();
-std::span<const WindowSpec* const> DialogSpecs();
+const WindowLayout& MainWindowLayout();
+std::span<const MenuLayout> MenuBarLayout();
+const WindowLayout& EndOfLevelWindowLayout();
+const WindowLayout& JumpWindowLayout();
+const WindowLayout& AboutWindowLayout();
+const WindowLayout& TutorialWindowLayout();
+std::span<const WindowLayout* const> DialogLayouts();
 
 // A control of a window by name, nullptr when it has none.
-const ControlSpec* FindControl(const WindowSpec& window, const std::string& name);
-// The rectangle of the k-th (0-based) control of a row, as ControlSpec describes it.
-DesignRect RowRect(const ControlSpec& control, int k);
+const ControlLayout* FindControl(const WindowLayout& window, const std::string& name);
+// The rectangle of the k-th (0-based) control of a row, as ControlLayout describes it.
+DesignRect RowRect(const ControlLayout& control, int k);
 
 // windows.js: the same description as the page's script reads it (const Windows = {...}), with
 // the board's geometry and the commands' numbers by name.

@@ -35,13 +35,13 @@ std::string RowText(const char* text, int k) { return Replaced(text, std::to_str
 
 // A text of the description in the player's language: each window's in the catalogue context
 // of its name.
-std::string Words(const WindowSpec& window, const char* text) {
+std::string Words(const WindowLayout& window, const char* text) {
     return *text ? QCoreApplication::translate(window.name, text).toStdString() : std::string();
 }
 
-DesignedControls::DesignedControls(QWidget* form, const WindowSpec& window) {
+DesignedControls::DesignedControls(QWidget* form, const WindowLayout& window) {
     QWidget* previousButton = nullptr;
-    for (const ControlSpec& c : window.controls) {
+    for (const ControlLayout& c : window.controls) {
         if (c.kind == ControlKind::Picture || c.kind == ControlKind::List) continue;
         QWidget* parent = *c.parent ? Made(c.parent) : form;
         for (int k = 0; k < c.count; ++k) {
@@ -94,8 +94,8 @@ QPushButton* DesignedControls::Button(const std::string& name) const {
     return static_cast<QPushButton*>(Made(name));
 }
 
-DesignRect DesignedRect(const WindowSpec& window, const std::string& name, int k) {
-    const ControlSpec* control = FindControl(window, name);
+DesignRect DesignedRect(const WindowLayout& window, const std::string& name, int k) {
+    const ControlLayout* control = FindControl(window, name);
     if (!control) throw std::logic_error("no designed control " + name);
     return RowRect(*control, k);
 }

@@ -19,7 +19,7 @@ public:
     // Makes the frames, labels and buttons of window on form at their designed pixels, in the
     // table's order, which is the buttons' tab order. Pictures and lists are the window's own
     // to make; their rectangles are read with Rect.
-    DesignedControls(QWidget* form, const WindowSpec& window);
+    DesignedControls(QWidget* form, const WindowLayout& window);
 
     QFrame* Frame(const std::string& name) const;
     QLabel* Label(const std::string& name) const;
@@ -31,7 +31,7 @@ private:
 };
 
 // The designed rectangle of a control of window, by name (the k-th of a row).
-DesignRect DesignedRect(const WindowSpec& window, const std::string& name, int k = 0);
+DesignRect DesignedRect(const WindowLayout& window, const std::string& name, int k = 0);
 
 // A control's name and caption in a row of like controls: "#" is k (from 0) in the name and
 // k + 1 in the texts, as the page names them too.

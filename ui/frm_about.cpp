@@ -9,15 +9,15 @@
 
 namespace tumbix::ui {
 
-frmAbout::frmAbout(QWidget* owner) : FormDialog(owner, AboutWindowSpec()) {
-    const WindowSpec& spec = AboutWindowSpec();
-    const DesignedControls designed(this, spec);
+frmAbout::frmAbout(QWidget* owner) : FormDialog(owner, AboutWindowLayout()) {
+    const WindowLayout& layout = AboutWindowLayout();
+    const DesignedControls designed(this, layout);
     fraTitle = designed.Frame("fraTitle");
     lblTitle = designed.Label("lblTitle");
     lblVersion = designed.Label("lblVersion");
     cmdOK = designed.Button("cmdOK");
-    SetCancelButton(designed.Button(spec.cancelButton));
-    SetDefaultButton(designed.Button(spec.defaultButton));
+    SetCancelButton(designed.Button(layout.cancelButton));
+    SetDefaultButton(designed.Button(layout.defaultButton));
     connect(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
 
     ScaleDialogFonts(this);

@@ -10,9 +10,9 @@
 namespace tumbix::ui {
 
 frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
-    : FormDialog(owner, EndOfLevelWindowSpec()) {
-    const WindowSpec& spec = EndOfLevelWindowSpec();
-    const DesignedControls designed(this, spec);
+    : FormDialog(owner, EndOfLevelWindowLayout()) {
+    const WindowLayout& layout = EndOfLevelWindowLayout();
+    const DesignedControls designed(this, layout);
     fraThisLevel = designed.Frame("fraThisLevel");
     lblScoreCaption = designed.Label("lblScoreCaption");
     lblRatingCaption = designed.Label("lblRatingCaption");
@@ -34,7 +34,7 @@ frmEOGame::frmEOGame(QWidget* owner, const EndOfLevelReport& report)
     connect(cmdQuit, &QPushButton::clicked, this, [this] { Choose("QUIT"); });
 
     ScaleDialogFonts(this);
-    SetDefaultButton(designed.Button(spec.defaultButton));
+    SetDefaultButton(designed.Button(layout.defaultButton));
     Form_Load(report);
 }
 

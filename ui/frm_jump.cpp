@@ -11,14 +11,14 @@
 namespace tumbix::ui {
 
 frmJump::frmJump(QWidget* owner, int16_t curLevel)
-    : FormDialog(owner, JumpWindowSpec()) {
-    const WindowSpec& spec = JumpWindowSpec();
-    const DesignedControls designed(this, spec);
+    : FormDialog(owner, JumpWindowLayout()) {
+    const WindowLayout& layout = JumpWindowLayout();
+    const DesignedControls designed(this, layout);
     lblNow = designed.Label("lblNow");
     fraLevels = designed.Frame("fraLevels");
     lblPickLevel = designed.Label("lblPickLevel");
     cmdCancel = designed.Button("cmdCancel");
-    SetCancelButton(designed.Button(spec.cancelButton));
+    SetCancelButton(designed.Button(layout.cancelButton));
     for (int k = 0; k < 25; ++k) {
         btnNewLevel[k] = designed.Button(RowName("btnNewLevel#", k));
         connect(btnNewLevel[k], &QPushButton::clicked, this, [this, k] {

@@ -129,13 +129,13 @@ Control& frmMain::Add(QWidget* widget, int left, int top, int width, int height)
 }
 
 Control& frmMain::AddDesigned(QWidget* widget, const char* name) {
-    const DesignRect r = DesignedRect(MainWindowSpec(), name);
+    const DesignRect r = DesignedRect(MainWindowLayout(), name);
     widget->setObjectName(QString::fromLatin1(name));
     return Add(widget, r.left, r.top, r.width, r.height);
 }
 
 void frmMain::BuildWindow() {
-    setWindowTitle(QString::fromLatin1(MainWindowSpec().caption));
+    setWindowTitle(QString::fromLatin1(MainWindowLayout().caption));
     // Installed before the start-up benchmark's probe, so the probe sees the paint first and
     // takes its reading before the sound module loads.
     new AfterFirstPaint(this, [this] { StartSound(); });
@@ -166,12 +166,12 @@ void frmMain::BuildWindow() {
                      PreparedImage(PreparedColourSafeTileSheet(), true));
     board->SetCursorFrame(PreparedImage(PreparedCursorFrame(), false));
 
-    const WindowSpec& spec = MainWindowSpec();
-    lblDifficulty = MakeValueLabel(client, FindControl(spec, "lblDifficulty")->caption);
+    const WindowLayout& layout = MainWindowLayout();
+    lblDifficulty = MakeValueLabel(client, FindControl(layout, "lblDifficulty")->caption);
     ctlDifficulty = &AddDesigned(lblDifficulty, "lblDifficulty");
-    lblScore = MakeValueLabel(client, FindControl(spec, "lblScore")->caption);
+    lblScore = MakeValueLabel(client, FindControl(layout, "lblScore")->caption);
     ctlScore = &AddDesigned(lblScore, "lblScore");
-    lblRating = MakeValueLabel(client, FindControl(spec, "lblRating")->caption);
+    lblRating = MakeValueLabel(client, FindControl(layout, "lblRating")->caption);
     ctlRating = &AddDesigned(lblRating, "lblRating");
 
     lstScores = new ScoreListBox(client);
@@ -209,22 +209,22 @@ void frmMain::BuildWindow() {
     // The outer size as laid out; its height leaves out the 200 twips that ScaleFormSize adds
     // back, so that the client area under the menu bar comes out at 559 x 365.
     const int menuHeight = menuBar()->sizeHint().height();
-    frame_.Set("Width", spec.clientWidth * DesignTwipsPerPixel);
-    frame_.Set("Height", (spec.clientHeight + menuHeight) * DesignTwipsPerPixel - 200);
+    frame_.Set("Width", layout.clientWidth * DesignTwipsPerPixel);
+    frame_.Set("Height", (layout.clientHeight + menuHeight) * DesignTwipsPerPixel - 200);
 }
 
 void frmMain::BuildMenus() {
     // As assets/windows.cpp describes them, in the player's language (the menu bar's titles in
     // one catalogue context, each menu's items in its own); each item is found again by its
     // designed name.
-    for (const MenuSpec& spec : MenuBarSpec()) {
-        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("MenuBar", spec.caption));
-        menu->setObjectName(QString::fromLatin1(spec.name));
+    for (const MenuLayout& layout : MenuBarLayout()) {
+        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("MenuBar", layout.caption));
+        menu->setObjectName(QString::fromLatin1(layout.name));
         bool checks = false;
-        for (const MenuItemSpec& item : spec.items) {
+        for (const MenuItemLayout& item : layout.items) {
             if (!(item.shownIn & Desktop)) continue;
             QAction* action = *item.caption
-                                  ? menu->addAction(QCoreApplication::translate(spec.name, item.caption))
+                                  ? menu->addAction(QCoreApplication::translate(layout.name, item.caption))
                                   : menu->addSeparator();
             action->setObjectName(QString::fromLatin1(item.name));
             if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));

@@ -18,11 +18,11 @@ constexpr const char* FormName = "frmTutorial";
 }  // namespace
 
 frmTutorial::frmTutorial(Z_INI& ini, std::string iniFile, std::string dataDir)
-    : FormDialog(nullptr, TutorialWindowSpec()),
+    : FormDialog(nullptr, TutorialWindowLayout()),
       ini_(ini),
       iniFile_(std::move(iniFile)),
       dataDir_(std::move(dataDir)) {
-    const WindowSpec& spec = TutorialWindowSpec();
+    const WindowLayout& layout = TutorialWindowLayout();
     setAttribute(Qt::WA_DeleteOnClose);
 
     imgHlp = new ImageControl(this);
@@ -30,18 +30,18 @@ frmTutorial::frmTutorial(Z_INI& ini, std::string iniFile, std::string dataDir)
     imgHlp->setFrameShape(QFrame::Box);
     imgHlp->setLineWidth(1);
     imgHlp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const DesignRect hlp = DesignedRect(spec, "imgHlp");
+    const DesignRect hlp = DesignedRect(layout, "imgHlp");
     imgHlp->resize(hlp.width, hlp.height);
     // The buttons in their tab order: Previous, Next, OK, then the page numbers.
-    const DesignedControls designed(this, spec);
+    const DesignedControls designed(this, layout);
     btnPrev = designed.Button("btnPrev");
     btnNext = designed.Button("btnNext");
     btnCancel = designed.Button("btnCancel");
     lblPage = designed.Label("lblPage");
     for (int k = 0; k < 6; ++k) btnJump[k] = designed.Button(RowName("btnJump#", k));
 
-    SetCancelButton(designed.Button(spec.cancelButton));
-    SetDefaultButton(designed.Button(spec.defaultButton));
+    SetCancelButton(designed.Button(layout.cancelButton));
+    SetDefaultButton(designed.Button(layout.defaultButton));
     connect(btnPrev, &QPushButton::clicked, this, [this] { ShowPage(int16_t(CurPage - 1)); });
     connect(btnNext, &QPushButton::clicked, this, [this] { ShowPage(int16_t(CurPage + 1)); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { close(); });
@@ -57,16 +57,16 @@ Control& frmTutorial::Add(QWidget* widget, int left, int top, int width, int hei
 
 void frmTutorial::Form_Load() {
     // The designed height leaves out the 200 twips that ScaleFormSize adds back.
-    frame_.Set("Width", TutorialWindowSpec().clientWidth * DesignTwipsPerPixel);
-    frame_.Set("Height", TutorialWindowSpec().clientHeight * DesignTwipsPerPixel - 200);
+    frame_.Set("Width", TutorialWindowLayout().clientWidth * DesignTwipsPerPixel);
+    frame_.Set("Height", TutorialWindowLayout().clientHeight * DesignTwipsPerPixel - 200);
 
     // A stored placement means nothing where the compositor places the windows.
     std::optional<FormPosition> posn;
     if (CurrentScreen().placesWindows) posn = RestoreFormPosn(ini_, iniFile_, FormName);
 
-    const WindowSpec& spec = TutorialWindowSpec();
+    const WindowLayout& layout = TutorialWindowLayout();
     auto add = [&](QWidget* control, const char* name, int k = 0) -> Control& {
-        const DesignRect r = DesignedRect(spec, name, k);
+        const DesignRect r = DesignedRect(layout, name, k);
         return Add(control, r.left, r.top, r.width, r.height);
     };
     Control& cancel = add(btnCancel, "btnCancel");
@@ -75,7 +75,7 @@ void frmTutorial::Form_Load() {
     Control& next = add(btnNext, "btnNext");
     Control& prev = add(btnPrev, "btnPrev");
     // Placed only: the picture keeps its own size.
-    const DesignRect at = DesignedRect(spec, "imgHlp");
+    const DesignRect at = DesignedRect(layout, "imgHlp");
     Control& hlp = Add(imgHlp, at.left, at.top, 0, 0);
     Control& page = add(lblPage, "lblPage");
 

@@ -172,7 +172,7 @@ FormDialog::FormDialog(QWidget* owner, int clientWidth, int clientHeight) : QDia
     setFixedSize(clientWidth, clientHeight);
 }
 
-FormDialog::FormDialog(QWidget* owner, const WindowSpec& window)
+FormDialog::FormDialog(QWidget* owner, const WindowLayout& window)
     : FormDialog(owner, window.clientWidth, window.clientHeight) {
     setWindowTitle(QCoreApplication::translate(window.name, window.caption));
     setWindowIcon(WindowIcon());

@@ -114,7 +114,7 @@ class FormDialog : public QDialog {
 public:
     FormDialog(QWidget* owner, int clientWidth, int clientHeight);
     // Of the described window's client size, with its caption and the game's icon.
-    FormDialog(QWidget* owner, const WindowSpec& window);
+    FormDialog(QWidget* owner, const WindowLayout& window);
     void SetCancelButton(QPushButton* button) { cancel_ = button; }
     // The default button, which also starts with the focus so that Enter answers it.
     void SetDefaultButton(QPushButton* button);

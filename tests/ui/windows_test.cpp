@@ -34,12 +34,12 @@ protected:
     } notifier;
 };
 
-QString Caption(const ControlSpec& c, int k) { return QString::fromStdString(RowText(c.caption, k)); }
+QString Caption(const ControlLayout& c, int k) { return QString::fromStdString(RowText(c.caption, k)); }
 
-// Every control of spec, by its designed name under window, as the description states it.
-void ExpectBuiltFrom(QWidget* window, const WindowSpec& spec) {
-    SCOPED_TRACE(spec.name);
-    for (const ControlSpec& c : spec.controls) {
+// Every control of layout, by its designed name under window, as the description states it.
+void ExpectBuiltFrom(QWidget* window, const WindowLayout& layout) {
+    SCOPED_TRACE(layout.name);
+    for (const ControlLayout& c : layout.controls) {
         for (int k = 0; k < c.count; ++k) {
             const std::string name = RowName(c.name, k);
             SCOPED_TRACE(name);
@@ -73,26 +73,26 @@ void ExpectBuiltFrom(QWidget* window, const WindowSpec& spec) {
 
 TEST_F(Windows, EveryDialogIsItsDescription) {
     frmEOGame end(nullptr, {"End of Level 3", "1", "x", "y", "z", true, ""});
-    EXPECT_EQ(end.size(), QSize(EndOfLevelWindowSpec().clientWidth, EndOfLevelWindowSpec().clientHeight));
-    ExpectBuiltFrom(&end, EndOfLevelWindowSpec());
+    EXPECT_EQ(end.size(), QSize(EndOfLevelWindowLayout().clientWidth, EndOfLevelWindowLayout().clientHeight));
+    ExpectBuiltFrom(&end, EndOfLevelWindowLayout());
     frmJump jump(nullptr, 4);
-    EXPECT_EQ(jump.windowTitle(), JumpWindowSpec().caption);
-    ExpectBuiltFrom(&jump, JumpWindowSpec());
+    EXPECT_EQ(jump.windowTitle(), JumpWindowLayout().caption);
+    ExpectBuiltFrom(&jump, JumpWindowLayout());
     frmAbout about(nullptr);
-    EXPECT_EQ(about.windowTitle(), AboutWindowSpec().caption);
-    ExpectBuiltFrom(&about, AboutWindowSpec());
+    EXPECT_EQ(about.windowTitle(), AboutWindowLayout().caption);
+    ExpectBuiltFrom(&about, AboutWindowLayout());
     Z_INI ini(notifier);
     auto* tutorial = new frmTutorial(ini, IniPath().string(), dir.string() + "/");
-    EXPECT_EQ(tutorial->windowTitle(), TutorialWindowSpec().caption);
-    ExpectBuiltFrom(tutorial, TutorialWindowSpec());
+    EXPECT_EQ(tutorial->windowTitle(), TutorialWindowLayout().caption);
+    ExpectBuiltFrom(tutorial, TutorialWindowLayout());
     tutorial->Discard();
 }
 
 TEST_F(Windows, TheMainWindowAndItsMenusAreTheDescription) {
     OpenShown();
-    EXPECT_EQ(form->windowTitle(), MainWindowSpec().caption);
-    EXPECT_EQ(form->client->size(), QSize(MainWindowSpec().clientWidth, MainWindowSpec().clientHeight));
-    for (const ControlSpec& c : MainWindowSpec().controls) {
+    EXPECT_EQ(form->windowTitle(), MainWindowLayout().caption);
+    EXPECT_EQ(form->client->size(), QSize(MainWindowLayout().clientWidth, MainWindowLayout().clientHeight));
+    for (const ControlLayout& c : MainWindowLayout().controls) {
         SCOPED_TRACE(c.name);
         auto* control = form->findChild<QWidget*>(c.name);
         ASSERT_NE(control, nullptr);
@@ -100,15 +100,15 @@ TEST_F(Windows, TheMainWindowAndItsMenusAreTheDescription) {
     }
     QList<QMenu*> menus;
     for (QAction* title : form->menuBar()->actions()) menus.push_back(title->menu());
-    ASSERT_EQ(static_cast<size_t>(menus.size()), MenuBarSpec().size());
-    for (size_t m = 0; m < MenuBarSpec().size(); ++m) {
-        const MenuSpec& spec = MenuBarSpec()[m];
-        SCOPED_TRACE(spec.name);
-        EXPECT_EQ(menus[static_cast<qsizetype>(m)]->objectName().toStdString(), spec.name);
-        EXPECT_EQ(menus[static_cast<qsizetype>(m)]->title(), spec.caption);
+    ASSERT_EQ(static_cast<size_t>(menus.size()), MenuBarLayout().size());
+    for (size_t m = 0; m < MenuBarLayout().size(); ++m) {
+        const MenuLayout& layout = MenuBarLayout()[m];
+        SCOPED_TRACE(layout.name);
+        EXPECT_EQ(menus[static_cast<qsizetype>(m)]->objectName().toStdString(), layout.name);
+        EXPECT_EQ(menus[static_cast<qsizetype>(m)]->title(), layout.caption);
         const QList<QAction*> actions = menus[static_cast<qsizetype>(m)]->actions();
         qsizetype shown = 0;
-        for (const MenuItemSpec& item : spec.items) {
+        for (const MenuItemLayout& item : layout.items) {
             if (!(item.shownIn & Desktop)) continue;
             SCOPED_TRACE(item.name);
             ASSERT_LT(shown, actions.size());

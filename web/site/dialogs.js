@@ -182,12 +182,12 @@ const Dialogs = (() => {
   // builds its windows from too), in its order, which is the tab order. Each is found by its
   // designed name, also its id; in a row of like buttons "#" is k in the name and k + 1 in the
   // captions. A picture is a box the caller fills.
-  function build(spec, client) {
+  function build(layout, client) {
     const made = {};
-    for (const c of spec.controls) {
+    for (const c of layout.controls) {
       const parent = c.parent ? made[c.parent] : client;
       for (let k = 0; k < c.count; ++k) {
-        const caption = tr(spec.name, c.caption).replace('#', String(k + 1));
+        const caption = tr(layout.name, c.caption).replace('#', String(k + 1));
         const l = c.rect[0] + c.stepX * (k % c.columns);
         const t = c.rect[1] + c.stepY * Math.floor(k / c.columns);
         const [w, h] = [c.rect[2], c.rect[3]];
@@ -205,7 +205,7 @@ const Dialogs = (() => {
           e.classList.add('point-size');
           e.style.setProperty('--pt', c.pointSize);
         }
-        if (c.accessibleName) e.setAttribute('aria-label', tr(spec.name, c.accessibleName).replace('#', String(k + 1)));
+        if (c.accessibleName) e.setAttribute('aria-label', tr(layout.name, c.accessibleName).replace('#', String(k + 1)));
         const name = c.name.replace('#', String(k));
         if (c.kind !== 'picture') e.id = name;
         made[name] = e;
@@ -216,9 +216,9 @@ const Dialogs = (() => {
 
   // A dialog of windows.js in its frame, with its controls, in the player's language (each
   // window's texts in the catalogue context of its name, as on the desktop).
-  function designed(spec) {
-    const f = form(spec.name, tr(spec.name, spec.caption), spec.width, spec.height);
-    return { f, c: build(spec, f.client) };
+  function designed(layout) {
+    const f = form(layout.name, tr(layout.name, layout.caption), layout.width, layout.height);
+    return { f, c: build(layout, f.client) };
   }
 
   // frmEOGame. Resolves 1 AGAIN, 2 NEXT, 3 JUMP, 4 QUIT, or 0 for the close box.

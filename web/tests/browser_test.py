@@ -797,14 +797,14 @@ WINDOWS_AS_SHOWN = """
 const wrong = [];
 const rect = (e) => ['--l', '--t', '--w', '--h'].map((p) => Number(e.style.getPropertyValue(p)));
 const plain = (text) => text.replace(/&(.)/g, '$1');
-function compare(spec, root, rectsOnly) {
-  for (const c of spec.controls) {
+function compare(layout, root, rectsOnly) {
+  for (const c of layout.controls) {
     for (let k = 0; k < c.count; ++k) {
       const name = c.name.replace('#', String(k));
       let e = root.querySelector('#' + name);
       // The tutorial's page is a picture in a placed box; the board is placed itself.
       if (e && c.kind === 'picture' && !e.classList.contains('placed')) e = e.parentElement;
-      if (!e) { wrong.push(spec.name + ': no ' + name); continue; }
+      if (!e) { wrong.push(layout.name + ': no ' + name); continue; }
       const l = c.rect[0] + c.stepX * (k % c.columns), t = c.rect[1] + c.stepY * Math.floor(k / c.columns);
       if (rect(e).join() !== [l, t, c.rect[2], c.rect[3]].join()) wrong.push(name + ' at ' + rect(e));
       if (rectsOnly) continue;  // the main window's values are the game's to fill
