@@ -4,6 +4,7 @@
 // game loads this module after its first frame; nothing else of the game links the sound
 // library. Every connection is made by this module itself, so that it is made afresh whenever
 // the server has gone: a restarted server is heard at the next request.
+#include <type_traits>
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -20,6 +21,12 @@
 
 #include "ui/sound/mixer.h"
 #include "ui/sound_output.h"
+
+
+// The library's sample-format record, taken from the stream constructor that reads it.
+template <typename R, typename A, typename B, typename C, typename D>
+C ThirdParameterOf(R (*)(A, B, C, D));
+using SampleFormat = std::remove_cv_t<std::remove_pointer_t<decltype(ThirdParameterOf(&pa_stream_new))>>;
 
 namespace tumbix::ui {
 namespace {
@@ -171,17 +178,17 @@ private:
         }
         if (!ConnectContext()) return false;
         pa_threaded_mainloop_lock(loop_);
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_S16LE;
-        spec.rate = SoundOutputRate;
-        spec.channels = 1;
-        stream_ = pa_stream_new(context_, "Sound effects", &spec, nullptr);
+        SampleFormat samples{};
+        samples.format = PA_SAMPLE_S16LE;
+        samples.rate = SoundOutputRate;
+        samples.channels = 1;
+        stream_ = pa_stream_new(context_, "Sound effects", &samples, nullptr);
         bool ready = false;
         if (stream_) {
             pa_stream_set_state_callback(stream_, StreamState, this);
             pa_buffer_attr attr{};
             attr.maxlength = uint32_t(-1);
-            attr.tlength = uint32_t(pa_usec_to_bytes(BufferMs * 1000, &spec));
+            attr.tlength = uint32_t(pa_usec_to_bytes(BufferMs * 1000, &samples));
             attr.prebuf = uint32_t(-1);
             attr.minreq = uint32_t(-1);
             attr.fragsize = uint32_t(-1);
