@@ -247,9 +247,10 @@ TEST_F(IniTest, ListingKeysOfASectionOfRepeatedKeysStaysLinear) {
     // the time on the clock, and the least of three tries of each, taken in turns.
     auto seconds = [](auto&& f) {
         auto now = [] {
-            timespec t{};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+            rusage used{};
+            getrusage(RUSAGE_THREAD, &used);
+            const timeval& t = used.ru_utime;
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
         };
         const double start = now();
         f();
