@@ -8,8 +8,9 @@
 
 const Design = { width: Windows.main.width, height: Windows.main.height, menu: 20 };
 const Board = Windows.board;
-// The pictures the game's code draws (tumbix_picture_*).
-const Pictures = { sheet: 0, thing: 1, icon: 2, colourSafeSheet: 3, cursorFrame: 4 };
+// The pictures the build made from the game's drawing code (tumbix-assets --web).
+const Pictures = { sheet: 'tilesheet.png', colourSafeSheet: 'tilesheet-safe.png', thing: 'thing.png',
+                   cursorFrame: 'cursor-frame.png', icon: 'icon.png' };
 // The most cells one event changes short of a level start or a walk: a slide of seven tiles and
 // the gap. More are not read out one by one.
 const MostCellsAnnounced = 8;
@@ -90,10 +91,8 @@ const view = {
   cursorCell: 0,
   cursorShown: false,
   hintCell: -1,  // the cell whose tooltip holds the last hint's words
-  sheets: [null, null],  // the standard tile sheet and the colour-safe one, drawn when first used
-  sheet: null,
+  sheet: null,  // the tile sheet in use, the standard one or the colour-safe one
   thing: null,
-  cursorFrame: null,
   frame: null,  // the client area at its designed size, before it is enlarged onto the screen
   drawQueued: false,
   firstBoardMarked: false,
@@ -207,8 +206,7 @@ Module.page = {
   setSoundCheck(on) { setMenuCheck('mnuSndFX', on); },
   // The tiles come from the colour-safe sheet, the same layout; the game redraws every cell next.
   setColourSafe(on) {
-    if (on && !view.sheets[1]) view.sheets[1] = programPicture(Pictures.colourSafeSheet);
-    view.sheet = view.sheets[on ? 1 : 0];
+    view.sheet = picture(on ? Pictures.colourSafeSheet : Pictures.sheet);
     setMenuCheck('mnuColourSafe', on);
     requestDraw();
   },
@@ -271,16 +269,33 @@ function onWalkTick() {
 
 // ---- Pictures ----
 
-function programPicture(which) {
-  const width = Module._tumbix_picture_width(which);
-  const height = Module._tumbix_picture_height(which);
-  const at = Module._tumbix_picture_rgba(which);
-  const canvas = document.createElement('canvas');
-  canvas.width = width;
-  canvas.height = height;
-  const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, at, width * height * 4).slice();
-  canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-  return canvas;
+// Each fetched once, on its first use, and decoded by the browser; a frame that needs a picture
+// still on its way is drawn once it has come, the screen keeping the frame before until then.
+// Without a picture the board cannot be shown, so a failed one is a failed load.
+const pictures = new Map();
+
+function picture(file) {
+  let image = pictures.get(file);
+  if (!image) {
+    image = new Image();
+    image.addEventListener('load', () => requestDraw());
+    image.addEventListener('error', () => tumbixLoadFailed(file));
+    image.src = file;
+    pictures.set(file, image);
+  }
+  return image;
+}
+
+function pictureReady(image) { return image.complete && image.naturalWidth > 0; }
+
+// The first board's pictures come with the module; the others once that board is up.
+view.sheet = picture(Pictures.sheet);
+view.thing = picture(Pictures.thing);
+
+function fetchOtherPictures() {
+  for (const file of [Pictures.sheet, Pictures.colourSafeSheet, Pictures.cursorFrame]) picture(file);
+  Dialogs.setIcon(Pictures.icon);
+  document.querySelector('link[rel="icon"]').href = Pictures.icon;
 }
 
 function cellOrigin(cell) {
@@ -298,27 +313,27 @@ function requestDraw() {
 function draw() {
   view.drawQueued = false;
   if (!view.frame) return;
+  const cursorShown = view.cursorShown && document.activeElement === $('board');
+  const cursorFrame = cursorShown ? picture(Pictures.cursorFrame) : null;
+  if (![view.sheet, view.thing, cursorFrame].every((image) => !image || pictureReady(image))) return;
   const f = view.frame.getContext('2d');
   f.fillStyle = '#c0c0c0';
   f.fillRect(0, 0, Design.width, Design.height);
   if (background.complete && background.naturalWidth) f.drawImage(background, 0, 0);
   let tiles = 0;
-  if (view.sheet) {
-    view.tiles.forEach((clip, cell) => {
-      if (!clip) return;
-      const [x, y] = cellOrigin(cell);
-      f.drawImage(view.sheet, clip[0], clip[1], Board.tile, Board.tile, x, y, Board.tile, Board.tile);
-      ++tiles;
-    });
-  }
-  if (view.thingShown && view.thing) {
+  view.tiles.forEach((clip, cell) => {
+    if (!clip) return;
+    const [x, y] = cellOrigin(cell);
+    f.drawImage(view.sheet, clip[0], clip[1], Board.tile, Board.tile, x, y, Board.tile, Board.tile);
+    ++tiles;
+  });
+  if (view.thingShown) {
     const [x, y] = cellOrigin(view.thingCell);
     f.drawImage(view.thing, x + Board.thingOffset, y + Board.thingOffset);
   }
-  if (view.cursorShown && document.activeElement === $('board')) {
-    if (!view.cursorFrame) view.cursorFrame = programPicture(Pictures.cursorFrame);
+  if (cursorFrame) {
     const [x, y] = cellOrigin(view.cursorCell);
-    f.drawImage(view.cursorFrame, x, y);
+    f.drawImage(cursorFrame, x, y);
   }
   const screen = $('screen');
   const s = screen.getContext('2d');
@@ -1151,17 +1166,14 @@ function resetMainWindow() {
 
 // ---- Start ----
 
-function setIcon() {
-  const iconUrl = programPicture(Pictures.icon).toDataURL('image/png');
-  Dialogs.setIcon(iconUrl);
-  document.querySelector('link[rel="icon"]').href = iconUrl;
+// Once every picture given has loaded; a failed one is shown as a failed load (picture()).
+function picturesLoaded(images) {
+  return Promise.all(images.map((image) => pictureReady(image) ? null
+    : new Promise((resolve) => image.addEventListener('load', resolve, { once: true }))));
 }
 
 function start() {
-  // What the first board needs now; the rest when it is first used (the sounds at the first
-  // gesture, the cursor's frame when it is first drawn) or once the board is up (the icon).
-  view.sheet = view.sheets[0] = programPicture(Pictures.sheet);
-  view.thing = programPicture(Pictures.thing);
+  // The sounds are made at the first gesture: a page that is never touched never makes them.
   sound.setSamples(Module._tumbix_sound_rate(), () => {
     const effects = [];
     for (let n = 0; n < 5; ++n) {
@@ -1177,10 +1189,13 @@ function start() {
   storedStamp = settingsStamp();
   game('tumbix_load').then(() => {
     loaded = true;
-    document.documentElement.removeAttribute('data-loading');
     performance.mark('tumbix-loaded');
+    // The window shows once its board can be drawn: the sheet the settings chose, and the Thing.
+    return picturesLoaded([view.sheet, view.thing]);
+  }).then(() => {
+    document.documentElement.removeAttribute('data-loading');
     $('board').focus({ preventScroll: true });
-    setTimeout(setIcon, 0);
+    setTimeout(fetchOtherPictures, 0);
     // An address with #board=CODE or #today opens that board.
     return SharedBoards.playAddressBoard();
   });
