@@ -32,8 +32,8 @@ const pageReady = new Promise((resolve) => { pageBuilt = resolve; });
 var Module = {
   preRun: [() => mountSettingsFolder(), () => waitForWords()],
   instantiateWasm: (imports, receive) => {
-    fetchModule().then((bytes) => WebAssembly.instantiate(bytes, imports))
-      .then((result) => receive(result.instance))
+    compiledModule.then((compiled) => WebAssembly.instantiate(compiled, imports))
+      .then((instance) => receive(instance))
       .catch((e) => tumbixLoadFailed(e.what || 'tumbix.wasm (' + e.message + ')'));
     return {};
   },
@@ -42,8 +42,11 @@ var Module = {
 };
 
 // The module, fetched with its bytes counted on the loading screen (the whole when the server
-// says, uncompressed).
-async function fetchModule() {
+// says, uncompressed) and compiled as its bytes come in, from the moment this script runs.
+const compiledModule = compileModule();
+compiledModule.catch(() => {});  // reported where the runtime asks for it (instantiateWasm)
+
+async function compileModule() {
   let response;
   try {
     response = await fetch('tumbix.wasm', { credentials: 'same-origin' });
@@ -51,34 +54,42 @@ async function fetchModule() {
     throw Object.assign(new Error('no connection'), { what: 'tumbix.wasm (no connection)' });
   }
   if (!response.ok) throw Object.assign(new Error(), { what: 'tumbix.wasm (HTTP ' + response.status + ')' });
+  if (!response.body || !response.body.getReader || !WebAssembly.compileStreaming) {
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
   const total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
-  const shown = document.querySelector('#loading .loading-bytes');
-  const fill = document.querySelector('#loading .loading-fill');
   const kb = (n) => Math.round(n / 1024) + ' KB';
-  if (!response.body || !response.body.getReader) return response.arrayBuffer();
   const reader = response.body.getReader();
-  const parts = [];
   let got = 0;
-  for (;;) {
-    let part;
-    try {
-      part = await reader.read();
-    } catch (e) {
-      throw Object.assign(new Error(), { what: 'tumbix.wasm (the connection broke off)' });
-    }
-    if (part.done) break;
-    parts.push(part.value);
-    got += part.value.length;
-    if (shown) shown.textContent = total ? kb(got) + ' of ' + kb(total) : kb(got);
-    if (fill && total) fill.style.width = Math.min(100, (100 * got) / total) + '%';
+  let broken = false;
+  const counted = new ReadableStream({
+    async pull(controller) {
+      let part;
+      try {
+        part = await reader.read();
+      } catch (e) {
+        broken = true;
+        controller.error(e);
+        return;
+      }
+      if (part.done) {
+        controller.close();
+        return;
+      }
+      got += part.value.length;
+      const shown = document.querySelector('#loading .loading-bytes');
+      const fill = document.querySelector('#loading .loading-fill');
+      if (shown) shown.textContent = total ? kb(got) + ' of ' + kb(total) : kb(got);
+      if (fill && total) fill.style.width = Math.min(100, (100 * got) / total) + '%';
+      controller.enqueue(part.value);
+    },
+  });
+  try {
+    return await WebAssembly.compileStreaming(new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }));
+  } catch (e) {
+    if (broken) throw Object.assign(new Error(), { what: 'tumbix.wasm (the connection broke off)' });
+    throw e;
   }
-  const bytes = new Uint8Array(got);
-  let at = 0;
-  for (const part of parts) {
-    bytes.set(part, at);
-    at += part.length;
-  }
-  return bytes;
 }
 
 const view = {
@@ -100,7 +111,7 @@ const view = {
 };
 
 let running = false;  // the program has started
-let loaded = false;   // the main window's load has run
+let loaded = false;   // the main window's load has run, and its board can be drawn
 let ended = false;    // Quit, or a fatal error
 let busy = false;     // a call into the game waits for a dialog
 let walkTimer = null;
@@ -990,11 +1001,14 @@ function workOnPar() {
 // read from IndexedDB before the game's load (storage.js), and stored there each time the game
 // has written it: at once when the writer makes the file durable (library.js), and after every
 // event that changed it.
+// The database is opened and read at once, while the module is still on its way.
+SettingsStore.on(storageFailed, takeOtherTabsFile);
+const storedSettings = SettingsStore.load(SettingsFile);
+
 function mountSettingsFolder() {
   Module.FS.mkdir(SettingsFolder);
   Module.addRunDependency('tumbix-settings');
-  SettingsStore.on(storageFailed, takeOtherTabsFile);
-  SettingsStore.load(SettingsFile).then((text) => {
+  storedSettings.then((text) => {
     if (text !== null) writeSettingsText(text);
   }).finally(() => Module.removeRunDependency('tumbix-settings'));
 }
@@ -1188,11 +1202,11 @@ function start() {
   // The load only reads the stored file: nothing for the database until something changes it.
   storedStamp = settingsStamp();
   game('tumbix_load').then(() => {
-    loaded = true;
     performance.mark('tumbix-loaded');
     // The window shows once its board can be drawn: the sheet the settings chose, and the Thing.
     return picturesLoaded([view.sheet, view.thing]);
   }).then(() => {
+    loaded = true;
     document.documentElement.removeAttribute('data-loading');
     $('board').focus({ preventScroll: true });
     setTimeout(fetchOtherPictures, 0);
