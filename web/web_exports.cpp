@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the page calls: the events it routes to the game (as the desktop window's handlers do),
-// the sounds synthesised by the game's own code, and the read-only state of the test hook.
+// and the read-only state of the test hook. The sound effects are a module of their own
+// (web_sounds.cpp).
 #include <emscripten.h>
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/sounds.h"
 #include "board/board_code.h"
 #include "board/daily_board.h"
 #include "board/describe.h"
@@ -33,11 +33,6 @@ std::unique_ptr<web::WebMain> form;
 
 // The game as it takes events: loaded and not ended.
 Game* Playing() { return form && !form->ended() ? &form->game() : nullptr; }
-
-const std::vector<SoundEffect>& Sounds() {
-    static const std::vector<SoundEffect> effects = SynthesizeSoundEffects();
-    return effects;
-}
 
 const char* Bool(bool b) { return b ? "true" : "false"; }
 
@@ -115,16 +110,6 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_cell_text(int index) {
     const Cell cell = CellFromIndex(static_cast<int16_t>(index));
     text = DescribeCell(form->game(), cell.col, cell.row);
     return text.c_str();
-}
-
-// The five effects in channel order, mono 16-bit samples.
-EMSCRIPTEN_KEEPALIVE int tumbix_sound_rate() { return SoundSampleRate; }
-EMSCRIPTEN_KEEPALIVE int tumbix_sound_length(int n) {
-    return n >= 0 && n < static_cast<int>(Sounds().size()) ? static_cast<int>(Sounds()[n].samples.size())
-                                                           : 0;
-}
-EMSCRIPTEN_KEEPALIVE const int16_t* tumbix_sound_samples(int n) {
-    return n >= 0 && n < static_cast<int>(Sounds().size()) ? Sounds()[n].samples.data() : nullptr;
 }
 
 // The test hook's state, as JSON: the board as the engine tool prints it, the Thing's cell, the

@@ -309,6 +309,41 @@ function fetchOtherPictures() {
   document.querySelector('link[rel="icon"]').href = Pictures.icon;
 }
 
+// ---- Sounds ----
+
+// The effects come from a module of their own, the game's synthesiser alone (sounds.wasm, made
+// from web_sounds.cpp), fetched once the first board is up: the game's module is the smaller
+// for it. The audio channels take them as they come.
+function loadSounds() {
+  return fetch('sounds.wasm', { credentials: 'same-origin' })
+    .then((response) => {
+      if (!response.ok) throw new Error('sounds.wasm (HTTP ' + response.status + ')');
+      return response.arrayBuffer();
+    })
+    .then((bytes) => WebAssembly.compile(bytes))
+    .then((compiled) => {
+      // It asks only for a way to stop, should it fail.
+      const imports = {};
+      for (const { module, name } of WebAssembly.Module.imports(compiled)) {
+        imports[module] = imports[module] || {};
+        imports[module][name] = () => { throw new Error('sounds.wasm stopped in ' + name); };
+      }
+      return WebAssembly.instantiate(compiled, imports);
+    })
+    .then((instance) => {
+      const made = instance.exports;
+      made._initialize();
+      const effects = [];
+      for (let n = 0; n < made.tumbix_sound_count(); ++n) {
+        const length = made.tumbix_sound_length(n);
+        const at = made.tumbix_sound_samples(n);
+        effects.push(Float32Array.from(new Int16Array(made.memory.buffer, at, length), (v) => v / 32768));
+      }
+      sound.setSamples(made.tumbix_sound_rate(), effects);
+    })
+    .catch((error) => console.info('Tumbix: no sound effects:', error));
+}
+
 function cellOrigin(cell) {
   return [Board.left + Board.tile * (cell % Board.cols), Board.top + Board.tile * Math.floor(cell / Board.cols)];
 }
@@ -1187,17 +1222,6 @@ function picturesLoaded(images) {
 }
 
 function start() {
-  // The sounds are made at the first gesture: a page that is never touched never makes them.
-  sound.setSamples(Module._tumbix_sound_rate(), () => {
-    const effects = [];
-    for (let n = 0; n < 5; ++n) {
-      const length = Module._tumbix_sound_length(n);
-      const at = Module._tumbix_sound_samples(n) >> 1;
-      effects.push(Float32Array.from(Module.HEAP16.subarray(at, at + length), (v) => v / 32768));
-    }
-    return effects;
-  });
-
   running = true;
   // The load only reads the stored file: nothing for the database until something changes it.
   storedStamp = settingsStamp();
@@ -1209,7 +1233,10 @@ function start() {
     loaded = true;
     document.documentElement.removeAttribute('data-loading');
     $('board').focus({ preventScroll: true });
-    setTimeout(fetchOtherPictures, 0);
+    setTimeout(() => {
+      fetchOtherPictures();
+      loadSounds();
+    }, 0);
     // An address with #board=CODE or #today opens that board.
     return SharedBoards.playAddressBoard();
   });
@@ -1283,6 +1310,8 @@ window.tumbix = Object.freeze({
   // Test aids: the sound requests made so far ({effect, started}), the dialog shown on top, the
   // settings file as the page holds it, and how many stores to IndexedDB have completed.
   sounds() { return sound.requests.map((r) => ({ effect: r.effect, started: r.started })); },
+  // The effects' samples as the channels hold them, from -1 to 1; empty until they are made.
+  soundEffects() { return sound.samples; },
   dialog() { return Dialogs.current(); },
   // Whether the par search of the board in play has reported, and the end-of-level line for it.
   par() { return loaded ? JSON.parse(Module.UTF8ToString(Module._tumbix_par())) : null; },
