@@ -1046,7 +1046,10 @@ function storeSettings() {
       // What other tabs stored comes into the game's file, with what this one wrote since.
       const now = settingsText();
       const next = SettingsStore.merge(merged, text, now);
-      if (next !== now) writeSettingsText(next);
+      if (next !== now) {
+        writeSettingsText(next);
+        takeStoredScores();
+      }
       if (now !== text) storedStamp = null;  // written meanwhile: stored next
     } else {
       storedStamp = null;  // tried again at the next change
@@ -1062,7 +1065,23 @@ function takeOtherTabsFile(update) {
   if (!Module.FS) return;
   const now = settingsText();
   const next = update(now);
-  if (next !== now) writeSettingsText(next);
+  if (next !== now) {
+    writeSettingsText(next);
+    takeStoredScores();
+  }
+}
+
+// The game takes the bests of a file another tab stored, once no call into it is under way: it
+// takes one call at a time, and one may be waiting for a dialog.
+let scoresToTake = false;
+function takeStoredScores() {
+  if (!loaded || ended) return;
+  if (busy) {
+    if (!scoresToTake) setTimeout(() => { scoresToTake = false; takeStoredScores(); }, 100);
+    scoresToTake = true;
+    return;
+  }
+  Module._tumbix_take_stored_scores();
 }
 
 // Said once a visit, in the game's own style; the game plays on and each save tries again.
