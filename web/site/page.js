@@ -204,7 +204,10 @@ Module.page = {
     selectLine(row);
   },
   playSound(n) { sound.play(n); },
-  setSoundCheck(on) { setMenuCheck('mnuSndFX', on); },
+  setSoundCheck(on) {
+    setMenuCheck('mnuSndFX', on);
+    if (!on) sound.stopAll();
+  },
   // The tiles come from the colour-safe sheet, the same layout; the game redraws every cell next.
   setColourSafe(on) {
     if (on && !view.sheets[1]) view.sheets[1] = programPicture(Pictures.colourSafeSheet);
