@@ -34,11 +34,15 @@ void TrapError(Game& g, const std::string& tag, const std::string& text, bool fa
         g.flow.trapped(g, tag, text, fatal);
         return;
     }
-    {
-        DialogOpen open(g);
-        g.screen.ShowMessage(tag + " " + text);
-    }
-    if (fatal) g.screen.EndProgramNow();
+    ShowMessageThen(g, tag + " " + text, [fatal](Game& game) {
+        if (fatal) game.screen.EndProgramNow();
+    });
+}
+
+void ShowMessageThen(Game& g, const std::string& text, std::function<void(Game&)> then) {
+    g.screen.ShowMessage(text, WhenAnswered<>(g, [then = std::move(then)](Game& game) {
+                             if (then) then(game);
+                         }));
 }
 
 void SetWalkTimer(Game& g, int16_t intervalMs, bool enabled) {

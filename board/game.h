@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "board.h"
 #include "daily_board.h"
@@ -69,6 +71,19 @@ enum class BoardOrigin : uint8_t { Random, Code, Daily };
 
 struct Game;
 
+// Whether a game still exists, for the answers of its dialogs that a front end gives later.
+// A copied game is a game of its own.
+class GameLife {
+public:
+    GameLife() = default;
+    GameLife(const GameLife&) : GameLife() {}
+    GameLife& operator=(const GameLife&) { return *this; }
+    std::weak_ptr<const bool> Watch() const { return token_; }
+
+private:
+    std::shared_ptr<const bool> token_ = std::make_shared<const bool>(true);
+};
+
 // What follows once the board has done its part, run by the level flow above it. levels/ sets
 // these at every level start, so the board needs nothing from the levels and no front end has
 // to call back. A board set up without a level start (a test of one rule) has neither: a
@@ -94,7 +109,8 @@ struct Game {
     std::string thingPath;
     WalkTimer walkTimer;
     BoardCursor cursor;
-    // Dialogs and message boxes open now (DialogOpen); the walk waits while there is one.
+    // Dialogs and message boxes open now (DialogOpen, WhenAnswered); the walk waits while there
+    // is one.
     int16_t dialogsOpen = 0;
     bool inWalkStep = false;  // a step runs now: a tick delivered inside it takes no step
 
@@ -133,6 +149,8 @@ struct Game {
     // Where the level flow saves a level start, a new best and a reset the moment they happen;
     // set by the load (LoadGameSettings). Null: nothing is saved before the unload.
     Z_INI* ini = nullptr;
+
+    GameLife life;
 };
 
 // Held while a dialog or message box is open, whether the game asked for it or the front end
@@ -148,6 +166,25 @@ public:
 private:
     Game& g_;
 };
+
+// The game's side of a question put through the screen: the dialog counts as open from this call
+// until its answer, and `then` runs with the answer, once. A second answer, or one that comes
+// after the game has gone, does nothing.
+template <typename... Value>
+Answer<Value...> WhenAnswered(Game& g,
+                              std::type_identity_t<std::function<void(Game&, Value...)>> then) {
+    ++g.dialogsOpen;
+    auto waiting = std::make_shared<bool>(true);
+    return [&g, life = g.life.Watch(), waiting, then = std::move(then)](Value... value) {
+        if (!*waiting || life.expired()) return;
+        *waiting = false;
+        --g.dialogsOpen;
+        then(g, std::move(value)...);
+    };
+}
+
+// An OK message box; the game goes on once it is closed, with `then` when one is given.
+void ShowMessageThen(Game& g, const std::string& text, std::function<void(Game&)> then = {});
 
 // Ask the screen for a sound when sound is on.
 void PlaySound(Game& g, Sound sound);
