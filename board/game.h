@@ -6,9 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <type_traits>
+#include <vector>
 
 #include "board.h"
 #include "daily_board.h"
@@ -71,19 +70,6 @@ enum class BoardOrigin : uint8_t { Random, Code, Daily };
 
 struct Game;
 
-// Whether a game still exists, for the answers of its dialogs that a front end gives later.
-// A copied game is a game of its own.
-class GameLife {
-public:
-    GameLife() = default;
-    GameLife(const GameLife&) : GameLife() {}
-    GameLife& operator=(const GameLife&) { return *this; }
-    std::weak_ptr<const bool> Watch() const { return token_; }
-
-private:
-    std::shared_ptr<const bool> token_ = std::make_shared<const bool>(true);
-};
-
 // What follows once the board has done its part, run by the level flow above it. levels/ sets
 // these at every level start, so the board needs nothing from the levels and no front end has
 // to call back. A board set up without a level start (a test of one rule) has neither: a
@@ -112,6 +98,9 @@ struct Game {
     // Dialogs and message boxes open now (DialogOpen, WhenAnswered); the walk waits while there
     // is one.
     int16_t dialogsOpen = 0;
+    // The questions put through the screen and not yet answered, by number (WhenAnswered).
+    std::vector<uint32_t> unanswered;
+    uint32_t questionsPut = 0;
     bool inWalkStep = false;  // a step runs now: a tick delivered inside it takes no step
 
     // Route request in progress.
@@ -149,8 +138,6 @@ struct Game {
     // Where the level flow saves a level start, a new best and a reset the moment they happen;
     // set by the load (LoadGameSettings). Null: nothing is saved before the unload.
     Z_INI* ini = nullptr;
-
-    GameLife life;
 };
 
 // Held while a dialog or message box is open, whether the game asked for it or the front end
@@ -168,18 +155,15 @@ private:
 };
 
 // The game's side of a question put through the screen: the dialog counts as open from this call
-// until its answer, and `then` runs with the answer, once. A second answer, or one that comes
-// after the game has gone, does nothing.
-template <typename... Value>
-Answer<Value...> WhenAnswered(Game& g,
-                              std::type_identity_t<std::function<void(Game&, Value...)>> then) {
-    ++g.dialogsOpen;
-    auto waiting = std::make_shared<bool>(true);
-    return [&g, life = g.life.Watch(), waiting, then = std::move(then)](Value... value) {
-        if (!*waiting || life.expired()) return;
-        *waiting = false;
-        --g.dialogsOpen;
-        then(g, std::move(value)...);
+// until its answer, and then(g, answer) runs with the answer, once; a second answer does
+// nothing. The screen drops what it still holds when the game goes.
+uint32_t PutQuestion(Game& g);
+bool TakeAnswer(Game& g, uint32_t question);  // false: answered already
+
+template <typename... Value, typename Then>
+Answer<Value...> WhenAnswered(Game& g, Then then) {
+    return [&g, question = PutQuestion(g), then = std::move(then)](Value... value) {
+        if (TakeAnswer(g, question)) then(g, std::move(value)...);
     };
 }
 

@@ -99,8 +99,8 @@ public:
     // (a modal window's event loop, a tool, a test) or later, from an event of its own (the
     // page). From the ask until the answer the main window takes no input; walk ticks may still
     // come, and WalkStep drops them, since the game counts the dialog as open (dialogsOpen). An
-    // answer the game no longer waits for (a second one, or one after the game has gone) does
-    // nothing.
+    // answer the game no longer waits for (a second one) does nothing; the answers a front end
+    // still holds when its game goes are dropped, not given.
     // frmEOGame: the word of the button pressed ("AGAIN", "NEXT", "JUMP", "QUIT"), or nothing
     // when closed by its frame.
     virtual void ShowEndOfLevelDialog(const EndOfLevelReport& report,

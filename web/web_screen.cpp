@@ -152,42 +152,63 @@ void WebScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     if (!ended_) JsSetWalkTimer(intervalMs, enabled);
 }
 
-int WebScreen::Expect(PageAnswer answer) {
-    const int id = ++lastDialogId;
-    pending_.emplace(id, std::move(answer));
-    return id;
+int WebScreen::Expect(Pending pending) {
+    pending.id = ++lastDialogId;
+    pending_.push_back(std::move(pending));
+    return pending_.back().id;
 }
 
 void WebScreen::TakeAnswer(int id, int value, const char* text) {
     if (ended_) return;
-    const auto found = pending_.find(id);
+    auto found = pending_.begin();
+    while (found != pending_.end() && found->id != id) ++found;
     if (found == pending_.end()) return;
     // Out of the table first: the answer may open the next dialog (Jump after the end of a level).
-    const PageAnswer answer = std::move(found->second);
+    const Pending p = std::move(*found);
     pending_.erase(found);
-    answer(value, text);
+    if (p.endOfLevel) {
+        if (value >= 1 && value <= 4) {
+            p.endOfLevel(std::string(EndWords[value - 1]));
+        } else {
+            p.endOfLevel(std::nullopt);
+        }
+    } else if (p.jump) {
+        if (value >= 0 && value <= LevelCount) {
+            p.jump(static_cast<int16_t>(value));
+        } else {
+            p.jump(std::nullopt);
+        }
+    } else if (p.clipboard) {
+        p.clipboard(text ? text : "");
+    } else if (p.boardCode) {
+        if (text) {
+            p.boardCode(std::string(text));
+        } else {
+            p.boardCode(std::nullopt);
+        }
+    } else if (p.closed) {
+        p.closed();
+    } else if (p.yesNo) {
+        p.yesNo(value != 0);
+    }
 }
 
 // After the end nothing reaches the page, and nothing is asked: the game asks for no more.
 void WebScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report,
                                      Answer<std::optional<std::string>> answer) {
     if (ended_) return;
-    const int id = Expect([answer = std::move(answer)](int value, const char*) {
-        if (value < 1 || value > 4) return answer(std::nullopt);
-        answer(std::string(EndWords[value - 1]));
-    });
-    JsEndOfLevelDialog(id, report.caption.c_str(), report.scoreThisLevel.c_str(),
+    Pending p;
+    p.endOfLevel = std::move(answer);
+    JsEndOfLevelDialog(Expect(std::move(p)), report.caption.c_str(), report.scoreThisLevel.c_str(),
                        report.ratingForLevel.c_str(), report.comment.c_str(),
                        report.ratingForAll.c_str(), report.nextLevelEnabled, report.par.c_str());
 }
 
 void WebScreen::ShowJumpDialog(int16_t curLevel, Answer<std::optional<int16_t>> answer) {
     if (ended_) return;
-    const int id = Expect([answer = std::move(answer)](int value, const char*) {
-        if (value < 0 || value > LevelCount) return answer(std::nullopt);
-        answer(static_cast<int16_t>(value));
-    });
-    JsJumpDialog(id, JumpDialogNowText(curLevel).c_str(), curLevel);
+    Pending p;
+    p.jump = std::move(answer);
+    JsJumpDialog(Expect(std::move(p)), JumpDialogNowText(curLevel).c_str(), curLevel);
 }
 
 void WebScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
@@ -198,19 +219,16 @@ void WebScreen::CopyText(const std::string& text) {
 
 void WebScreen::ClipboardText(Answer<std::string> answer) {
     if (ended_) return;
-    const int id = Expect([answer = std::move(answer)](int, const char* text) {
-        answer(text ? text : "");
-    });
-    JsClipboardText(id);
+    Pending p;
+    p.clipboard = std::move(answer);
+    JsClipboardText(Expect(std::move(p)));
 }
 
 void WebScreen::AskBoardCode(const std::string& proposed, Answer<std::optional<std::string>> answer) {
     if (ended_) return;
-    const int id = Expect([answer = std::move(answer)](int, const char* text) {
-        if (!text) return answer(std::nullopt);
-        answer(std::string(text));
-    });
-    JsBoardCodeDialog(id, proposed.c_str());
+    Pending p;
+    p.boardCode = std::move(answer);
+    JsBoardCodeDialog(Expect(std::move(p)), proposed.c_str());
 }
 
 void WebScreen::ShowMessage(const std::string& text) {
@@ -219,14 +237,16 @@ void WebScreen::ShowMessage(const std::string& text) {
 
 void WebScreen::ShowMessage(const std::string& text, Answer<> closed) {
     if (ended_) return;
-    const int id = Expect([closed = std::move(closed)](int, const char*) { closed(); });
-    JsMessageBox(id, text.c_str());
+    Pending p;
+    p.closed = std::move(closed);
+    JsMessageBox(Expect(std::move(p)), text.c_str());
 }
 
 void WebScreen::AskYesNo(const std::string& text, Answer<bool> answer) {
     if (ended_) return;
-    const int id = Expect([answer = std::move(answer)](int value, const char*) { answer(value != 0); });
-    JsAskYesNo(id, text.c_str());
+    Pending p;
+    p.yesNo = std::move(answer);
+    JsAskYesNo(Expect(std::move(p)), text.c_str());
 }
 
 void WebScreen::EndProgramNow() {

@@ -4,7 +4,7 @@
 // answer later under that number (tumbix_answer).
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "board/screen.h"
 #include "settings/notifier.h"
@@ -58,12 +58,22 @@ public:
     void EndProgramNow() override;
 
 private:
-    using PageAnswer = std::function<void(int value, const char* text)>;
+    // A dialog the page has open, under its number, and the game's call for its answer: one of
+    // these, by the kind of dialog.
+    struct Pending {
+        int id = 0;
+        Answer<std::optional<std::string>> endOfLevel;
+        Answer<std::optional<int16_t>> jump;
+        Answer<std::string> clipboard;
+        Answer<std::optional<std::string>> boardCode;
+        Answer<> closed;
+        Answer<bool> yesNo;
+    };
     // The number the page's dialog is opened under, for its answer.
-    int Expect(PageAnswer answer);
+    int Expect(Pending pending);
 
     WebMain& form_;
-    std::map<int, PageAnswer> pending_;
+    std::vector<Pending> pending_;
     bool ended_ = false;
 };
 

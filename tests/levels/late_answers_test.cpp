@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Dialogs answered after the request has returned, as the page answers them: the game holds the
 // dialog open (the walk waits) until the answer, then goes on as it would have on the spot; an
-// answer it no longer waits for (a second one, one for a board that is no longer in play, one
-// after the game has gone) changes nothing.
+// answer it no longer waits for (a second one, one for a board that is no longer in play)
+// changes nothing.
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -237,28 +236,6 @@ TEST_F(LateAnswers, FatalErrorEndsTheProgramWhenItsMessageIsClosed) {
     screen.heldMessages[0]();
     EXPECT_EQ(screen.log.back(), "end-program");
     EXPECT_EQ(std::count(screen.log.begin(), screen.log.end(), "end-program"), 1);
-}
-
-// The answer of a game that has gone (a page's game replaced by a loaded settings file) reaches
-// nothing; under the sanitizers a touch of the old game would fail here.
-TEST_F(LateAnswers, AnswerAfterTheGameHasGoneDoesNothing) {
-    RecordingScreen other;
-    other.holdAnswers = true;
-    {
-        GameRandom otherRng{7};
-        auto gone = std::make_unique<Game>(other, otherRng);
-        StartLevel(*gone, 6);
-        JumpToLevel(*gone);
-        ResetAllScores(*gone);
-    }
-    ASSERT_EQ(other.heldJumpAnswers.size(), 1u);
-    ASSERT_EQ(other.heldYesNoAnswers.size(), 1u);
-    const size_t logged = other.log.size();
-
-    other.heldJumpAnswers[0](int16_t{2});
-    other.heldYesNoAnswers[0](true);
-
-    EXPECT_EQ(other.log.size(), logged);
 }
 
 }  // namespace
