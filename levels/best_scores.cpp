@@ -125,6 +125,19 @@ void StoreBestScores(const Game& g, Z_INI& ini) {
     }
 }
 
+void TakeStoredBestScores(Game& g) {
+    bool changed = false;
+    for (int16_t level = 1; level <= LevelCount; ++level) {
+        int16_t& best = g.bestScore[level - 1];
+        const int16_t stored = BestScoreToBeat(g, level);
+        if (stored == best) continue;
+        best = stored;
+        changed = true;
+        g.screen.ReplaceListLine(static_cast<int16_t>(level - 1), LevelListLine(level, best));
+    }
+    if (changed) g.screen.SetLabel(Label::Rating, OverallRating(g));
+}
+
 EndOfLevelReport RecordLevelEnd(Game& g) {
     // Today's board keeps its own best, by date, apart from the level's.
     if (g.startOrigin == BoardOrigin::Daily) return RecordDailyLevelEnd(g);

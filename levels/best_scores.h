@@ -22,6 +22,11 @@ void LoadBestScores(Game& g, Z_INI& ini);
 // scores are written, zeros included.
 void StoreBestScores(const Game& g, Z_INI& ini);
 
+// Another copy of the game has stored the settings file (another tab of the page): each level's
+// best becomes the one to beat now, as at a level's end, and the lines and the title that change
+// are redrawn. A best or a reset of this run's own that is not saved yet stays.
+void TakeStoredBestScores(Game& g);
+
 // The load of frmEOGame: records a new best score, compared with the best stored at this moment,
 // saves it at once, and returns what the dialog shows.
 EndOfLevelReport RecordLevelEnd(Game& g);

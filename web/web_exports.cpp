@@ -175,6 +175,12 @@ EMSCRIPTEN_KEEPALIVE void tumbix_unload_writes() {
     if (form) form->StoreUnloadSettings();
 }
 
+// Another tab stored the settings file, which the page has put in the game's folder: the best
+// scores it holds are taken and the list shows them.
+EMSCRIPTEN_KEEPALIVE void tumbix_take_stored_scores() {
+    if (Game* g = Playing()) TakeStoredBestScores(*g);
+}
+
 // A cell's words for a screen reader, as the desktop board names it.
 EMSCRIPTEN_KEEPALIVE const char* tumbix_cell_text(int index) {
     static std::string text;

@@ -2,9 +2,11 @@
 // The list lines, the rating bands, the overall rating, loading and storing the best scores,
 // the end-of-level report and the reset of all scores.
 #include "levels/best_scores.h"
+#include "levels/saving.h"
 #include "levels/session.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "levels/session.h"
@@ -232,6 +234,65 @@ TEST_F(BestScoresTest, TwoCopiesKeepEachOthersChanges) {
         for (const auto& [level, best] : c.expected) EXPECT_EQ(g.bestScore[level - 1], best);
         screen.listLines.clear();
         EXPECT_TRUE(screens[0].messages.empty() && screens[1].messages.empty());
+    }
+}
+
+// The page's other tabs: another copy stored the file, and this one shows what it holds now.
+TEST_F(BestScoresTest, AnotherCopysStoredBestsAreTakenAndShown) {
+    auto scores = [](int16_t l1, int16_t others) {
+        std::string text = "[Scores]\r\n";
+        for (int level = 1; level <= LevelCount; ++level) {
+            text += "L" + std::to_string(level) + "=" + std::to_string(level == 1 ? l1 : others) + "\r\n";
+        }
+        return text;
+    };
+    const auto none = [](Game&) {};
+    const struct {
+        const char* what;
+        std::function<void(Game&)> own;  // what this copy did and has not saved
+        std::string stored;              // the file as the other copy left it
+        int16_t l1, l2;
+        const char* title;  // the rating shown after, or nullptr when nothing is redrawn
+    } cases[] = {
+        {"another copy's higher best", none, scores(160, 100), 160, 100, "Above Average"},
+        {"another copy's reset", none, scores(0, 0), 0, 0, "Beginner Level 1"},
+        {"a reset and a best of another copy", none, scores(40, 0), 40, 0, "Beginner Level 1"},
+        {"a best of this copy's that is not saved yet",
+         [](Game& game) {
+             game.bestScore[0] = 170;
+             game.bestScoreChanged[0] = BestScoreChange::Raised;
+         },
+         scores(160, 100), 170, 100, nullptr},
+        {"a reset of this copy's that is not saved yet",
+         [](Game& game) {
+             game.bestScore.fill(0);
+             game.bestScoreChanged.fill(BestScoreChange::Reset);
+         },
+         scores(160, 100), 0, 0, nullptr},
+        {"a file with nothing new", none, scores(100, 100), 100, 100, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteIni(scores(100, 100));
+        screen.listLines.clear();
+        LoadBestScores(g, ini);
+        AttachSettings(g, ini);
+        c.own(g);
+        screen.log.clear();
+        WriteIni(c.stored);
+
+        TakeStoredBestScores(g);
+
+        EXPECT_EQ(g.bestScore[0], c.l1);
+        EXPECT_EQ(g.bestScore[1], c.l2);
+        if (c.title == nullptr) {
+            EXPECT_TRUE(screen.log.empty()) << screen.log.front();
+            continue;
+        }
+        EXPECT_EQ(screen.listLines[0], LevelListLine(1, c.l1));
+        EXPECT_EQ(screen.listLines[1], LevelListLine(2, c.l2));
+        EXPECT_EQ(LastLabel(Label::Rating), c.title);
+        EXPECT_EQ(ReadIni(), c.stored) << "nothing is written";
     }
 }
 

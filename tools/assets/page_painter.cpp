@@ -111,6 +111,24 @@ void Arrow(QPainter& p, QPointF a, QPointF b, QColor colour, qreal width) {
     p.restore();
 }
 
+namespace {
+
+// A pointer's or a touch's tag, below and right of the point the painter is moved to.
+void PointerTag(QPainter& p, const QString& tag) {
+    if (tag.isEmpty()) return;
+    const QFont font = Sans(11, true);
+    const QFontMetricsF metrics(font);
+    const QRectF box(12, 18, metrics.horizontalAdvance(tag) + 10, 17);
+    p.setPen(QPen(QColor(60, 30, 0), 1));
+    p.setBrush(QColor(255, 236, 160));
+    p.drawRoundedRect(box, 4, 4);
+    p.setFont(font);
+    p.setPen(Ink);
+    p.drawText(box, Qt::AlignCenter, tag);
+}
+
+}  // namespace
+
 void Pointer(QPainter& p, QPointF tip, const QString& tag) {
     const QPolygonF arrow({{0, 0}, {0, 17}, {4, 13}, {7, 20}, {10, 19}, {7, 12}, {12, 12}});
     p.save();
@@ -119,17 +137,25 @@ void Pointer(QPainter& p, QPointF tip, const QString& tag) {
     p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);
     p.drawPolygon(arrow);
-    if (!tag.isEmpty()) {
-        const QFont font = Sans(11, true);
-        const QFontMetricsF metrics(font);
-        const QRectF box(12, 18, metrics.horizontalAdvance(tag) + 10, 17);
-        p.setPen(QPen(QColor(60, 30, 0), 1));
-        p.setBrush(QColor(255, 236, 160));
-        p.drawRoundedRect(box, 4, 4);
-        p.setFont(font);
-        p.setPen(Ink);
-        p.drawText(box, Qt::AlignCenter, tag);
+    PointerTag(p, tag);
+    p.restore();
+}
+
+void TouchMark(QPainter& p, QPointF centre, const QString& tag, int rings) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(centre);
+    p.setBrush(Qt::NoBrush);
+    for (int ring = rings; ring >= 1; --ring) {
+        p.setPen(QPen(QColor(255, 255, 255, 230), 2.4));
+        p.drawEllipse(QPointF(0, 0), 8.0 + 5 * ring, 8.0 + 5 * ring);
+        p.setPen(QPen(QColor(60, 30, 0, 200), 1.0));
+        p.drawEllipse(QPointF(0, 0), 9.4 + 5 * ring, 9.4 + 5 * ring);
     }
+    p.setPen(QPen(QColor(60, 30, 0), 1.2));
+    p.setBrush(QColor(255, 236, 160, 210));
+    p.drawEllipse(QPointF(0, 0), 7.0, 7.0);
+    PointerTag(p, tag);
     p.restore();
 }
 

@@ -56,6 +56,9 @@ void Arrow(QPainter& p, QPointF a, QPointF b, QColor colour, qreal width);
 
 // A mouse pointer with its tip at tip, and a small tag with the button's name beside it.
 void Pointer(QPainter& p, QPointF tip, const QString& tag);
+// Where a finger touches, for the page's pages: a fingertip's print with one ring round it for a
+// tap, two for a long press, and the tag where the mouse pointer's goes.
+void TouchMark(QPainter& p, QPointF centre, const QString& tag, int rings);
 
 // Wrapped paragraph text in rect; returns the height used.
 int Paragraph(QPainter& p, const QRect& rect, const QString& text, const QFont& font,

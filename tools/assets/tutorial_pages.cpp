@@ -181,12 +181,17 @@ QImage Scaled(const QImage& img, int width) {
     return img.scaledToWidth(width, Qt::SmoothTransformation);
 }
 
-// A pointer with its tag, which must stay on the page.
-void Pointer(QPainter& p, QPointF tip, const QString& tag) {
+// A mouse pointer with its tag, which must stay on the page; on the page's pages a finger's
+// touch there instead (two rings for a long press), since their words speak of fingers.
+void Pointer(QPainter& p, QPointF tip, const QString& tag, bool held = false) {
     const qreal right = tip.x() + 12 + QFontMetricsF(look::Sans(11, true)).horizontalAdvance(tag) + 10;
     if (right > TutorialPageWidth - 2) Overflow(tag);
     Say(tag);
-    look::Pointer(p, tip, tag);
+    if (forPage) {
+        look::TouchMark(p, tip, tag, held ? 2 : 1);
+    } else {
+        look::Pointer(p, tip, tag);
+    }
 }
 
 void PageGoal(QPainter& p, const QImage& sheet, const QImage& thing) {
@@ -293,7 +298,7 @@ void PageSending(QPainter& p, const QImage& sheet, const QImage& thing) {
     look::Arrow(p, QPointF(x + 180, y + 67), QPointF(x + 202, y + 67), look::Gold, 3);
     Ring(p, QRect(x + 180, y + 45, 45, 45), look::Gold);
     Pointer(p, QPointF(x + 206, y + 70),
-            Either(Tutorial::tr("Right click"), Tutorial::tr("Long press")));
+            Either(Tutorial::tr("Right click"), Tutorial::tr("Long press")), true);
 
     const int tx = x + 225 + 26;
     Paragraph(p, QRect(tx, y, TutorialPageWidth - tx - Margin, 66),

@@ -221,7 +221,10 @@ Module.page = {
     selectLine(row);
   },
   playSound(n) { sound.play(n); },
-  setSoundCheck(on) { setMenuCheck('mnuSndFX', on); },
+  setSoundCheck(on) {
+    setMenuCheck('mnuSndFX', on);
+    if (!on) sound.stopAll();
+  },
   // The tiles come from the colour-safe sheet, the same layout; the game redraws every cell next.
   setColourSafe(on) {
     if (on && !view.sheets[1]) view.sheets[1] = programPicture(Pictures.colourSafeSheet);
@@ -1060,7 +1063,10 @@ function storeSettings() {
       // What other tabs stored comes into the game's file, with what this one wrote since.
       const now = settingsText();
       const next = SettingsStore.merge(merged, text, now);
-      if (next !== now) writeSettingsText(next);
+      if (next !== now) {
+        writeSettingsText(next);
+        takeStoredScores();
+      }
       if (now !== text) storedStamp = null;  // written meanwhile: stored next
     } else {
       storedStamp = null;  // tried again at the next change
@@ -1076,7 +1082,23 @@ function takeOtherTabsFile(update) {
   if (!Module.FS) return;
   const now = settingsText();
   const next = update(now);
-  if (next !== now) writeSettingsText(next);
+  if (next !== now) {
+    writeSettingsText(next);
+    takeStoredScores();
+  }
+}
+
+// The game takes the bests of a file another tab stored, once no call into it is under way: it
+// takes one call at a time, and one may be waiting for a dialog.
+let scoresToTake = false;
+function takeStoredScores() {
+  if (!loaded || ended) return;
+  if (busy) {
+    if (!scoresToTake) setTimeout(() => { scoresToTake = false; takeStoredScores(); }, 100);
+    scoresToTake = true;
+    return;
+  }
+  Module._tumbix_take_stored_scores();
 }
 
 // Said once a visit, in the game's own style; the game plays on and each save tries again.

@@ -62,4 +62,14 @@ class SoundChannels {
     this.playing[n] = source;
     request.started = true;
   }
+
+  // Sound Effects switched off: whatever still plays falls silent at once.
+  stopAll() {
+    this.playing.forEach((source, n) => {
+      if (!source) return;
+      source.onended = null;
+      try { source.stop(); } catch (e) { /* already ended */ }
+      this.playing[n] = null;
+    });
+  }
 }

@@ -6,8 +6,8 @@
 # a level played to its end and the end-of-level dialog answered, a refused move's sound, a slide
 # by keys alone and the cursor's frame, the board as a screen reader reads it (the accessibility
 # tree and the live region), Colour-Safe Tiles, the best score kept over a reload, settings files
-# loaded (garbage and the desktop's), the pixel art at device pixel ratios 2 and 1.5, and no error
-# in the console.
+# loaded (garbage and the desktop's), the pixel art at device pixel ratios 2 and 1.5, Sound Effects
+# off silencing what plays, and no error in the console.
 # It also prints the page's figures: bytes fetched (and gzip-compressed as a server would send
 # them), the time to the first drawn board, and the JavaScript heap.
 #
@@ -598,6 +598,50 @@ def test_refused_and_middle(page):
     page.click_cell(slide_cells(state)[0], MouseButton.MIDDLE)
     time.sleep(0.2)
     check(page.state() == state and len(page.sounds()) == before, "the middle button does nothing")
+
+
+# Every sound the page starts is put an hour ahead on the audio clock, so that none ends by
+# itself while the test looks; what is left is the sources started and not stopped.
+LIVE_SOURCES_JS = r"""
+(() => {
+const live = new Set();
+window.tumbixLiveSources = () => live.size;
+const start = AudioBufferSourceNode.prototype.start;
+AudioBufferSourceNode.prototype.start = function () {
+  live.add(this);
+  return start.call(this, this.context.currentTime + 3600);
+};
+const stop = AudioBufferSourceNode.prototype.stop;
+AudioBufferSourceNode.prototype.stop = function (...args) {
+  live.delete(this);
+  return stop.apply(this, args);
+};
+})();
+"""
+
+
+def test_sound_off_silences(url):
+    """Sound Effects off silences the effects that still play, as the desktop's does."""
+    driver = start_browser()
+    try:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": LIVE_SOURCES_JS})
+        page = Page(driver, url)
+        state = page.open()
+        live = lambda: page.js("return window.tumbixLiveSources()")  # noqa: E731
+        page.click_cell(state["board"].index("X"))  # refused: its sound
+        cell = slide_cells(state)[0]
+        page.click_cell(cell)  # a slide: the tile sound
+        check(wait_for(lambda: live() == 2), f"the refusal and the slide's sounds play: {live()} playing")
+        page.js("window.dispatchEvent(new KeyboardEvent('keydown', {key: 's', ctrlKey: true}))")
+        check(wait_for(lambda: page.state()["sound"] is False), "Ctrl+S switches Sound Effects off")
+        check(live() == 0, f"switched off, no sound still plays: {live()} playing")
+        page.js("window.dispatchEvent(new KeyboardEvent('keydown', {key: 's', ctrlKey: true}))")
+        check(wait_for(lambda: page.state()["sound"] is True), "Ctrl+S switches them on again")
+        page.click_cell(page.state()["board"].index("X"))
+        check(wait_for(lambda: live() == 1), f"and the next sound plays: {live()} playing")
+        check(not page.errors(), "no console error")
+    finally:
+        driver.quit()
 
 
 def save_screenshot(page, path):
@@ -1197,6 +1241,7 @@ def main():
         driver.quit()
         driver = None
         run(test_pixel_ratios, site.url, args.pictures)
+        run(test_sound_off_silences, site.url)
     except WebDriverException as e:
         check(False, f"the browser failed: {e.msg}")
     finally:

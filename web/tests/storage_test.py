@@ -4,7 +4,7 @@
 # made the moment the end-of-level box appears and a browser killed outright; with site data
 # blocked, and with every write aborted, the notice shows once and the game plays on (and a
 # write that works again stores what was lost); two tabs, the older one closed last, keep the
-# newer one's best; a stored entry damaged to claim a folder is replaced at the next save.
+# newer one's best, which the older one's list shows as soon as it is stored; a stored entry damaged to claim a folder is replaced at the next save.
 #
 # Usage: storage_test.py --site DIR --engine TUMBIX_ENGINE
 import argparse
@@ -223,6 +223,9 @@ def test_two_tabs(url, engine):
         answer_next(tab_a)
         driver.close()
         driver.switch_to.window(b_handle)
+        newer = f"Level{1:3d}{score:8d}"
+        check(wait_for(lambda: best_line(tab_b) == newer),
+              f"the older tab's list shows the newer tab's best {score} once it is stored: {best_line(tab_b)!r}")
         check(toggle_sound(tab_b), "the older tab changes Sound Effects after the win")
         driver.switch_to.new_window("tab")
         spare = driver.current_window_handle
