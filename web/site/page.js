@@ -1089,7 +1089,8 @@ function takeOtherTabsFile(update) {
 }
 
 // The game takes the bests of a file another tab stored, once no call into it is under way: it
-// takes one call at a time, and one may be waiting for a dialog.
+// takes one call at a time (a window of the page's own holds it as well). Under a dialog of the
+// game's it takes them at once: nothing of the game waits half done there.
 let scoresToTake = false;
 function takeStoredScores() {
   if (!loaded || ended) return;
