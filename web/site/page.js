@@ -33,10 +33,10 @@ var Module = {
   instantiateWasm: (imports, receive) => {
     fetchModule().then((bytes) => WebAssembly.instantiate(bytes, imports))
       .then((result) => receive(result.instance))
-      .catch((e) => tumbixLoadFailed(e.what || 'tumbix.wasm (' + e.message + ')'));
+      .catch((e) => tumbixLoadFailed(e.what || 'tumbix.wasm', e.why || e.message));
     return {};
   },
-  onAbort: () => tumbixLoadFailed('the game stopped as it started'),
+  onAbort: () => tumbixLoadFailed('', 'stopped'),
   onRuntimeInitialized: () => { pageReady.then(start); },
 };
 
@@ -47,13 +47,12 @@ async function fetchModule() {
   try {
     response = await fetch('tumbix.wasm', { credentials: 'same-origin' });
   } catch (e) {
-    throw Object.assign(new Error('no connection'), { what: 'tumbix.wasm (no connection)' });
+    throw Object.assign(new Error('no connection'), { what: 'tumbix.wasm', why: 'connection' });
   }
-  if (!response.ok) throw Object.assign(new Error(), { what: 'tumbix.wasm (HTTP ' + response.status + ')' });
+  if (!response.ok) throw Object.assign(new Error(), { what: 'tumbix.wasm', why: 'HTTP ' + response.status });
   const total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
   const shown = document.querySelector('#loading .loading-bytes');
   const fill = document.querySelector('#loading .loading-fill');
-  const kb = (n) => Math.round(n / 1024) + ' KB';
   if (!response.body || !response.body.getReader) return response.arrayBuffer();
   const reader = response.body.getReader();
   const parts = [];
@@ -63,12 +62,12 @@ async function fetchModule() {
     try {
       part = await reader.read();
     } catch (e) {
-      throw Object.assign(new Error(), { what: 'tumbix.wasm (the connection broke off)' });
+      throw Object.assign(new Error(), { what: 'tumbix.wasm', why: 'broken' });
     }
     if (part.done) break;
     parts.push(part.value);
     got += part.value.length;
-    if (shown) shown.textContent = total ? kb(got) + ' of ' + kb(total) : kb(got);
+    if (shown) shown.textContent = tumbixLoading.bytes(got, total);
     if (fill && total) fill.style.width = Math.min(100, (100 * got) / total) + '%';
   }
   const bytes = new Uint8Array(got);
