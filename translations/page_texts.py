@@ -4,7 +4,7 @@
 # syntax, so its calls tr('Context', 'text') and trn('Context', 'text', n) are read here and
 # written out as the C++ marks lupdate does read; update_translations and the catalogue test
 # hand the file to lupdate with the other sources.
-# Usage: page_texts.py OUT_FILE JS_FILE...
+# Usage: page_texts.py OUT_FILE JS_OR_HTML_FILE...
 import re
 import sys
 

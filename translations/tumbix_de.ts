@@ -340,6 +340,41 @@ Build- oder einem portablen Ordner läuft, sonst $XDG_CONFIG_HOME/tumbix/tumbix.
     </message>
 </context>
 <context>
+    <name>Loading</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>keine Verbindung</translation>
+    </message>
+    <message>
+        <source>the connection broke off</source>
+        <translation>die Verbindung ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>the game stopped as it started</source>
+        <translation>das Spiel brach beim Start ab</translation>
+    </message>
+    <message>
+        <source>Loading Tumbix…</source>
+        <translation>Tumbix wird geladen…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Tumbix could not be loaded: %1.</source>
+        <translation>Tumbix konnte nicht geladen werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>

@@ -340,6 +340,41 @@ carpeta de compilación o una carpeta portátil; si no, $XDG_CONFIG_HOME/tumbix/
     </message>
 </context>
 <context>
+    <name>Loading</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>sin conexión</translation>
+    </message>
+    <message>
+        <source>the connection broke off</source>
+        <translation>la conexión se cortó</translation>
+    </message>
+    <message>
+        <source>the game stopped as it started</source>
+        <translation>el juego se detuvo al arrancar</translation>
+    </message>
+    <message>
+        <source>Loading Tumbix…</source>
+        <translation>Cargando Tumbix…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Tumbix could not be loaded: %1.</source>
+        <translation>No se pudo cargar Tumbix: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>

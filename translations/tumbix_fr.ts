@@ -340,6 +340,41 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     </message>
 </context>
 <context>
+    <name>Loading</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>pas de connexion</translation>
+    </message>
+    <message>
+        <source>the connection broke off</source>
+        <translation>la connexion a été coupée</translation>
+    </message>
+    <message>
+        <source>the game stopped as it started</source>
+        <translation>le jeu s’est arrêté au démarrage</translation>
+    </message>
+    <message>
+        <source>Loading Tumbix…</source>
+        <translation>Chargement de Tumbix…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Tumbix could not be loaded: %1.</source>
+        <translation>Impossible de charger Tumbix : %1.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>

@@ -340,6 +340,41 @@ pasta de compilação ou de uma pasta portátil; senão, $XDG_CONFIG_HOME/tumbix
     </message>
 </context>
 <context>
+    <name>Loading</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>sem conexão</translation>
+    </message>
+    <message>
+        <source>the connection broke off</source>
+        <translation>a conexão caiu</translation>
+    </message>
+    <message>
+        <source>the game stopped as it started</source>
+        <translation>o jogo parou ao iniciar</translation>
+    </message>
+    <message>
+        <source>Loading Tumbix…</source>
+        <translation>Carregando o Tumbix…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Tumbix could not be loaded: %1.</source>
+        <translation>Não foi possível carregar o Tumbix: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>

@@ -18,7 +18,8 @@ def text_of(element):
     return text
 
 
-def main(ts_path, json_path):
+def translations(ts_path):
+    """The catalogue's language and its finished entries, {(context, source): translation}."""
     root = ET.parse(ts_path).getroot()
     entries = {}
     for context in root.findall('context'):
@@ -30,8 +31,14 @@ def main(ts_path, json_path):
             forms = translation.findall('numerusform')
             value = [text_of(f) for f in forms] if forms else text_of(translation)
             if value and all(value):
-                entries[name + '\u0004' + text_of(message.find('source'))] = value
-    catalogue = {'language': root.get('language'), 'texts': entries}
+                entries[(name, text_of(message.find('source')))] = value
+    return root.get('language'), entries
+
+
+def main(ts_path, json_path):
+    language, entries = translations(ts_path)
+    texts = {context + '\u0004' + source: value for (context, source), value in entries.items()}
+    catalogue = {'language': language, 'texts': texts}
     with open(json_path, 'w', encoding='utf-8') as out:
         json.dump(catalogue, out, ensure_ascii=False, separators=(',', ':'), sort_keys=True)
 

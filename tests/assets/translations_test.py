@@ -154,7 +154,7 @@ with tempfile.TemporaryDirectory() as work:
     # The page's texts, as update_translations reads them.
     page_texts = os.path.join(work, 'page_texts.cpp')
     site = os.path.join(source_dir, 'web', 'site')
-    scripts = sorted(os.path.join(site, f) for f in os.listdir(site) if f.endswith('.js'))
+    scripts = sorted(os.path.join(site, f) for f in os.listdir(site) if f.endswith('.js') or f == 'index.html')
     subprocess.run([sys.executable, os.path.join(source_dir, 'translations', 'page_texts.py'),
                     page_texts, *scripts], check=True)
     folders.append(page_texts)

@@ -173,16 +173,24 @@ else
 fi
 [ -s "$work/installed.log" ] && { echo "the installed game said:"; cat "$work/installed.log"; }
 
-# The languages. The manual page of each where man -L finds it, read by groff with no warning.
+# The languages. Both manual pages of each where man -L finds them, read by groff with no
+# warning.
 for language in de fr es pt_BR; do
-  gz=$prefix/share/man/$language/man6/tumbix.6.gz
-  [ -f "$gz" ] || { fail "no $language manual page"; continue; }
-  out=$(zcat "$gz" | LC_ALL=C.UTF-8 groff -k -man -ww -z 2>&1)
-  [ -z "$out" ] || fail "groff on the $language tumbix.6: $out"
+  for page in tumbix tumbix-engine; do
+    gz=$prefix/share/man/$language/man6/$page.6.gz
+    [ -f "$gz" ] || { fail "no $language manual page $page.6"; continue; }
+    out=$(zcat "$gz" | LC_ALL=C.UTF-8 groff -k -man -ww -z 2>&1)
+    [ -z "$out" ] || fail "groff on the $language $page.6: $out"
+  done
 done
-page=$(MANPATH=$prefix/share/man MANWIDTH=80 LC_ALL=C.UTF-8 timeout 20 man -L de -P cat tumbix 2>&1)
+# Justified lines: runs of blanks read as one.
+page=$(MANPATH=$prefix/share/man MANWIDTH=80 LC_ALL=C.UTF-8 timeout 20 man -L de -P cat tumbix 2>&1 | tr -s ' ')
 grep -q 'Schiebepuzzle: Schienen legen' <<<"$page" && grep -q '^BEZEICHNUNG' <<<"$page" &&
+  grep -q 'Spiel, Heutiges Spielfeld startet' <<<"$page" &&
   echo "man -L de tumbix shows the German page" || fail "man -L de tumbix: $(head -5 <<<"$page")"
+page=$(MANPATH=$prefix/share/man MANWIDTH=80 LC_ALL=C.UTF-8 timeout 20 man -L fr -P cat tumbix-engine 2>&1 | tr -s ' ')
+grep -q 'jouer à Tumbix sans fenêtre' <<<"$page" && grep -q '^COMMANDES DE SCRIPT' <<<"$page" &&
+  echo "man -L fr tumbix-engine shows the French page" || fail "man -L fr tumbix-engine: $(head -5 <<<"$page")"
 grep -q '^Comment\[de\]=' "$desktop" && grep -q '^Keywords\[pt_BR\]=' "$desktop" ||
   fail "the desktop entry lacks its translations"
 grep -q '<summary xml:lang="fr">' "$prefix/share/metainfo/org.tumbix.Tumbix.metainfo.xml" ||

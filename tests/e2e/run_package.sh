@@ -36,6 +36,7 @@ expect -rw-r--r-- usr/share/tumbix/KWBG_256.BMP \
   usr/share/metainfo/org.tumbix.Tumbix.metainfo.xml \
   usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.tumbix.Tumbix.png \
   usr/share/man/man6/tumbix.6.gz usr/share/man/man6/tumbix-engine.6.gz \
+  usr/share/man/{de,fr,es,pt_BR}/man6/tumbix{,-engine}.6.gz \
   usr/share/doc/tumbix/copyright usr/share/doc/tumbix/changelog.gz
 [ "$failed" -eq 0 ] && echo "the package holds the programs, data, desktop entry, metainfo, icons, manual pages and licence"
 

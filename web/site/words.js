@@ -11,24 +11,9 @@ const Words = (() => {
   let texts = {};
   let language = '';
 
-  // As the desktop chooses: the first wish that names English or a language the game has wins;
-  // a region the game has ("pt-BR"), else the language ("de" for "de-AT"), else its one region.
-  function choose(wishes) {
-    for (const wish of wishes) {
-      const wanted = String(wish).replace('-', '_');
-      const base = wanted.split('_')[0].toLowerCase();
-      if (base === 'en') return '';
-      const exact = available.find((name) => name.toLowerCase() === wanted.toLowerCase());
-      if (exact) return exact;
-      if (available.includes(base)) return base;
-      const region = available.find((name) => name.split('_')[0] === base);
-      if (region) return region;
-    }
-    return '';
-  }
-
-  const wanted = choose(navigator.languages && navigator.languages.length
-    ? navigator.languages : [navigator.language || 'en']);
+  // As the loading screen chose (index.html).
+  const wanted = tumbixChooseLanguage(navigator.languages && navigator.languages.length
+    ? navigator.languages : [navigator.language || 'en'], available);
   const ready = !wanted ? Promise.resolve() : fetch('lang/' + wanted + '.json')
     .then((response) => (response.ok ? response.json() : null))
     .then((catalogue) => {

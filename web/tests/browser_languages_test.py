@@ -5,7 +5,8 @@
 # the game's own texts (the list, the rating, the cells and values heard by a screen reader), the
 # background and the tutorial pages are German, no text of a dialog overflows its box, and a level
 # played to its end shows the German end-of-level box; Brazilian Portuguese is found for "pt-BR"
-# and for "pt"; a language the game does not have, before English, leaves the page English.
+# and for "pt"; a language the game does not have, before English, leaves the page English; the
+# loading screen and its failure speak the browser's language before any catalogue has come.
 #
 # Usage: browser_languages_test.py --site DIR --engine TUMBIX_ENGINE [--screenshots DIR]
 import argparse
@@ -141,6 +142,52 @@ def test_portuguese(driver, url):
         check(line.startswith("Fase   1 ") and len(line) == 16, f"its list says Fase: {line!r}")
 
 
+LOADING_JS = r"""
+const box = document.getElementById('loading');
+return box && {text: box.querySelector('.loading-text').textContent, bytes: box.querySelector('.loading-bytes').textContent,
+  error: box.querySelector('.loading-error').hidden ? null : box.querySelector('.loading-error').textContent,
+  retry: box.querySelector('.loading-retry').hidden ? null : box.querySelector('.loading-retry').textContent};
+"""
+
+
+def test_loading_screen(url):
+    """The loading screen, which shows before any catalogue has come, in the browser's language:
+    its words, the bytes fetched, and a module that cannot be fetched."""
+    cases = (
+        (["de-DE", "de"], "Tumbix wird geladen\u2026", " KB",
+         "Tumbix konnte nicht geladen werden: tumbix.wasm (keine Verbindung).", "Erneut versuchen"),
+        (["fr-FR"], "Chargement de Tumbix\u2026", "\u00a0Ko",
+         "Impossible de charger Tumbix\u00a0: tumbix.wasm (pas de connexion).", "R\u00e9essayer"),
+        (["en-US"], "Loading Tumbix\u2026", " KB", "Tumbix could not be loaded: tumbix.wasm (no connection).", "Retry"),
+    )
+    for languages, loading, unit, failed, retry in cases:
+        driver = start_browser()
+        try:
+            page = Page(driver, url)
+            agent = driver.execute_script("return navigator.userAgent")
+            driver.execute_cdp_cmd("Emulation.setUserAgentOverride",
+                                   {"userAgent": agent, "acceptLanguage": ",".join(languages)})
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions",
+                                   {"offline": False, "latency": 50, "downloadThroughput": 60 * 1024,
+                                    "uploadThroughput": -1})
+            driver.execute_cdp_cmd("Page.navigate", {"url": url})
+            seen = wait_for(lambda: (lambda s: s if s and s["bytes"] else None)(page.js(LOADING_JS)), step=0.02)
+            check(seen and seen["text"] == loading and seen["bytes"].endswith(unit),
+                  f"{languages}: the loading screen says {loading!r} with the bytes in {unit!r}: {seen}")
+            page.wait_loaded()
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions",
+                                   {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*tumbix.wasm"]})
+            driver.execute_cdp_cmd("Page.navigate", {"url": url})
+            shown = wait_for(lambda: (lambda s: s if s and s["error"] else None)(page.js(LOADING_JS)))
+            check(shown and shown["error"] == failed and shown["retry"] == retry,
+                  f"{languages}: a module that cannot be fetched is told as {failed!r} with {retry!r}: {shown}")
+        finally:
+            driver.quit()
+
+
 def test_unknown_before_english(driver, url):
     page = open_page(driver, url, ["nl-NL", "en-GB", "de"])
     check(page.js("return Words.language()") == "" and texts(page, ".menu-title") == ["File", "Game", "Help"],
@@ -172,6 +219,7 @@ def main():
         check(errors == [], f"the console shows no errors: {errors}")
         run(test_portuguese, driver, site.url)
         run(test_unknown_before_english, driver, site.url)
+        run(test_loading_screen, site.url)
     finally:
         if driver:
             driver.quit()
