@@ -3,6 +3,7 @@
 // and the range-checked working grid of the route search.
 #include "game.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tumbix {
@@ -34,11 +35,29 @@ void TrapError(Game& g, const std::string& tag, const std::string& text, bool fa
         g.flow.trapped(g, tag, text, fatal);
         return;
     }
-    {
-        DialogOpen open(g);
-        g.screen.ShowMessage(tag + " " + text);
-    }
-    if (fatal) g.screen.EndProgramNow();
+    ShowMessageThen(g, tag + " " + text, [fatal](Game& game) {
+        if (fatal) game.screen.EndProgramNow();
+    });
+}
+
+uint32_t PutQuestion(Game& g) {
+    ++g.dialogsOpen;
+    g.unanswered.push_back(++g.questionsPut);
+    return g.questionsPut;
+}
+
+bool TakeAnswer(Game& g, uint32_t question) {
+    const auto found = std::find(g.unanswered.begin(), g.unanswered.end(), question);
+    if (found == g.unanswered.end()) return false;
+    g.unanswered.erase(found);
+    --g.dialogsOpen;
+    return true;
+}
+
+void ShowMessageThen(Game& g, const std::string& text, std::function<void(Game&)> then) {
+    g.screen.ShowMessage(text, WhenAnswered<>(g, [then = std::move(then)](Game& game) {
+                             if (then) then(game);
+                         }));
 }
 
 void SetWalkTimer(Game& g, int16_t intervalMs, bool enabled) {

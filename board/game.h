@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "board.h"
 #include "daily_board.h"
@@ -94,8 +95,12 @@ struct Game {
     std::string thingPath;
     WalkTimer walkTimer;
     BoardCursor cursor;
-    // Dialogs and message boxes open now (DialogOpen); the walk waits while there is one.
+    // Dialogs and message boxes open now (DialogOpen, WhenAnswered); the walk waits while there
+    // is one.
     int16_t dialogsOpen = 0;
+    // The questions put through the screen and not yet answered, by number (WhenAnswered).
+    std::vector<uint32_t> unanswered;
+    uint32_t questionsPut = 0;
     bool inWalkStep = false;  // a step runs now: a tick delivered inside it takes no step
 
     // Route request in progress.
@@ -148,6 +153,22 @@ public:
 private:
     Game& g_;
 };
+
+// The game's side of a question put through the screen: the dialog counts as open from this call
+// until its answer, and then(g, answer) runs with the answer, once; a second answer does
+// nothing. The screen drops what it still holds when the game goes.
+uint32_t PutQuestion(Game& g);
+bool TakeAnswer(Game& g, uint32_t question);  // false: answered already
+
+template <typename... Value, typename Then>
+Answer<Value...> WhenAnswered(Game& g, Then then) {
+    return [&g, question = PutQuestion(g), then = std::move(then)](Value... value) {
+        if (TakeAnswer(g, question)) then(g, std::move(value)...);
+    };
+}
+
+// An OK message box; the game goes on once it is closed, with `then` when one is given.
+void ShowMessageThen(Game& g, const std::string& text, std::function<void(Game&)> then = {});
 
 // Ask the screen for a sound when sound is on.
 void PlaySound(Game& g, Sound sound);

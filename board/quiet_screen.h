@@ -23,10 +23,15 @@ public:
     void PlaySound(Sound) override {}
     void SetSoundCheck(bool) override {}
     void SetWalkTimer(int16_t, bool) override {}
-    std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport&) override { return {}; }
-    std::optional<int16_t> ShowJumpDialog(int16_t) override { return {}; }
-    void ShowMessage(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
+    void ShowEndOfLevelDialog(const EndOfLevelReport&,
+                              Answer<std::optional<std::string>> answer) override {
+        answer(std::nullopt);
+    }
+    void ShowJumpDialog(int16_t, Answer<std::optional<int16_t>> answer) override {
+        answer(std::nullopt);
+    }
+    void ShowMessage(const std::string&, Answer<> closed) override { closed(); }
+    void AskYesNo(const std::string&, Answer<bool> answer) override { answer(false); }
     void CloseMainWindow() override {}
     void EndProgramNow() override {}
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,10 @@ struct EndOfLevelReport {
     std::string par;  // lblPar, the line below the texts above: the board's par, or why there is none
 };
 
+// How a dialog hands its answer to the game (see the dialogs below).
+template <typename... Value>
+using Answer = std::function<void(Value...)>;
+
 class Screen {
 public:
     virtual ~Screen() = default;
@@ -42,8 +47,9 @@ public:
     // Every request below is made by the game from inside a call the front end made into it (a
     // click, a tick, a menu command), and only shows, plays or asks: the rules have been applied
     // before it comes. A front end never calls back into the game from inside one, except where
-    // a request says so (the walk ticks under a dialog), and may leave out what it cannot show
-    // (a terminal has no pictures): the game's state does not depend on what a request did.
+    // a request says so (the walk ticks under a dialog, a dialog's answer), and may leave out
+    // what it cannot show (a terminal has no pictures): the game's state does not depend on what
+    // a request did.
     // Cell indices are 0..47 (CellIndex), list rows 0..24 (level - 1).
 
     // The board and the Thing.
@@ -88,28 +94,34 @@ public:
     // end needs no guard of its own.
     virtual void SetWalkTimer(int16_t intervalMs, bool enabled) = 0;
 
-    // The dialogs: modal, each returns once the player has answered (a page suspends the call
-    // until then). Meanwhile the main window takes no input; walk ticks may still come, and
-    // WalkStep drops them, since the game counts the dialog as open (DialogOpen).
+    // The dialogs and message boxes: modal. Each answers through the call given with it, which the
+    // front end makes exactly once with the player's answer, either before the request returns
+    // (a modal window's event loop, a tool, a test) or later, from an event of its own (the
+    // page). From the ask until the answer the main window takes no input; walk ticks may still
+    // come, and WalkStep drops them, since the game counts the dialog as open (dialogsOpen). An
+    // answer the game no longer waits for (a second one) does nothing; the answers a front end
+    // still holds when its game goes are dropped, not given.
     // frmEOGame: the word of the button pressed ("AGAIN", "NEXT", "JUMP", "QUIT"), or nothing
     // when closed by its frame.
-    virtual std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport& report) = 0;
+    virtual void ShowEndOfLevelDialog(const EndOfLevelReport& report,
+                                      Answer<std::optional<std::string>> answer) = 0;
     // frmJump: 1..25, 0 for Cancel or Esc, nothing when closed by its frame.
-    virtual std::optional<int16_t> ShowJumpDialog(int16_t curLevel) = 0;
+    virtual void ShowJumpDialog(int16_t curLevel, Answer<std::optional<int16_t>> answer) = 0;
     // Board codes: put a text on the clipboard; the clipboard's text (empty when it holds none).
     // The "Play Board Code" dialog with `proposed` in its field: the text in the field for OK,
     // nothing for Cancel, Escape or a close by the frame. A front end without a clipboard or
     // that dialog may leave these out: copying then does nothing and the dialog is cancelled.
     virtual void CopyText(const std::string& text) { (void)text; }
-    virtual std::string ClipboardText() { return ""; }
-    virtual std::optional<std::string> AskBoardCode(const std::string& proposed) {
+    virtual void ClipboardText(Answer<std::string> answer) { answer(""); }
+    virtual void AskBoardCode(const std::string& proposed, Answer<std::optional<std::string>> answer) {
         (void)proposed;
-        return std::nullopt;
+        answer(std::nullopt);
     }
 
-    // Message boxes titled "Tumbix": OK only, and Yes/No with the warning icon, No the default.
-    virtual void ShowMessage(const std::string& text) = 0;
-    virtual bool AskYesNo(const std::string& text) = 0;
+    // Message boxes titled "Tumbix": OK only, answered when it is closed, and Yes/No with the
+    // warning icon, No the default.
+    virtual void ShowMessage(const std::string& text, Answer<> closed) = 0;
+    virtual void AskYesNo(const std::string& text, Answer<bool> answer) = 0;
 
     // The end of the program. CloseMainWindow: the player quit; the main window unloads (which
     // stores the settings) and the program ends. It may return, as a page or a test screen

@@ -151,7 +151,7 @@ class SandboxScreen final : public QuietScreen {
 public:
     bool ended = false;
     void LevelEnding(int16_t, int16_t) override { ended = true; }
-    void ShowMessage(const std::string& text) override {
+    void ShowMessage(const std::string& text, Answer<>) override {
         throw std::logic_error("solver: trapped error " + text);
     }
 };

@@ -176,16 +176,9 @@ EndOfLevelReport RecordLevelEnd(Game& g) {
     return report;
 }
 
-void ResetAllScores(Game& g) {
-    // A lone carriage return breaks the line, in every language.
-    const std::string question = Tr("Levels",
-                                    "Are you sure you want to reset all of the\r"
-                                    "scores, for all 25 levels, back to zero?");
-    const bool yes = [&] {
-        DialogOpen open(g);
-        return g.screen.AskYesNo(question);
-    }();
-    if (!yes) return;
+namespace {
+
+void ResetScoresNow(Game& g) {
     for (int16_t level = 1; level <= LevelCount; ++level) {
         g.bestScore[level - 1] = 0;
         g.screen.ReplaceListLine(static_cast<int16_t>(level - 1), LevelListLine(level, 0));
@@ -193,6 +186,18 @@ void ResetAllScores(Game& g) {
     g.screen.SetLabel(Label::Rating, OverallRating(g));
     // Written at once: held until the exit, it would erase the bests another copy stores meanwhile.
     SaveResetScores(g);
+}
+
+}  // namespace
+
+void ResetAllScores(Game& g) {
+    // A lone carriage return breaks the line, in every language.
+    const std::string question = Tr("Levels",
+                                    "Are you sure you want to reset all of the\r"
+                                    "scores, for all 25 levels, back to zero?");
+    g.screen.AskYesNo(question, WhenAnswered<bool>(g, [](Game& game, bool yes) {
+                          if (yes) ResetScoresNow(game);
+                      }));
 }
 
 }  // namespace tumbix

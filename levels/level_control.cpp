@@ -3,6 +3,7 @@
 // jump dialog, restart, the list double-click and exit.
 #include "levels/level_control.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,21 +28,12 @@ void EndWalk(Game& g) {
     g.thingPath.clear();
 }
 
-// The settings module's report shown through the game's own screen.
-class ScreenNotifier final : public Notifier {
-public:
-    explicit ScreenNotifier(Screen& screen) : screen_(screen) {}
-    void ShowMessage(const std::string& text) override { screen_.ShowMessage(text); }
-    void EndProgramNow() override { screen_.EndProgramNow(); }
-
-private:
-    Screen& screen_;
-};
-
+// The report of a trapped error in the settings module's words; a fatal one ends the program
+// once its box is closed.
 void ReportTrapped(Game& g, const std::string& tag, const std::string& text, bool fatal) {
-    ScreenNotifier notifier(g.screen);
-    DialogOpen open(g);
-    ReportTrappedError(notifier, tag, text, fatal);
+    ShowMessageThen(g, TrappedErrorText(tag, text, fatal), [fatal](Game& game) {
+        if (fatal) game.screen.EndProgramNow();
+    });
 }
 
 void TakeOverBoard(Game& g) {
@@ -99,18 +91,14 @@ void ReplayOrRestartLevel(Game& g) {
     }
 }
 
-void EndOfLevelSequence(Game& g) {
-    PlaySound(g, Sound::LevelDone);
-    const EndOfLevelReport report = RecordLevelEnd(g);
-    const std::optional<std::string> answer = [&] {
-        DialogOpen open(g);
-        return g.screen.ShowEndOfLevelDialog(report);
-    }();
-    // Closed by its frame: the player chose nothing, so the finished board stays in play rather
-    // than repeating whatever was chosen at the end of an earlier level.
-    if (!answer) return;
-    g.endChoice = *answer;
+namespace {
 
+// An answer given for a board that is no longer in play (a level started while the dialog was
+// open, which a modal window never allows) has nothing left to act on.
+bool SameBoard(const Game& g, uint32_t levelStarts) { return g.levelStarts == levelStarts; }
+
+void TakeEndChoice(Game& g, const std::string& choice) {
+    g.endChoice = choice;
     if (g.endChoice == "QUIT") {
         g.screen.CloseMainWindow();
     } else if (g.endChoice == "NEXT") {
@@ -123,14 +111,32 @@ void EndOfLevelSequence(Game& g) {
     }
 }
 
+}  // namespace
+
+void EndOfLevelSequence(Game& g) {
+    PlaySound(g, Sound::LevelDone);
+    const EndOfLevelReport report = RecordLevelEnd(g);
+    const uint32_t starts = g.levelStarts;
+    g.screen.ShowEndOfLevelDialog(
+        report, WhenAnswered<std::optional<std::string>>(
+                    g, [starts](Game& game, std::optional<std::string> answer) {
+                        // Closed by its frame: the player chose nothing, so the finished board
+                        // stays in play rather than repeating whatever was chosen at the end of
+                        // an earlier level.
+                        if (answer && SameBoard(game, starts)) TakeEndChoice(game, *answer);
+                    }));
+}
+
 void JumpToLevel(Game& g) {
-    const std::optional<int16_t> answer = [&] {
-        DialogOpen open(g);
-        return g.screen.ShowJumpDialog(g.curLevel);
-    }();
-    // A close by the frame is taken as Cancel, not as a repeat of the previous jump.
-    g.jumpLevel = answer.value_or(0);
-    if (IsLevel(g.jumpLevel)) StartLevel(g, g.jumpLevel);
+    const uint32_t starts = g.levelStarts;
+    g.screen.ShowJumpDialog(
+        g.curLevel, WhenAnswered<std::optional<int16_t>>(g, [starts](Game& game,
+                                                                     std::optional<int16_t> answer) {
+            if (!SameBoard(game, starts)) return;
+            // A close by the frame is taken as Cancel, not as a repeat of the previous jump.
+            game.jumpLevel = answer.value_or(0);
+            if (IsLevel(game.jumpLevel)) StartLevel(game, game.jumpLevel);
+        }));
 }
 
 std::string JumpDialogNowText(int16_t curLevel) {

@@ -29,17 +29,23 @@ std::optional<std::string> PlayBoardCode(Game& g, std::string_view code) {
     return std::nullopt;
 }
 
-void AskForBoardCode(Game& g) {
-    const std::string clipboard = g.screen.ClipboardText();
-    const std::optional<std::string> answer = [&] {
-        DialogOpen open(g);
-        return g.screen.AskBoardCode(LooksLikeBoardCode(clipboard) ? clipboard : "");
-    }();
-    if (!answer) return;
-    if (const std::optional<std::string> refused = PlayBoardCode(g, *answer)) {
-        DialogOpen open(g);
-        g.screen.ShowMessage(*refused);
+void PlayBoardCodeOrSay(Game& g, std::string_view code) {
+    if (const std::optional<std::string> refused = PlayBoardCode(g, code)) {
+        ShowMessageThen(g, *refused);
     }
+}
+
+void AskForBoardCode(Game& g) {
+    // The clipboard is read before the dialog opens; a page may take a moment to answer, and
+    // the main window waits for it as for the dialog.
+    g.screen.ClipboardText(WhenAnswered<std::string>(g, [](Game& game, std::string clipboard) {
+        game.screen.AskBoardCode(
+            LooksLikeBoardCode(clipboard) ? clipboard : "",
+            WhenAnswered<std::optional<std::string>>(
+                game, [](Game& asked, std::optional<std::string> answer) {
+                    if (answer) PlayBoardCodeOrSay(asked, *answer);
+                }));
+    }));
 }
 
 void PlayDailyBoard(Game& g, Z_INI& ini, CalendarDate date) {

@@ -22,6 +22,9 @@ void CopyBoardCode(Game& g);
 // for none, its message and nothing changed.
 std::optional<std::string> PlayBoardCode(Game& g, std::string_view code);
 
+// PlayBoardCode, and a refused code's message in a message box.
+void PlayBoardCodeOrSay(Game& g, std::string_view code);
+
 // "&Play Board Code...": asks for a code, the clipboard's text proposed when it has the form of
 // one, and plays it; a refused code is shown in a message box and changes nothing.
 void AskForBoardCode(Game& g);

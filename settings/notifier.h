@@ -10,7 +10,8 @@ namespace tumbix {
 class Notifier {
 public:
     virtual ~Notifier() = default;
-    // An OK message box titled "Tumbix", no icon.
+    // An OK message box titled "Tumbix", no icon, modal: the front end holds the game's walk
+    // until it is closed (a page returns before that; nothing here waits for the OK).
     virtual void ShowMessage(const std::string& text) = 0;
     // End the program at once: no window unloads, nothing is saved.
     virtual void EndProgramNow() = 0;

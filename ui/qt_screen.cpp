@@ -111,12 +111,13 @@ void QtScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     if (!enabled) timer->stop();
 }
 
-std::optional<std::string> QtScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report) {
-    return frmEOGame::Show(&form_, report);
+void QtScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report,
+                                    Answer<std::optional<std::string>> answer) {
+    answer(frmEOGame::Show(&form_, report));
 }
 
-std::optional<int16_t> QtScreen::ShowJumpDialog(int16_t curLevel) {
-    return frmJump::Show(&form_, curLevel);
+void QtScreen::ShowJumpDialog(int16_t curLevel, Answer<std::optional<int16_t>> answer) {
+    answer(frmJump::Show(&form_, curLevel));
 }
 
 void QtScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
@@ -125,14 +126,13 @@ void QtScreen::CopyText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-std::string QtScreen::ClipboardText() {
-    return QGuiApplication::clipboard()->text().toStdString();
+void QtScreen::ClipboardText(Answer<std::string> answer) {
+    answer(QGuiApplication::clipboard()->text().toStdString());
 }
 
-std::optional<std::string> QtScreen::AskBoardCode(const std::string& proposed) {
-    return frmBoardCode::Show(&form_, proposed);
+void QtScreen::AskBoardCode(const std::string& proposed, Answer<std::optional<std::string>> answer) {
+    answer(frmBoardCode::Show(&form_, proposed));
 }
-
 
 void QtScreen::ShowMessage(const std::string& text) {
     if (displayLost_) {
@@ -146,8 +146,13 @@ void QtScreen::ShowMessage(const std::string& text) {
     MsgBoxOk(&form_, text);
 }
 
-bool QtScreen::AskYesNo(const std::string& text) {
-    return !displayLost_ && MsgBoxYesNo(&form_, text);
+void QtScreen::ShowMessage(const std::string& text, Answer<> closed) {
+    ShowMessage(text);
+    closed();
+}
+
+void QtScreen::AskYesNo(const std::string& text, Answer<bool> answer) {
+    answer(!displayLost_ && MsgBoxYesNo(&form_, text));
 }
 
 void QtScreen::EndProgramNow() { EndProgram(1); }

@@ -31,16 +31,19 @@ public:
     void SetSoundCheck(bool on) override;
     void SetWalkTimer(int16_t intervalMs, bool enabled) override;
 
-    std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport& report) override;
-    std::optional<int16_t> ShowJumpDialog(int16_t curLevel) override;
+    // Each dialog answers once its window's own event loop has returned.
+    void ShowEndOfLevelDialog(const EndOfLevelReport& report,
+                              Answer<std::optional<std::string>> answer) override;
+    void ShowJumpDialog(int16_t curLevel, Answer<std::optional<int16_t>> answer) override;
     void CloseMainWindow() override;
 
     void CopyText(const std::string& text) override;
-    std::string ClipboardText() override;
-    std::optional<std::string> AskBoardCode(const std::string& proposed) override;
+    void ClipboardText(Answer<std::string> answer) override;
+    void AskBoardCode(const std::string& proposed, Answer<std::optional<std::string>> answer) override;
 
     void ShowMessage(const std::string& text) override;
-    bool AskYesNo(const std::string& text) override;
+    void ShowMessage(const std::string& text, Answer<> closed) override;
+    void AskYesNo(const std::string& text, Answer<bool> answer) override;
     void EndProgramNow() override;
 
     // The display has gone: no box can be shown any more, so messages go to standard error and a

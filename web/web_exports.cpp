@@ -161,6 +161,15 @@ EMSCRIPTEN_KEEPALIVE void tumbix_list_dblclick(int row) {
     if (Game* g = Playing()) PlayListedLevel(*g, static_cast<int16_t>(row));
 }
 
+// A dialog's answer, under the number the game opened it with (web_screen.cpp): a button's
+// number, or the text of the clipboard or of the board code's field (null for none).
+EMSCRIPTEN_KEEPALIVE void tumbix_answer(int id, int value) {
+    if (form) form->screen().TakeAnswer(id, value, nullptr);
+}
+EMSCRIPTEN_KEEPALIVE void tumbix_answer_text(int id, const char* text) {
+    if (form) form->screen().TakeAnswer(id, 0, text);
+}
+
 // The main window's unload writes: the page is being hidden or closed, or the file downloaded.
 EMSCRIPTEN_KEEPALIVE void tumbix_unload_writes() {
     if (form) form->StoreUnloadSettings();
@@ -230,9 +239,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_board_code() {
 EMSCRIPTEN_KEEPALIVE void tumbix_play_board_code(const char* code) {
     Game* g = Playing();
     if (!g || !code) return;
-    if (const std::optional<std::string> refused = PlayBoardCode(*g, code)) {
-        g->screen.ShowMessage(*refused);
-    }
+    PlayBoardCodeOrSay(*g, code);
 }
 
 // The address's #today.

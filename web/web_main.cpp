@@ -19,13 +19,9 @@ void WebMain::Form_Load() {
 void WebMain::StoreUnloadSettings() {
     // Before the load has read the file, writing would replace the stored scores with zeros.
     if (!loaded_ || ended()) return;
-    screen_.SetWaitForAnswers(false);
-    {
-        // The last level and the scores in one rewrite of the file, as the desktop window does.
-        Z_INI::SaveSequence save(ini_);
-        StoreGameSettings(game_, ini_);
-    }
-    screen_.SetWaitForAnswers(true);
+    // The last level and the scores in one rewrite of the file, as the desktop window does.
+    Z_INI::SaveSequence save(ini_);
+    StoreGameSettings(game_, ini_);
 }
 
 void WebMain::StartPar() { par_ = std::make_unique<ParSearch>(game_); }

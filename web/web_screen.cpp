@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Each engine request handed to the page (web/site/page.js, Module.page). The dialogs and message
-// boxes are asynchronous on a page; ASYNCIFY suspends the C++ call until the player's button
-// answers, so the engine gets its answer on return as it does from a modal window.
+// boxes are asynchronous on a page: each opens under a number, and the player's button comes
+// back under it (tumbix_answer), which hands the answer to the game.
 #include "web/web_screen.h"
 
 #include <emscripten.h>
@@ -44,48 +44,42 @@ EM_JS(void, JsSetColourSafe, (int on), { Module.page.setColourSafe(!!on); });
 EM_JS(void, JsSetWalkTimer, (int interval, int enabled), {
     Module.page.setWalkTimer(interval, !!enabled);
 });
-EM_JS(void, JsPostMessage, (const char* text), { Module.page.postMessage(UTF8ToString(text)); });
 EM_JS(void, JsEndProgram, (), { Module.page.endProgram(); });
 
-// 0 closed by the frame, else 1 AGAIN, 2 NEXT, 3 JUMP, 4 QUIT.
-EM_ASYNC_JS(int, JsEndOfLevelDialog, (const char* caption, const char* score, const char* rating,
-                                      const char* comment, const char* ratingAll, int nextEnabled,
-                                      const char* par), {
-    return await Module.page.endOfLevelDialog({
+// Each dialog opens under its number; the page answers with tumbix_answer(id, value) or, for a
+// text, tumbix_answer_text(id, text).
+// The end-of-level dialog: 0 closed by the frame, else 1 AGAIN, 2 NEXT, 3 JUMP, 4 QUIT.
+EM_JS(void, JsEndOfLevelDialog, (int id, const char* caption, const char* score, const char* rating,
+                                 const char* comment, const char* ratingAll, int nextEnabled,
+                                 const char* par), {
+    Module.page.endOfLevelDialog(id, {
         caption: UTF8ToString(caption), scoreThisLevel: UTF8ToString(score),
         ratingForLevel: UTF8ToString(rating), comment: UTF8ToString(comment),
         ratingForAll: UTF8ToString(ratingAll), nextLevelEnabled: !!nextEnabled,
         par: UTF8ToString(par)});
 });
-// -1 closed by the frame, 0 Cancel, else the level picked.
-EM_ASYNC_JS(int, JsJumpDialog, (const char* nowText, int curLevel), {
-    return await Module.page.jumpDialog(UTF8ToString(nowText), curLevel);
+// The jump dialog: -1 closed by the frame, 0 Cancel, else the level picked.
+EM_JS(void, JsJumpDialog, (int id, const char* nowText, int curLevel), {
+    Module.page.jumpDialog(id, UTF8ToString(nowText), curLevel);
 });
-EM_ASYNC_JS(int, JsMessageBox, (const char* text), {
-    await Module.page.messageBox(UTF8ToString(text));
-    return 0;
+// 0 once closed.
+EM_JS(void, JsMessageBox, (int id, const char* text), {
+    Module.page.messageBox(id, UTF8ToString(text));
 });
-EM_ASYNC_JS(int, JsAskYesNo, (const char* text), {
-    return (await Module.page.askYesNo(UTF8ToString(text))) ? 1 : 0;
-});
+// 1 Yes, 0 No.
+EM_JS(void, JsAskYesNo, (int id, const char* text), { Module.page.askYesNo(id, UTF8ToString(text)); });
 EM_JS(void, JsCopyText, (const char* text), { Module.page.copyText(UTF8ToString(text)); });
-// The clipboard's text when the page may read it without asking, "" otherwise, put in
-// `buffer` (cut to `size` - 1 bytes); its length is returned.
-EM_ASYNC_JS(int, JsClipboardText, (char* buffer, int size), {
-    const text = await Module.page.clipboardText();
-    return stringToUTF8(text || "", buffer, size);
-});
-// The Play Board Code dialog: the field's text in `buffer` for OK; -1 for Cancel, Escape or the
-// frame.
-EM_ASYNC_JS(int, JsBoardCodeDialog, (const char* proposed, char* buffer, int size), {
-    const text = await Module.page.boardCodeDialog(UTF8ToString(proposed));
-    if (text === null || text === undefined) return -1;
-    return stringToUTF8(text, buffer, size);
+// The clipboard's text when the page may read it without asking, "" otherwise.
+EM_JS(void, JsClipboardText, (int id), { Module.page.clipboardText(id); });
+// The Play Board Code dialog: the field's text for OK; null for Cancel, Escape or the frame.
+EM_JS(void, JsBoardCodeDialog, (int id, const char* proposed), {
+    Module.page.boardCodeDialog(id, UTF8ToString(proposed));
 });
 // clang-format on
 
-// Room for any code with blanks around it; a longer text is cut and then refused for its length.
-constexpr int TextRoom = 256;
+// Numbers of the dialogs opened, over every game of this page, so that an answer meant for a
+// game that has been replaced (a settings file loaded) finds nothing.
+int lastDialogId = 0;
 
 constexpr const char* EndWords[] = {"AGAIN", "NEXT", "JUMP", "QUIT"};
 
@@ -158,21 +152,63 @@ void WebScreen::SetWalkTimer(int16_t intervalMs, bool enabled) {
     if (!ended_) JsSetWalkTimer(intervalMs, enabled);
 }
 
-std::optional<std::string> WebScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report) {
-    if (ended_) return std::nullopt;
-    const int answer = JsEndOfLevelDialog(report.caption.c_str(), report.scoreThisLevel.c_str(),
-                                          report.ratingForLevel.c_str(), report.comment.c_str(),
-                                          report.ratingForAll.c_str(), report.nextLevelEnabled,
-                                          report.par.c_str());
-    if (answer < 1 || answer > 4) return std::nullopt;
-    return EndWords[answer - 1];
+int WebScreen::Expect(Pending pending) {
+    pending.id = ++lastDialogId;
+    pending_.push_back(std::move(pending));
+    return pending_.back().id;
 }
 
-std::optional<int16_t> WebScreen::ShowJumpDialog(int16_t curLevel) {
-    if (ended_) return std::nullopt;
-    const int answer = JsJumpDialog(JumpDialogNowText(curLevel).c_str(), curLevel);
-    if (answer < 0 || answer > LevelCount) return std::nullopt;
-    return static_cast<int16_t>(answer);
+void WebScreen::TakeAnswer(int id, int value, const char* text) {
+    if (ended_) return;
+    auto found = pending_.begin();
+    while (found != pending_.end() && found->id != id) ++found;
+    if (found == pending_.end()) return;
+    // Out of the table first: the answer may open the next dialog (Jump after the end of a level).
+    const Pending p = std::move(*found);
+    pending_.erase(found);
+    if (p.endOfLevel) {
+        if (value >= 1 && value <= 4) {
+            p.endOfLevel(std::string(EndWords[value - 1]));
+        } else {
+            p.endOfLevel(std::nullopt);
+        }
+    } else if (p.jump) {
+        if (value >= 0 && value <= LevelCount) {
+            p.jump(static_cast<int16_t>(value));
+        } else {
+            p.jump(std::nullopt);
+        }
+    } else if (p.clipboard) {
+        p.clipboard(text ? text : "");
+    } else if (p.boardCode) {
+        if (text) {
+            p.boardCode(std::string(text));
+        } else {
+            p.boardCode(std::nullopt);
+        }
+    } else if (p.closed) {
+        p.closed();
+    } else if (p.yesNo) {
+        p.yesNo(value != 0);
+    }
+}
+
+// After the end nothing reaches the page, and nothing is asked: the game asks for no more.
+void WebScreen::ShowEndOfLevelDialog(const EndOfLevelReport& report,
+                                     Answer<std::optional<std::string>> answer) {
+    if (ended_) return;
+    Pending p;
+    p.endOfLevel = std::move(answer);
+    JsEndOfLevelDialog(Expect(std::move(p)), report.caption.c_str(), report.scoreThisLevel.c_str(),
+                       report.ratingForLevel.c_str(), report.comment.c_str(),
+                       report.ratingForAll.c_str(), report.nextLevelEnabled, report.par.c_str());
+}
+
+void WebScreen::ShowJumpDialog(int16_t curLevel, Answer<std::optional<int16_t>> answer) {
+    if (ended_) return;
+    Pending p;
+    p.jump = std::move(answer);
+    JsJumpDialog(Expect(std::move(p)), JumpDialogNowText(curLevel).c_str(), curLevel);
 }
 
 void WebScreen::CloseMainWindow() { form_.UnloadAndEnd(); }
@@ -181,38 +217,42 @@ void WebScreen::CopyText(const std::string& text) {
     if (!ended_) JsCopyText(text.c_str());
 }
 
-std::string WebScreen::ClipboardText() {
-    if (ended_ || !waitForAnswers_) return "";
-    char buffer[TextRoom] = {};
-    JsClipboardText(buffer, TextRoom);
-    return buffer;
+void WebScreen::ClipboardText(Answer<std::string> answer) {
+    if (ended_) return;
+    Pending p;
+    p.clipboard = std::move(answer);
+    JsClipboardText(Expect(std::move(p)));
 }
 
-std::optional<std::string> WebScreen::AskBoardCode(const std::string& proposed) {
-    if (ended_ || !waitForAnswers_) return std::nullopt;
-    char buffer[TextRoom] = {};
-    if (JsBoardCodeDialog(proposed.c_str(), buffer, TextRoom) < 0) return std::nullopt;
-    return std::string(buffer);
+void WebScreen::AskBoardCode(const std::string& proposed, Answer<std::optional<std::string>> answer) {
+    if (ended_) return;
+    Pending p;
+    p.boardCode = std::move(answer);
+    JsBoardCodeDialog(Expect(std::move(p)), proposed.c_str());
 }
 
 void WebScreen::ShowMessage(const std::string& text) {
-    if (ended_) return;
-    if (waitForAnswers_) {
-        JsMessageBox(text.c_str());
-    } else {
-        JsPostMessage(text.c_str());
-    }
+    ShowMessage(text, WhenAnswered<>(form_.game(), [](Game&) {}));
 }
 
-bool WebScreen::AskYesNo(const std::string& text) {
-    // Without a player to answer, the default button (No) stands.
-    if (ended_ || !waitForAnswers_) return false;
-    return JsAskYesNo(text.c_str()) != 0;
+void WebScreen::ShowMessage(const std::string& text, Answer<> closed) {
+    if (ended_) return;
+    Pending p;
+    p.closed = std::move(closed);
+    JsMessageBox(Expect(std::move(p)), text.c_str());
+}
+
+void WebScreen::AskYesNo(const std::string& text, Answer<bool> answer) {
+    if (ended_) return;
+    Pending p;
+    p.yesNo = std::move(answer);
+    JsAskYesNo(Expect(std::move(p)), text.c_str());
 }
 
 void WebScreen::EndProgramNow() {
     if (ended_) return;
     ended_ = true;
+    pending_.clear();
     JsEndProgram();
 }
 

@@ -43,6 +43,16 @@ public:
     std::deque<std::optional<std::string>> codeAnswers;  // the Play Board Code dialog's fields
     std::vector<std::string> codesProposed;           // what that dialog was opened with
 
+    // Set, each dialog keeps its answer call here rather than answering from the queues at
+    // once, and a test answers it later, as the page does.
+    bool holdAnswers = false;
+    std::vector<Answer<std::optional<std::string>>> heldEndChoices;
+    std::vector<Answer<std::optional<int16_t>>> heldJumpAnswers;
+    std::vector<Answer<bool>> heldYesNoAnswers;
+    std::vector<Answer<>> heldMessages;
+    std::vector<Answer<std::string>> heldClipboards;
+    std::vector<Answer<std::optional<std::string>>> heldCodeAnswers;
+
     // What LevelEnding does besides recording: a board test's stand-in for the level flow.
     std::function<void()> onEndOfLevel;
     // What CloseMainWindow does besides recording (the unload of a test).
@@ -106,20 +116,15 @@ public:
         log.push_back("end-of-level");
         if (onEndOfLevel) onEndOfLevel();
     }
-    std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport& report) override {
+    void ShowEndOfLevelDialog(const EndOfLevelReport& report,
+                              Answer<std::optional<std::string>> answer) override {
         reports.push_back(report);
         log.push_back("eog-dialog " + report.caption);
-        if (endChoices.empty()) return std::nullopt;
-        auto answer = endChoices.front();
-        endChoices.pop_front();
-        return answer;
+        Reply(endChoices, heldEndChoices, std::optional<std::string>(), std::move(answer));
     }
-    std::optional<int16_t> ShowJumpDialog(int16_t curLevel) override {
+    void ShowJumpDialog(int16_t curLevel, Answer<std::optional<int16_t>> answer) override {
         log.push_back("jump-dialog " + std::to_string(curLevel));
-        if (jumpAnswers.empty()) return std::nullopt;
-        auto answer = jumpAnswers.front();
-        jumpAnswers.pop_front();
-        return answer;
+        Reply(jumpAnswers, heldJumpAnswers, std::optional<int16_t>(), std::move(answer));
     }
     void CloseMainWindow() override {
         closed = true;
@@ -130,29 +135,53 @@ public:
         clipboard = text;
         log.push_back("copy " + text);
     }
-    std::string ClipboardText() override { return clipboard; }
-    std::optional<std::string> AskBoardCode(const std::string& proposed) override {
+    void ClipboardText(Answer<std::string> answer) override {
+        if (holdAnswers) {
+            heldClipboards.push_back(std::move(answer));
+        } else {
+            answer(clipboard);
+        }
+    }
+    void AskBoardCode(const std::string& proposed, Answer<std::optional<std::string>> answer) override {
         codesProposed.push_back(proposed);
         log.push_back("code-dialog " + proposed);
-        if (codeAnswers.empty()) return std::nullopt;
-        auto answer = codeAnswers.front();
-        codeAnswers.pop_front();
-        return answer;
+        Reply(codeAnswers, heldCodeAnswers, std::optional<std::string>(), std::move(answer));
     }
+    // The settings module's messages.
     void ShowMessage(const std::string& text) override {
         messages.push_back(text);
         log.push_back("message " + text);
     }
-    bool AskYesNo(const std::string& text) override {
+    void ShowMessage(const std::string& text, Answer<> closed) override {
+        ShowMessage(text);
+        if (holdAnswers) {
+            heldMessages.push_back(std::move(closed));
+        } else {
+            closed();
+        }
+    }
+    void AskYesNo(const std::string& text, Answer<bool> answer) override {
         log.push_back("question " + text);
-        if (yesNoAnswers.empty()) return false;
-        bool answer = yesNoAnswers.front();
-        yesNoAnswers.pop_front();
-        return answer;
+        Reply(yesNoAnswers, heldYesNoAnswers, false, std::move(answer));
     }
     void EndProgramNow() override {
         ended = true;
         log.push_back("end-program");
+    }
+
+private:
+    // The next scripted answer (`none` when the script has no more), or the call kept for later.
+    template <typename T>
+    void Reply(std::deque<T>& script, std::vector<Answer<T>>& held, T none, Answer<T> answer) {
+        if (holdAnswers) {
+            held.push_back(std::move(answer));
+            return;
+        }
+        if (!script.empty()) {
+            none = std::move(script.front());
+            script.pop_front();
+        }
+        answer(std::move(none));
     }
 };
 

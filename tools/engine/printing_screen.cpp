@@ -46,18 +46,19 @@ void PrintingScreen::LevelEnding(int16_t level, int16_t score) {
     out_ << "end-of-level " << level << ' ' << score << '\n';
 }
 
-std::optional<std::string> PrintingScreen::ShowEndOfLevelDialog(const EndOfLevelReport&) {
-    if (endChoices_.empty()) return std::nullopt;
+void PrintingScreen::ShowEndOfLevelDialog(const EndOfLevelReport&,
+                                          Answer<std::optional<std::string>> answer) {
+    if (endChoices_.empty()) return answer(std::nullopt);
     std::optional<std::string> word = endChoices_.front();
     endChoices_.pop_front();
-    return word;
+    answer(std::move(word));
 }
 
-std::optional<int16_t> PrintingScreen::ShowJumpDialog(int16_t) {
-    if (jumpAnswers_.empty()) return std::nullopt;
+void PrintingScreen::ShowJumpDialog(int16_t, Answer<std::optional<int16_t>> answer) {
+    if (jumpAnswers_.empty()) return answer(std::nullopt);
     std::optional<int16_t> level = jumpAnswers_.front();
     jumpAnswers_.pop_front();
-    return level;
+    answer(level);
 }
 
 void PrintingScreen::CloseMainWindow() { throw EndOfRun{0, true}; }
@@ -66,11 +67,16 @@ void PrintingScreen::ShowMessage(const std::string& text) {
     out_ << "message " << OneLine(text) << '\n';
 }
 
-bool PrintingScreen::AskYesNo(const std::string& text) {
+void PrintingScreen::ShowMessage(const std::string& text, Answer<> closed) {
+    ShowMessage(text);
+    closed();
+}
+
+void PrintingScreen::AskYesNo(const std::string& text, Answer<bool> answer) {
     out_ << "question " << OneLine(text) << '\n';
-    bool yes = nextAnswer_;
+    const bool yes = nextAnswer_;
     nextAnswer_ = false;
-    return yes;
+    answer(yes);
 }
 
 void PrintingScreen::EndProgramNow() { throw EndOfRun{1, false}; }

@@ -59,12 +59,14 @@ public:
     void SetSoundCheck(bool on) override;
     void SetWalkTimer(int16_t intervalMs, bool enabled) override;
 
-    std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport& report) override;
-    std::optional<int16_t> ShowJumpDialog(int16_t curLevel) override;
+    void ShowEndOfLevelDialog(const EndOfLevelReport& report,
+                              Answer<std::optional<std::string>> answer) override;
+    void ShowJumpDialog(int16_t curLevel, Answer<std::optional<int16_t>> answer) override;
     void CloseMainWindow() override;
 
     void ShowMessage(const std::string& text) override;
-    bool AskYesNo(const std::string& text) override;
+    void ShowMessage(const std::string& text, Answer<> closed) override;
+    void AskYesNo(const std::string& text, Answer<bool> answer) override;
     void EndProgramNow() override;
 
 private:

@@ -59,25 +59,30 @@ public:
     }
     void SetSoundCheck(bool) override {}
     void SetWalkTimer(int16_t, bool enabled) override { walking = enabled; }
-    std::optional<std::string> ShowEndOfLevelDialog(const EndOfLevelReport& r) override {
+    void ShowEndOfLevelDialog(const EndOfLevelReport& r,
+                              Answer<std::optional<std::string>> answer) override {
         std::cout << r.caption << ": score " << r.scoreThisLevel << ", " << r.ratingForLevel
                   << ". " << r.comment << "\nagain, next, jump or quit? ";
         const std::string word = ReadLine();
         for (const char* choice : {"AGAIN", "NEXT", "JUMP", "QUIT"}) {
-            if (!word.empty() && std::toupper(word[0]) == choice[0]) return std::string(choice);
+            if (!word.empty() && std::toupper(word[0]) == choice[0]) return answer(std::string(choice));
         }
-        return std::nullopt;  // as the dialog's close box
+        answer(std::nullopt);  // as the dialog's close box
     }
-    std::optional<int16_t> ShowJumpDialog(int16_t) override {
+    void ShowJumpDialog(int16_t, Answer<std::optional<int16_t>> answer) override {
         std::cout << "Jump to level (1 to 25, 0 to cancel): ";
         const std::string line = ReadLine();
-        if (line.empty()) return std::nullopt;
-        return static_cast<int16_t>(std::atoi(line.c_str()));
+        if (line.empty()) return answer(std::nullopt);
+        answer(static_cast<int16_t>(std::atoi(line.c_str())));
     }
     void ShowMessage(const std::string& text) override { std::cout << text << '\n'; }
-    bool AskYesNo(const std::string& text) override {
+    void ShowMessage(const std::string& text, Answer<> closed) override {
+        ShowMessage(text);
+        closed();
+    }
+    void AskYesNo(const std::string& text, Answer<bool> answer) override {
         std::cout << text << " (y/n) ";
-        return ReadLine().rfind('y', 0) == 0;
+        answer(ReadLine().rfind('y', 0) == 0);
     }
     void CloseMainWindow() override { closed = true; }
     void EndProgramNow() override { std::exit(1); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The modal windows of the page as HTML dialogs laid out at their designed pixel positions:
 // the end-of-level dialog, the jump dialog, the message boxes, the About box and the tutorial.
-// Each returns a promise of its answer, which the game's C++ is waiting for.
+// Each returns a promise of its answer; page.js hands the answers of the game's own to the game.
 'use strict';
 
 const Dialogs = (() => {

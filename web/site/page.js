@@ -102,7 +102,9 @@ const view = {
 let running = false;  // the program has started
 let loaded = false;   // the main window's load has run
 let ended = false;    // Quit, or a fatal error
-let busy = false;     // a call into the game waits for a dialog
+let busy = false;     // a call into the game runs, or a window of the page's own is open
+let asking = 0;       // the game's dialogs waiting for their answer
+const allAnswered = [];  // what waits for them all to be answered
 let walkTimer = null;
 let walkInterval = 0;
 
@@ -115,22 +117,37 @@ const $ = (id) => document.getElementById(id);
 
 // ---- Calls into the game ----
 
-// One event for the game. While an earlier one waits for a dialog the main window takes no
-// input, as a window under a modal dialog takes none.
+// One event for the game. While a dialog the game asked for waits for its answer the main
+// window takes no input, as a window under a modal dialog takes none.
+// Settled once the event has run its course: when the dialogs it opened have been answered.
 function game(name, ...args) {
-  if (!running || busy || ended) return Promise.resolve();
+  if (!running || busy || asking || ended) return Promise.resolve();
+  callGame(name, args);
+  return asking ? new Promise((resolve) => allAnswered.push(resolve)) : Promise.resolve();
+}
+
+function callGame(name, args) {
   busy = true;
-  let pending;
   try {
-    pending = Module.ccall(name, null, args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args,
-                           { async: true });
-  } catch (e) {
-    busy = false;
-    throw e;
-  }
-  return Promise.resolve(pending).finally(() => {
+    Module.ccall(name, null, args.map((a) => (typeof a === 'number' ? 'number' : 'string')), args);
+  } finally {
     busy = false;
     storeIfChanged();
+  }
+}
+
+// A dialog the game asked for, opened under its number: the main window waits until it is
+// answered, and the answer goes to the game under that number (a number for a button, a text
+// or null for a field).
+function askedByGame(id, answer) {
+  ++asking;
+  Promise.resolve(answer).then((value) => {
+    --asking;
+    if (running && !ended) {
+      if (typeof value === 'number') callGame('tumbix_answer', [id, value]);
+      else callGame('tumbix_answer_text', [id, value === undefined ? null : value]);
+    }
+    if (!asking) for (const resolve of allAnswered.splice(0)) resolve();
   });
 }
 
@@ -226,8 +243,6 @@ Module.page = {
     walkInterval = interval;
     walkTimer = setInterval(onWalkTick, interval);
   },
-  // A message that nobody can wait for (the page is being hidden): shown, not awaited.
-  postMessage(text) { Dialogs.message(text); },
   endProgram() {
     ended = true;
     if (walkTimer !== null) clearInterval(walkTimer);
@@ -237,16 +252,15 @@ Module.page = {
     $('frmMain').setAttribute('inert', '');
     $('ended').hidden = false;
   },
-  endOfLevelDialog: (report) => {
-    const answer = afterDialog(Dialogs.endOfLevel(report));
+  endOfLevelDialog(id, report) {
+    askedByGame(id, afterDialog(Dialogs.endOfLevel(report)));
     // Once the game waits for the box: what it recorded is stored, should the page be closed
     // under the box (the unload's writes leave what is already saved as it is).
     queueMicrotask(saveNow);
-    return answer;
   },
-  jumpDialog: (nowText, curLevel) => afterDialog(Dialogs.jump(nowText, curLevel)),
-  messageBox: (text) => afterDialog(Dialogs.message(text)),
-  askYesNo: (text) => afterDialog(Dialogs.yesNo(text)),
+  jumpDialog(id, nowText, curLevel) { askedByGame(id, afterDialog(Dialogs.jump(nowText, curLevel))); },
+  messageBox(id, text) { askedByGame(id, afterDialog(Dialogs.message(text)).then(() => 0)); },
+  askYesNo(id, text) { askedByGame(id, afterDialog(Dialogs.yesNo(text)).then((yes) => (yes ? 1 : 0))); },
 };
 
 function setMenuCheck(command, on) {
@@ -265,10 +279,10 @@ function afterDialog(promise) {
   });
 }
 
-// The game drops a tick that comes under a dialog; this only keeps to one call into the game at
-// a time (a page's own window, the About box, holds it as well).
+// The game drops a tick that comes under a dialog; none is sent while one waits for its answer or
+// a page's own window (the About box) is open, as none was before.
 function onWalkTick() {
-  if (!busy) game('tumbix_tick');
+  game('tumbix_tick');
 }
 
 // ---- Pictures ----
@@ -820,7 +834,7 @@ let focusBeforeMenu = null;
 
 function showMenu(m, fromKeyboard) {
   closeMenus();
-  if (busy || ended || Dialogs.isOpen()) return;
+  if (busy || asking || ended || Dialogs.isOpen()) return;
   openMenu = m;
   const holder = $('menubar').children[m];
   holder.classList.add('open');
@@ -874,14 +888,14 @@ function moveHighlight(step) {
 function runItem(m, i) {
   const item = Menus[m].items[i];
   closeMenus();
-  if (item && item.action && !busy && !ended) item.action();
+  if (item && item.action && !busy && !asking && !ended) item.action();
 }
 
 function runCommand(command) {
   for (const menu of Menus) {
     const item = menu.items.find((it) => it.command === command);
     if (item) {
-      if (!busy && !ended && !Dialogs.isOpen()) item.action();
+      if (!busy && !asking && !ended && !Dialogs.isOpen()) item.action();
       return;
     }
   }
@@ -961,7 +975,7 @@ function queueParSlice() {
 function workOnPar() {
   parQueued = false;
   if (!running || ended) return;
-  if (busy || Dialogs.isOpen()) {
+  if (busy || asking || Dialogs.isOpen()) {
     queueParSlice();
     return;
   }
@@ -1074,7 +1088,8 @@ function takeOtherTabsFile(update) {
 }
 
 // The game takes the bests of a file another tab stored, once no call into it is under way: it
-// takes one call at a time, and one may be waiting for a dialog.
+// takes one call at a time (a window of the page's own holds it as well). Under a dialog of the
+// game's it takes them at once: nothing of the game waits half done there.
 let scoresToTake = false;
 function takeStoredScores() {
   if (!loaded || ended) return;
@@ -1145,13 +1160,13 @@ function downloadSettings() {
 // it as the desktop game starts from a file put beside it. Whatever the file holds is read as
 // the desktop reads it; only a file far larger than any settings file is refused.
 async function loadSettingsFile(file) {
-  if (!file || busy || ended) return;
+  if (!file || busy || asking || ended) return;
   if (file.size > LargestSettingsFile) {
     await modalOfPage(Dialogs.message(tr('Page', 'This file is too large to be a Tumbix settings file.')));
     return;
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
-  if (busy || ended) return;
+  if (busy || asking || ended) return;
   Module.FS.writeFile(SettingsFile, bytes);
   resetMainWindow();
   loaded = false;

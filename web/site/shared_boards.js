@@ -86,11 +86,18 @@ const SharedBoards = (() => {
   return { copyText, clipboardText, share, addressBoard, linkTo, playAddressBoard };
 })();
 
-// What the game asks of the page for its board codes (web_screen.cpp).
+// What the game asks of the page for its board codes (web_screen.cpp). A text handed to the game
+// is cut to what any code with blanks around it needs; a longer one is then refused for its length.
+const LongestCodeText = 255;
 Object.assign(Module.page, {
   copyText(text) { SharedBoards.copyText(text); },
-  clipboardText: () => SharedBoards.clipboardText(),
-  boardCodeDialog: (proposed) => afterDialog(Dialogs.boardCode(proposed)),
+  clipboardText(id) {
+    askedByGame(id, SharedBoards.clipboardText().then((text) => String(text || '').slice(0, LongestCodeText)));
+  },
+  boardCodeDialog(id, proposed) {
+    askedByGame(id, afterDialog(Dialogs.boardCode(proposed))
+      .then((text) => (typeof text === 'string' ? text.slice(0, LongestCodeText) : null)));
+  },
 });
 
 window.addEventListener('hashchange', () => {

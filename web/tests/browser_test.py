@@ -384,6 +384,29 @@ def slides_to_a_walk(engine_path, state, most=3):
     return None
 
 
+def open_a_walk(page, engine_path):
+    """A walk: the longest the engine finds from here, after the fewest slides that open one, as
+    (target cell, what the engine shows after it), or (None, None). Now and then a board opens no
+    walk within three slides (the engine tells): the level is started again on a new board then,
+    a few times at most."""
+    for _ in range(6):
+        state = page.state()
+        clicks = slides_to_a_walk(engine_path, state)
+        if clicks is not None:
+            break
+        page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "r")
+        wait_for(lambda: page.state()["board"] != state["board"])
+    for cell in clicks or []:
+        board = page.state()["board"]
+        page.click_cell(cell, rim=True)
+        wait_for(lambda: page.state()["board"] != board)
+    state = page.state()
+    walks = walks_from(engine_path, state)
+    if not check(bool(walks), f"the engine finds a cell to walk to from {state}"):
+        return None, None
+    return walks[-1]
+
+
 def test_slide_and_walk(page, engine_path):
     state = page.state()
     cells = slide_cells(state)
@@ -405,26 +428,8 @@ def test_slide_and_walk(page, engine_path):
         check(announced(page) == ". ".join([names[c] for c in changed] + [f"Score {after['score']}"]),
               f"the live region reads the {len(changed)} cells the slide changed and the score: {announced(page)!r}")
 
-    # A walk: the longest the engine finds from here, after the fewest slides that open one.
-    # Now and then a board opens no walk within three slides (the engine tells): the level is
-    # started again on a new board then, a few times at most.
-    for _ in range(6):
-        state = page.state()
-        clicks = slides_to_a_walk(engine_path, state)
-        if clicks is not None:
-            break
-        page.d.find_element(By.ID, "board").send_keys(Keys.CONTROL, "r")
-        wait_for(lambda: page.state()["board"] != state["board"])
-    target = None
-    for cell in clicks or []:
-        board = page.state()["board"]
-        page.click_cell(cell, rim=True)
-        wait_for(lambda: page.state()["board"] != board)
-    state = page.state()
-    walks = walks_from(engine_path, state)
-    if walks:
-        target, expected = walks[-1]
-    if not check(target is not None, f"the engine finds a cell to walk to from {state}"):
+    target, expected = open_a_walk(page, engine_path)
+    if target is None:
         return
     before = len(page.sounds())
     # On the rim: the engine's "right" is a click on the cell, which under the Thing is its rim.
@@ -440,6 +445,34 @@ def test_slide_and_walk(page, engine_path):
     heard = announced(page)
     check(heard == f"{cell_names(page)[cell_of(*after['thing'])]}. Score {after['score']}",
           f"a walk is read out once, where the Thing ends, with the score: {heard!r}")
+
+
+def test_walk_under_dialog(page, engine_path):
+    """A dialog opened while the Thing walks: the walk waits under it and, once it is cancelled,
+    goes on to end where the engine's does."""
+    target, expected = open_a_walk(page, engine_path)
+    if target is None:
+        return
+    start = page.state()
+    # The right click and Ctrl+J in one turn of the page's events, so that the dialog opens
+    # before the walk's first tick.
+    page.js("""const [x, y] = arguments;
+               const board = document.getElementById('board');
+               const at = { clientX: x, clientY: y, button: 2, bubbles: true };
+               board.dispatchEvent(new MouseEvent('mousedown', at));
+               board.dispatchEvent(new MouseEvent('mouseup', at));
+               board.dispatchEvent(new KeyboardEvent('keydown', { key: 'j', ctrlKey: true, bubbles: true }));""",
+            *page.cell_centre(target, 0.08, 0.08))
+    if not check(wait_for(lambda: page.dialog() == "frmJump"), "Ctrl+J opens the jump dialog as the walk starts"):
+        return
+    held = page.state()
+    time.sleep(0.5)
+    check(held["walking"] and held["thing"] == start["thing"] and page.state() == held,
+          f"the walk waits under the dialog: {held}")
+    page.keys(Keys.ESCAPE)
+    after = wait_for(lambda: (lambda s: s if same_position(s, expected) else None)(page.state()))
+    check(after is not None and page.dialog() is None,
+          f"after Cancel the walk to cell {target} ends as tumbix-engine's: {page.state()} vs {expected}")
 
 
 # ---- The page as a screen reader reads it ----
@@ -809,6 +842,17 @@ def test_end_of_level(page, engine_path):
     ticks = page.state()
     time.sleep(0.3)
     check(page.state() == ticks, "nothing moves while the dialog is open")
+    # Clicks on the board beside the dialog reach nothing: the page's modal box holds the window.
+    under = """const r = document.getElementById('frmEOGame').getBoundingClientRect();
+               const [x, y] = arguments;
+               return x >= r.left && x < r.right && y >= r.top && y < r.bottom;"""
+    beside = [c for c in range(COLS * ROWS) if not page.js(under, *page.cell_centre(c))]
+    for cell in beside[:2] + beside[-2:]:
+        page.click_cell(cell)
+        page.click_cell(cell, MouseButton.RIGHT)
+    time.sleep(0.3)
+    check(bool(beside) and page.state() == ticks and page.dialog() == "frmEOGame",
+          f"clicks on {len(beside)} cells beside the dialog change nothing")
     page.keys(Keys.RETURN)
     after = wait_for(lambda: (lambda s: s if s["level"] == 2 else None)(page.state()))
     check(after is not None and after["score"] == 100 and after["thing"] == [1, 1] and not page.dialog(),
@@ -1180,6 +1224,7 @@ def main():
         if run(test_load_and_pixels, page, args.pictures):
             check(page.js("return window.tumbix.scale()") == 2, "a 1280 x 1024 window shows the design twice as large")
             run(test_slide_and_walk, page, args.engine)
+            run(test_walk_under_dialog, page, args.engine)
             run(test_screen_reader, page)
             run(test_refused_and_middle, page)
             run(test_keyboard_slide, page, args.engine, args.pictures, args.screenshot)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The settings writer on emscripten's in-memory file system, built as the page builds it
-// (ASYNCIFY, the page's fsync) and run under Node.js: the page's folder holds the same file the
+// (the page's fsync) and run under Node.js: the page's folder holds the same file the
 // desktop game writes, a write keeps every other line, leaves no temporary file behind, refuses
 // a file marked read-only with one message, and foreign or garbage files read as defaults.
 // Each file is written and read by the page's own code on emscripten's file system, with the
