@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the page calls: the events it routes to the game (as the desktop window's handlers do),
-// the pictures and sounds drawn by the game's own code, and the read-only state of the test hook.
+// and the read-only state of the test hook. The sound effects are a module of their own
+// (web_sounds.cpp).
 #include <emscripten.h>
 
 #include <cstdint>
@@ -9,11 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/cursor_frame.h"
-#include "assets/icon.h"
-#include "assets/sounds.h"
-#include "assets/thing.h"
-#include "assets/tile_sheet.h"
 #include "board/board_code.h"
 #include "board/daily_board.h"
 #include "board/describe.h"
@@ -37,65 +33,6 @@ std::unique_ptr<web::WebMain> form;
 
 // The game as it takes events: loaded and not ended.
 Game* Playing() { return form && !form->ended() ? &form->game() : nullptr; }
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-};
-
-// Every pixel opaque but those that clear(x, y) names.
-template <typename Clear>
-Picture ToRgba(const IndexedImage& image, Clear clear) {
-    Picture out{image.width, image.height, {}};
-    out.rgba.reserve(static_cast<std::size_t>(image.width * image.height * 4));
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const Rgb c = image.At(x, y);
-            const uint8_t alpha = clear(x, y) ? 0 : 255;
-            out.rgba.insert(out.rgba.end(), {c.r, c.g, c.b, alpha});
-        }
-    }
-    return out;
-}
-
-Picture ToRgba(const IndexedImage& image) {
-    return ToRgba(image, [](int, int) { return false; });
-}
-
-// 0 the tile sheet, 1 the Thing, 2 the window icon, 3 the colour-safe tile sheet, 4 the keyboard
-// cursor's frame.
-constexpr int PictureCount = 5;
-
-Picture DrawPicture(int which) {
-    switch (which) {
-        case 0: return ToRgba(DrawTileSheet());
-        case 1: return ToRgba(DrawThing());
-        case 2: {
-            const IconImage icon = DrawIcon();
-            return ToRgba(icon.image, [&icon](int x, int y) { return icon.IsTransparent(x, y); });
-        }
-        case 3: return ToRgba(DrawColourSafeTileSheet());
-        default: {
-            const IndexedImage frame = DrawCursorFrame();
-            return ToRgba(frame,
-                          [&frame](int x, int y) { return frame.Index(x, y) == CursorClear; });
-        }
-    }
-}
-
-// Each drawn on its first request: the colour-safe sheet only once a player turns it on.
-const Picture* PictureNumber(int which) {
-    static std::optional<Picture> pictures[PictureCount];
-    if (which < 0 || which >= PictureCount) return nullptr;
-    if (!pictures[which]) pictures[which] = DrawPicture(which);
-    return &*pictures[which];
-}
-
-const std::vector<SoundEffect>& Sounds() {
-    static const std::vector<SoundEffect> effects = SynthesizeSoundEffects();
-    return effects;
-}
 
 const char* Bool(bool b) { return b ? "true" : "false"; }
 
@@ -188,29 +125,6 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_cell_text(int index) {
     const Cell cell = CellFromIndex(static_cast<int16_t>(index));
     text = DescribeCell(form->game(), cell.col, cell.row);
     return text.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const uint8_t* tumbix_picture_rgba(int which) {
-    const Picture* p = PictureNumber(which);
-    return p ? p->rgba.data() : nullptr;
-}
-EMSCRIPTEN_KEEPALIVE int tumbix_picture_width(int which) {
-    const Picture* p = PictureNumber(which);
-    return p ? p->width : 0;
-}
-EMSCRIPTEN_KEEPALIVE int tumbix_picture_height(int which) {
-    const Picture* p = PictureNumber(which);
-    return p ? p->height : 0;
-}
-
-// The five effects in channel order, mono 16-bit samples.
-EMSCRIPTEN_KEEPALIVE int tumbix_sound_rate() { return SoundSampleRate; }
-EMSCRIPTEN_KEEPALIVE int tumbix_sound_length(int n) {
-    return n >= 0 && n < static_cast<int>(Sounds().size()) ? static_cast<int>(Sounds()[n].samples.size())
-                                                           : 0;
-}
-EMSCRIPTEN_KEEPALIVE const int16_t* tumbix_sound_samples(int n) {
-    return n >= 0 && n < static_cast<int>(Sounds().size()) ? Sounds()[n].samples.data() : nullptr;
 }
 
 // The test hook's state, as JSON: the board as the engine tool prints it, the Thing's cell, the

@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "assets/cursor_frame.h"
 #include "assets/icon.h"
 #include "assets/thing.h"
 #include "assets/tile_sheet.h"
@@ -225,7 +227,45 @@ TEST_F(GeneratedFiles, WebFilesHoldTheBmpPicturesAndTheWindows) {
     EXPECT_TRUE(all.contains("A tap slides tiles; a long press sends the Thing.")) << all.toStdString();
     EXPECT_FALSE(all.contains("click", Qt::CaseInsensitive)) << all.toStdString();
     EXPECT_FALSE(all.contains("Exit")) << all.toStdString();
-    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 11);
+    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 16);
+}
+
+// The page decodes the board's pictures and the icon from these files, so each must be the
+// drawn picture exactly, with alpha 0 just where the picture is clear.
+TEST_F(GeneratedFiles, WebBoardPicturesAreTheDrawnPictures) {
+    ASSERT_EQ(status_.size(), 3u);
+    const IndexedImage frame = DrawCursorFrame();
+    const IconImage icon = DrawIcon();
+    struct Row {
+        const char* png;
+        IndexedImage drawn;
+        std::function<bool(int, int)> clear;
+    };
+    const Row rows[] = {
+        {"tilesheet.png", DrawTileSheet(), {}},
+        {"tilesheet-safe.png", DrawColourSafeTileSheet(), {}},
+        {"thing.png", DrawThing(), {}},
+        {"cursor-frame.png", frame, [&](int x, int y) { return frame.Index(x, y) == CursorClear; }},
+        {"icon.png", icon.image, [&](int x, int y) { return icon.IsTransparent(x, y); }},
+    };
+    for (const Row& r : rows) {
+        const QImage png = QImage(QString::fromStdString(Path(r.png, "web").string()))
+                               .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(png.size(), QSize(r.drawn.width, r.drawn.height)) << r.png;
+        int wrong = 0, clear = 0;
+        for (int y = 0; y < r.drawn.height; ++y) {
+            for (int x = 0; x < r.drawn.width; ++x) {
+                const bool isClear = r.clear && r.clear(x, y);
+                const Rgb c = r.drawn.At(x, y);
+                clear += isClear;
+                const QRgb want = isClear ? 0u : qRgb(c.r, c.g, c.b);
+                const QRgb got = png.pixel(x, y);
+                wrong += isClear ? qAlpha(got) != 0 : got != want;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << r.png;
+        EXPECT_EQ(clear > 0, static_cast<bool>(r.clear)) << r.png;
+    }
 }
 
 }  // namespace

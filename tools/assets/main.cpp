@@ -2,7 +2,8 @@
 // tumbix-assets OUTDIR [ICONDIR]: writes every picture and sound of the game into OUTDIR, and
 // with ICONDIR the desktop icons as ICONDIR/SIZExSIZE/apps/org.tumbix.Tumbix.png, the same bytes
 // on every run, so the build can make them instead of keeping binary files in the repository.
-// tumbix-assets --web OUTDIR: writes only what the browser version loads as files: the
+// tumbix-assets --web OUTDIR: writes only what the browser version loads as files: the board's
+// pictures (the tile sheets, the Thing, the keyboard cursor's frame), the window icon, the
 // background, the tutorial pages and the installed page's icons as PNGs (the same pixels as the
 // BMPs in far fewer bytes; the pages in the page's own words, taps for clicks and no Exit), the
 // pages' words as tutorial.json for screen readers, and windows.js, the windows' one description
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "assets/bmp.h"
+#include "assets/cursor_frame.h"
 #include "assets/icon.h"
 #include "assets/sounds.h"
 #include "assets/thing.h"
@@ -171,6 +173,15 @@ int main(int argc, char** argv) {
 
     if (web) {
         bool ok = true;
+        // The board's pictures and the window icon, which the page decodes rather than draws;
+        // the cursor's frame clear where the cell shows through.
+        ok = WritePng(out.filePath("tilesheet.png"), sheet, 0) && ok;
+        ok = WritePng(out.filePath("tilesheet-safe.png"), ToQImage(DrawColourSafeTileSheet()), 0) && ok;
+        ok = WritePng(out.filePath("thing.png"), thing, 0) && ok;
+        QImage frame = ToQImage(DrawCursorFrame());
+        frame.setColor(CursorClear, qRgba(0, 0, 0, 0));
+        ok = WritePng(out.filePath("cursor-frame.png"), frame, 0) && ok;
+        ok = WritePng(out.filePath("icon.png"), IconToQImage(DrawIcon()), 0) && ok;
         // The installed page's icons: the window icon enlarged 6 and 16 times.
         for (const int size : {192, 512})
             ok = WritePng(out.filePath(QStringLiteral("icon-%1.png").arg(size)),

@@ -8,8 +8,9 @@
 
 const Design = { width: Windows.main.width, height: Windows.main.height, menu: 20 };
 const Board = Windows.board;
-// The pictures the game's code draws (tumbix_picture_*).
-const Pictures = { sheet: 0, thing: 1, icon: 2, colourSafeSheet: 3, cursorFrame: 4 };
+// The pictures the build made from the game's drawing code (tumbix-assets --web).
+const Pictures = { sheet: 'tilesheet.png', colourSafeSheet: 'tilesheet-safe.png', thing: 'thing.png',
+                   cursorFrame: 'cursor-frame.png', icon: 'icon.png' };
 // The most cells one event changes short of a level start or a walk: a slide of seven tiles and
 // the gap. More are not read out one by one.
 const MostCellsAnnounced = 8;
@@ -31,8 +32,8 @@ const pageReady = new Promise((resolve) => { pageBuilt = resolve; });
 var Module = {
   preRun: [() => mountSettingsFolder(), () => waitForWords()],
   instantiateWasm: (imports, receive) => {
-    fetchModule().then((bytes) => WebAssembly.instantiate(bytes, imports))
-      .then((result) => receive(result.instance))
+    compiledModule.then((compiled) => WebAssembly.instantiate(compiled, imports))
+      .then((instance) => receive(instance))
       .catch((e) => tumbixLoadFailed(e.what || 'tumbix.wasm', e.why || e.message));
     return {};
   },
@@ -41,8 +42,11 @@ var Module = {
 };
 
 // The module, fetched with its bytes counted on the loading screen (the whole when the server
-// says, uncompressed).
-async function fetchModule() {
+// says, uncompressed) and compiled as its bytes come in, from the moment this script runs.
+const compiledModule = compileModule();
+compiledModule.catch(() => {});  // reported where the runtime asks for it (instantiateWasm)
+
+async function compileModule() {
   let response;
   try {
     response = await fetch('tumbix.wasm', { credentials: 'same-origin' });
@@ -50,33 +54,41 @@ async function fetchModule() {
     throw Object.assign(new Error('no connection'), { what: 'tumbix.wasm', why: 'connection' });
   }
   if (!response.ok) throw Object.assign(new Error(), { what: 'tumbix.wasm', why: 'HTTP ' + response.status });
+  if (!response.body || !response.body.getReader || !WebAssembly.compileStreaming) {
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
   const total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
-  const shown = document.querySelector('#loading .loading-bytes');
-  const fill = document.querySelector('#loading .loading-fill');
-  if (!response.body || !response.body.getReader) return response.arrayBuffer();
   const reader = response.body.getReader();
-  const parts = [];
   let got = 0;
-  for (;;) {
-    let part;
-    try {
-      part = await reader.read();
-    } catch (e) {
-      throw Object.assign(new Error(), { what: 'tumbix.wasm', why: 'broken' });
-    }
-    if (part.done) break;
-    parts.push(part.value);
-    got += part.value.length;
-    if (shown) shown.textContent = tumbixLoading.bytes(got, total);
-    if (fill && total) fill.style.width = Math.min(100, (100 * got) / total) + '%';
+  let broken = false;
+  const counted = new ReadableStream({
+    async pull(controller) {
+      let part;
+      try {
+        part = await reader.read();
+      } catch (e) {
+        broken = true;
+        controller.error(e);
+        return;
+      }
+      if (part.done) {
+        controller.close();
+        return;
+      }
+      got += part.value.length;
+      const shown = document.querySelector('#loading .loading-bytes');
+      const fill = document.querySelector('#loading .loading-fill');
+      if (shown) shown.textContent = tumbixLoading.bytes(got, total);
+      if (fill && total) fill.style.width = Math.min(100, (100 * got) / total) + '%';
+      controller.enqueue(part.value);
+    },
+  });
+  try {
+    return await WebAssembly.compileStreaming(new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }));
+  } catch (e) {
+    if (broken) throw Object.assign(new Error(), { what: 'tumbix.wasm', why: 'broken' });
+    throw e;
   }
-  const bytes = new Uint8Array(got);
-  let at = 0;
-  for (const part of parts) {
-    bytes.set(part, at);
-    at += part.length;
-  }
-  return bytes;
 }
 
 const view = {
@@ -89,10 +101,8 @@ const view = {
   cursorCell: 0,
   cursorShown: false,
   hintCell: -1,  // the cell whose tooltip holds the last hint's words
-  sheets: [null, null],  // the standard tile sheet and the colour-safe one, drawn when first used
-  sheet: null,
+  sheet: null,  // the tile sheet in use, the standard one or the colour-safe one
   thing: null,
-  cursorFrame: null,
   frame: null,  // the client area at its designed size, before it is enlarged onto the screen
   drawQueued: false,
   firstBoardMarked: false,
@@ -100,7 +110,7 @@ const view = {
 };
 
 let running = false;  // the program has started
-let loaded = false;   // the main window's load has run
+let loaded = false;   // the main window's load has run, and its board can be drawn
 let ended = false;    // Quit, or a fatal error
 let busy = false;     // a call into the game runs, or a window of the page's own is open
 let asking = 0;       // the game's dialogs waiting for their answer
@@ -226,8 +236,7 @@ Module.page = {
   },
   // The tiles come from the colour-safe sheet, the same layout; the game redraws every cell next.
   setColourSafe(on) {
-    if (on && !view.sheets[1]) view.sheets[1] = programPicture(Pictures.colourSafeSheet);
-    view.sheet = view.sheets[on ? 1 : 0];
+    view.sheet = picture(on ? Pictures.colourSafeSheet : Pictures.sheet);
     setMenuCheck('mnuColourSafe', on);
     requestDraw();
   },
@@ -287,16 +296,68 @@ function onWalkTick() {
 
 // ---- Pictures ----
 
-function programPicture(which) {
-  const width = Module._tumbix_picture_width(which);
-  const height = Module._tumbix_picture_height(which);
-  const at = Module._tumbix_picture_rgba(which);
-  const canvas = document.createElement('canvas');
-  canvas.width = width;
-  canvas.height = height;
-  const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, at, width * height * 4).slice();
-  canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-  return canvas;
+// Each fetched once, on its first use, and decoded by the browser; a frame that needs a picture
+// still on its way is drawn once it has come, the screen keeping the frame before until then.
+// Without a picture the board cannot be shown, so a failed one is a failed load.
+const pictures = new Map();
+
+function picture(file) {
+  let image = pictures.get(file);
+  if (!image) {
+    image = new Image();
+    image.addEventListener('load', () => requestDraw());
+    image.addEventListener('error', () => tumbixLoadFailed(file));
+    image.src = file;
+    pictures.set(file, image);
+  }
+  return image;
+}
+
+function pictureReady(image) { return image.complete && image.naturalWidth > 0; }
+
+// The first board's pictures come with the module; the others once that board is up.
+view.sheet = picture(Pictures.sheet);
+view.thing = picture(Pictures.thing);
+
+function fetchOtherPictures() {
+  for (const file of [Pictures.sheet, Pictures.colourSafeSheet, Pictures.cursorFrame]) picture(file);
+  Dialogs.setIcon(Pictures.icon);
+  document.querySelector('link[rel="icon"]').href = Pictures.icon;
+}
+
+// ---- Sounds ----
+
+// The effects come from a module of their own, the game's synthesiser alone (sounds.wasm, made
+// from web_sounds.cpp), fetched once the first board is up: the game's module is the smaller
+// for it. The audio channels take them as they come.
+function loadSounds() {
+  return fetch('sounds.wasm', { credentials: 'same-origin' })
+    .then((response) => {
+      if (!response.ok) throw new Error('sounds.wasm (HTTP ' + response.status + ')');
+      return response.arrayBuffer();
+    })
+    .then((bytes) => WebAssembly.compile(bytes))
+    .then((compiled) => {
+      // It asks only for a way to stop, should it fail.
+      const imports = {};
+      for (const { module, name } of WebAssembly.Module.imports(compiled)) {
+        imports[module] = imports[module] || {};
+        imports[module][name] = () => { throw new Error('sounds.wasm stopped in ' + name); };
+      }
+      return WebAssembly.instantiate(compiled, imports);
+    })
+    .then((instance) => {
+      const made = instance.exports;
+      made._initialize();
+      const effects = [];
+      for (let n = 0; n < made.tumbix_sound_count(); ++n) {
+        const length = made.tumbix_sound_length(n);
+        const at = made.tumbix_sound_samples(n);
+        effects.push(Float32Array.from(new Int16Array(made.memory.buffer, at, length), (v) => v / 32768));
+      }
+      sound.setSamples(made.tumbix_sound_rate(), effects);
+    })
+    .catch((error) => console.info('Tumbix: no sound effects:', error));
 }
 
 function cellOrigin(cell) {
@@ -314,27 +375,27 @@ function requestDraw() {
 function draw() {
   view.drawQueued = false;
   if (!view.frame) return;
+  const cursorShown = view.cursorShown && document.activeElement === $('board');
+  const cursorFrame = cursorShown ? picture(Pictures.cursorFrame) : null;
+  if (![view.sheet, view.thing, cursorFrame].every((image) => !image || pictureReady(image))) return;
   const f = view.frame.getContext('2d');
   f.fillStyle = '#c0c0c0';
   f.fillRect(0, 0, Design.width, Design.height);
   if (background.complete && background.naturalWidth) f.drawImage(background, 0, 0);
   let tiles = 0;
-  if (view.sheet) {
-    view.tiles.forEach((clip, cell) => {
-      if (!clip) return;
-      const [x, y] = cellOrigin(cell);
-      f.drawImage(view.sheet, clip[0], clip[1], Board.tile, Board.tile, x, y, Board.tile, Board.tile);
-      ++tiles;
-    });
-  }
-  if (view.thingShown && view.thing) {
+  view.tiles.forEach((clip, cell) => {
+    if (!clip) return;
+    const [x, y] = cellOrigin(cell);
+    f.drawImage(view.sheet, clip[0], clip[1], Board.tile, Board.tile, x, y, Board.tile, Board.tile);
+    ++tiles;
+  });
+  if (view.thingShown) {
     const [x, y] = cellOrigin(view.thingCell);
     f.drawImage(view.thing, x + Board.thingOffset, y + Board.thingOffset);
   }
-  if (view.cursorShown && document.activeElement === $('board')) {
-    if (!view.cursorFrame) view.cursorFrame = programPicture(Pictures.cursorFrame);
+  if (cursorFrame) {
     const [x, y] = cellOrigin(view.cursorCell);
-    f.drawImage(view.cursorFrame, x, y);
+    f.drawImage(cursorFrame, x, y);
   }
   const screen = $('screen');
   const s = screen.getContext('2d');
@@ -991,11 +1052,14 @@ function workOnPar() {
 // read from IndexedDB before the game's load (storage.js), and stored there each time the game
 // has written it: at once when the writer makes the file durable (library.js), and after every
 // event that changed it.
+// The database is opened and read at once, while the module is still on its way.
+SettingsStore.on(storageFailed, takeOtherTabsFile);
+const storedSettings = SettingsStore.load(SettingsFile);
+
 function mountSettingsFolder() {
   Module.FS.mkdir(SettingsFolder);
   Module.addRunDependency('tumbix-settings');
-  SettingsStore.on(storageFailed, takeOtherTabsFile);
-  SettingsStore.load(SettingsFile).then((text) => {
+  storedSettings.then((text) => {
     if (text !== null) writeSettingsText(text);
   }).finally(() => Module.removeRunDependency('tumbix-settings'));
 }
@@ -1187,36 +1251,28 @@ function resetMainWindow() {
 
 // ---- Start ----
 
-function setIcon() {
-  const iconUrl = programPicture(Pictures.icon).toDataURL('image/png');
-  Dialogs.setIcon(iconUrl);
-  document.querySelector('link[rel="icon"]').href = iconUrl;
+// Once every picture given has loaded; a failed one is shown as a failed load (picture()).
+function picturesLoaded(images) {
+  return Promise.all(images.map((image) => pictureReady(image) ? null
+    : new Promise((resolve) => image.addEventListener('load', resolve, { once: true }))));
 }
 
 function start() {
-  // What the first board needs now; the rest when it is first used (the sounds at the first
-  // gesture, the cursor's frame when it is first drawn) or once the board is up (the icon).
-  view.sheet = view.sheets[0] = programPicture(Pictures.sheet);
-  view.thing = programPicture(Pictures.thing);
-  sound.setSamples(Module._tumbix_sound_rate(), () => {
-    const effects = [];
-    for (let n = 0; n < 5; ++n) {
-      const length = Module._tumbix_sound_length(n);
-      const at = Module._tumbix_sound_samples(n) >> 1;
-      effects.push(Float32Array.from(Module.HEAP16.subarray(at, at + length), (v) => v / 32768));
-    }
-    return effects;
-  });
-
   running = true;
   // The load only reads the stored file: nothing for the database until something changes it.
   storedStamp = settingsStamp();
   game('tumbix_load').then(() => {
+    performance.mark('tumbix-loaded');
+    // The window shows once its board can be drawn: the sheet the settings chose, and the Thing.
+    return picturesLoaded([view.sheet, view.thing]);
+  }).then(() => {
     loaded = true;
     document.documentElement.removeAttribute('data-loading');
-    performance.mark('tumbix-loaded');
     $('board').focus({ preventScroll: true });
-    setTimeout(setIcon, 0);
+    setTimeout(() => {
+      fetchOtherPictures();
+      loadSounds();
+    }, 0);
     // An address with #board=CODE or #today opens that board.
     return SharedBoards.playAddressBoard();
   });
@@ -1290,6 +1346,8 @@ window.tumbix = Object.freeze({
   // Test aids: the sound requests made so far ({effect, started}), the dialog shown on top, the
   // settings file as the page holds it, and how many stores to IndexedDB have completed.
   sounds() { return sound.requests.map((r) => ({ effect: r.effect, started: r.started })); },
+  // The effects' samples as the channels hold them, from -1 to 1; empty until they are made.
+  soundEffects() { return sound.samples; },
   dialog() { return Dialogs.current(); },
   // Whether the par search of the board in play has reported, and the end-of-level line for it.
   par() { return loaded ? JSON.parse(Module.UTF8ToString(Module._tumbix_par())) : null; },

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The five sound effects through the Web Audio API: one channel per effect, the samples
-// synthesised by the game's own code. A browser lets a page make sound only after a gesture of
-// the player, so the audio context is made on the first one, before that gesture's event
-// reaches the game, and the effect the event asks for is not lost.
+// synthesised by the game's own code (its sound module, which page.js loads once the first board
+// is up). A browser lets a page make sound only after a gesture of the player, so the audio
+// context is made on the first one, before that gesture's event reaches the game, and the effect
+// the event asks for is not lost.
 'use strict';
 
 class SoundChannels {
@@ -15,11 +16,20 @@ class SoundChannels {
     this.requests = [];  // every request, for the test hook: {effect, started}
   }
 
-  // The effects as 16-bit samples copied out of the program, or a function that copies them,
-  // called at the first gesture: a page that is never touched never makes them.
+  // The effects, a Float32Array each, as they come from the sound module, before the first
+  // gesture or after it.
   setSamples(rate, samples) {
     this.rate = rate;
     this.samples = samples;
+    if (this.context) this.makeBuffers();
+  }
+
+  makeBuffers() {
+    this.buffers = this.samples.map((data) => {
+      const buffer = this.context.createBuffer(1, Math.max(1, data.length), this.rate);
+      buffer.getChannelData(0).set(data);
+      return buffer;
+    });
   }
 
   // Called on every gesture of the player; only the first one has work to do, and a context the
@@ -28,13 +38,8 @@ class SoundChannels {
     if (!this.context) {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return;
-      if (typeof this.samples === 'function') this.samples = this.samples();
       this.context = new Context();
-      this.buffers = this.samples.map((data) => {
-        const buffer = this.context.createBuffer(1, Math.max(1, data.length), this.rate);
-        buffer.getChannelData(0).set(data);
-        return buffer;
-      });
+      this.makeBuffers();
     }
     if (this.context.state === 'suspended') this.context.resume().catch(() => {});
   }
