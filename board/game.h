@@ -13,6 +13,7 @@
 #include "daily_board.h"
 #include "random.h"
 #include "screen.h"
+#include "solver.h"
 
 namespace tumbix {
 
@@ -44,6 +45,16 @@ public:
 
 private:
     std::array<std::string, CellCount> links_;
+};
+
+// The rest of the line the last hint came from. Hints taken one after another keep to one line,
+// so they always lead somewhere: a fresh search at every press can lead back and forth between
+// two boards for ever.
+struct HintPlan {
+    Position from;            // the cells and the Thing once the hint is carried out
+    std::vector<Click> rest;  // the line's clicks after the hinted one; empty when none is kept
+    int16_t gain = 0;         // what they add to the score
+    bool goal = false;        // they end the level
 };
 
 // The par of the board in play: the solver's best score on it as the level started, worked out
@@ -118,6 +129,7 @@ struct Game {
     int16_t jumpLevel = 0;  // 0 for cancel, else 1..25
     uint32_t levelStarts = 0;  // tells a par report for an earlier board from the board in play
     ParReport par;
+    HintPlan hintPlan;
 
     // The board as the level in play started (its code is copied from this), where it came
     // from, and for today's board its date and the best score stored for that date.

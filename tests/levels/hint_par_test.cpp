@@ -3,6 +3,9 @@
 // the board as its level started, reported to the game, and the line of the end-of-level box.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "board/keyboard.h"
 #include "board/sliding.h"
 #include "board/thing.h"
@@ -97,6 +100,31 @@ TEST_F(hint, ReturnAndSpaceCarryTheHintsOut) {
     EXPECT_EQ(endings, 1);
     // Three hints at 5, one slide at 1, twelve tiles at 5.
     EXPECT_EQ(g.score, 100 - 15 - 1 + 60);
+}
+
+// A level 10 board on which a fresh search at every press led back and forth between two boards
+// for ever: hints taken one after another keep to one line, which ends the level.
+TEST_F(hint, FollowedOneAfterAnotherTheyEndTheLevel) {
+    Put("TBJMFKHKBGXKCHBBKAEAAKAAANFIIBIECHJEKFJAPBOABKBK", 1, 1, 100);
+    std::set<std::string> seen;
+    for (int press = 0; press < 150 && endings == 0; ++press) {
+        const std::string place = g.board.Text() + ' ' + NumText(g.thingCol) + NumText(g.thingRow);
+        ASSERT_TRUE(seen.insert(place).second) << "back on a board after " << press << " hints";
+        const auto click = GiveHint(g);
+        ASSERT_TRUE(click.has_value()) << "no hint after " << press;
+        ClickCell(g, click->cell, click->button);
+        Walk();
+    }
+    EXPECT_EQ(endings, 1);
+}
+
+// A click of the player's own in between: the next hint is the search's from where they stand.
+TEST_F(hint, AfterAnotherClickTheSearchHintsAfresh) {
+    Put(OneSlide, 1, 1, 100);
+    ASSERT_TRUE(GiveHint(g).has_value());
+    ClickCell(g, CellIndex(7, 4), LeftButton);  // the slide, before the walk the hint named
+    const Click fresh = Solve(PositionOf(g), HintBudget, HintTimeLimit).line.clicks.at(0);
+    EXPECT_EQ(GiveHint(g), fresh);
 }
 
 TEST_F(hint, DoesNothingDuringAWalk) {
