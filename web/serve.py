@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 # Serves the built site from a folder with Python's http.server, with the right type for each
-# file and the text files (and the WebAssembly module) gzip-compressed for a browser that takes
-# it, on 127.0.0.1 only. Usage: serve.py SITE_DIR [PORT] (0 picks a free port; the address is
-# printed on the first line of output).
+# file and the text files (and the WebAssembly modules) gzip-compressed for a browser that takes
+# it, on 127.0.0.1 only: the build's smaller copy where SITE_DIR-gzip/ holds one that is the
+# file's bytes (web/precompress.py), else compressed here. Usage: serve.py SITE_DIR [PORT] (0
+# picks a free port; the address is printed on the first line of output).
 import functools
 import gzip
 import http.server
@@ -25,8 +26,13 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".json": "application/json",
         ".webmanifest": "application/manifest+json",
     }
-    # Each file compressed once, kept while it is unchanged: path -> (mtime, size, bytes).
+    # Each file compressed once, kept while it and its copy are unchanged:
+    # path -> ((mtime, size, the copy's mtime), bytes).
     packed = {}
+
+    def copy_of(self, path):
+        site = os.path.normpath(self.directory)
+        return os.path.join(site + "-gzip", os.path.relpath(path, site)) + ".gz"
 
     def send_head(self):
         path = self.translate_path(self.path)
@@ -38,12 +44,24 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         if not accepts or os.path.splitext(path)[1] not in COMPRESSED or not os.path.isfile(path):
             return super().send_head()
         info = os.stat(path)
+        copy = self.copy_of(path)
+        stamp = (info.st_mtime, info.st_size, os.path.getmtime(copy) if os.path.isfile(copy) else None)
         cached = self.packed.get(path)
-        if not cached or cached[:2] != (info.st_mtime, info.st_size):
+        if not cached or cached[0] != stamp:
             with open(path, "rb") as f:
-                cached = (info.st_mtime, info.st_size, gzip.compress(f.read(), compresslevel=9))
+                data = f.read()
+            body = None
+            if stamp[2] is not None:
+                try:
+                    with open(copy, "rb") as f:
+                        body = f.read()
+                    if gzip.decompress(body) != data:
+                        body = None  # made from an older file
+                except (OSError, EOFError, gzip.BadGzipFile):
+                    body = None
+            cached = (stamp, body or gzip.compress(data, compresslevel=9))
             self.packed[path] = cached
-        body = cached[2]
+        body = cached[1]
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")

@@ -323,7 +323,7 @@ function picture(file) {
 
 function pictureReady(image) { return image.complete && image.naturalWidth > 0; }
 
-// The first board's pictures come with the module; the others once that board is up.
+// The first board's pictures come with the module; the others once that board is drawn.
 view.sheet = picture(Pictures.sheet);
 view.thing = picture(Pictures.thing);
 
@@ -336,7 +336,7 @@ function fetchOtherPictures() {
 // ---- Sounds ----
 
 // The effects come from a module of their own, the game's synthesiser alone (sounds.wasm, made
-// from web_sounds.cpp), fetched once the first board is up: the game's module is the smaller
+// from web_sounds.cpp), fetched once the first board is drawn: the game's module is the smaller
 // for it. The audio channels take them as they come.
 function loadSounds() {
   return fetch('sounds.wasm', { credentials: 'same-origin' })
@@ -422,6 +422,11 @@ function draw() {
   if (!view.firstBoardMarked && loaded && tiles === view.tiles.length) {
     view.firstBoardMarked = true;
     performance.mark('tumbix-first-board');
+    // What the first board did not need comes now.
+    setTimeout(() => {
+      fetchOtherPictures();
+      loadSounds();
+    }, 0);
   }
   if (view.firstBoardMarked && !view.firstFrameMarked && background.complete && background.naturalWidth) {
     view.firstFrameMarked = true;
@@ -1284,11 +1289,8 @@ function start() {
   }).then(() => {
     loaded = true;
     document.documentElement.removeAttribute('data-loading');
+    requestDraw();  // the first board, in the frame that shows the window
     $('board').focus({ preventScroll: true });
-    setTimeout(() => {
-      fetchOtherPictures();
-      loadSounds();
-    }, 0);
     // An address with #board=CODE or #today opens that board.
     return SharedBoards.playAddressBoard();
   });
