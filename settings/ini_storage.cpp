@@ -325,6 +325,14 @@ public:
                                             temp.Release(), std::move(oldInput));
     }
 
+    // mkdir -p, private to the player as settings folders are.
+    void MakeFolders(const std::string& folder) override {
+        for (std::size_t at = 1; at <= folder.size(); ++at) {
+            if (at < folder.size() && folder[at] != '/') continue;
+            if (::mkdir(folder.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST) return;
+        }
+    }
+
     IniRefusal Refusal(const std::string& file) override {
         if (file.empty()) return IniRefusal::None;
         struct stat info {};

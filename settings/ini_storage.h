@@ -53,6 +53,9 @@ public:
     virtual std::unique_ptr<IniOutput> OpenForWriting(const std::string& file) = 0;
     // Whether the file as it stands now is one to leave alone, and why.
     virtual IniRefusal Refusal(const std::string& /*file*/) { return IniRefusal::None; }
+    // Makes a folder a settings file is to go in, with its parents; a part that cannot be made
+    // fails the write that follows. Nothing to make where files are not kept in folders.
+    virtual void MakeFolders(const std::string& /*folder*/) {}
 };
 
 // The real files. A write goes to a locked temporary file beside the settings file, which is

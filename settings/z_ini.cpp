@@ -3,13 +3,10 @@
 #include "settings/z_ini.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <locale>
 #include <sstream>
-
-#include <sys/stat.h>
 
 #include "settings/ini_file.h"
 #include "settings/z_always.h"
@@ -107,15 +104,6 @@ double LeadingDecimal(const std::string& text) {
     return negative ? -value : value;
 }
 
-// mkdir -p, private to the player as settings folders are. A part that cannot be made fails the
-// write that follows, with its message.
-void MakeFolders(const std::string& folder) {
-    for (std::size_t at = 1; at <= folder.size(); ++at) {
-        if (at < folder.size() && folder[at] != '/') continue;
-        if (::mkdir(folder.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST) return;
-    }
-}
-
 }  // namespace
 
 std::string Z_INI::GetIniStr(const std::string& section, const std::string& key,
@@ -206,7 +194,7 @@ bool Z_INI::ApplyPending() {
     std::vector<PendingWrite> pending = std::move(pending_);
     pending_.clear();
     if (pending.empty()) return true;
-    if (!folderToCreate_.empty()) MakeFolders(folderToCreate_);
+    if (!folderToCreate_.empty()) storage_.MakeFolders(folderToCreate_);
     // One rewrite per file, in the order the files were first written; the game has only one.
     std::vector<std::string> files;
     for (const PendingWrite& w : pending) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board_code.h"
@@ -24,6 +25,7 @@
 #include "levels/session.h"
 #include "levels/shared_boards.h"
 #include "web/web_main.h"
+#include "web/web_settings.h"
 
 using namespace tumbix;
 
@@ -116,6 +118,16 @@ EMSCRIPTEN_KEEPALIVE void tumbix_unload_writes() {
 // scores it holds are taken and the list shows them.
 EMSCRIPTEN_KEEPALIVE void tumbix_take_stored_scores() {
     if (Game* g = Playing()) TakeStoredBestScores(*g);
+}
+
+// The settings file becomes the `size` bytes the page holds for it (Module.page.settingsToPut):
+// the file the browser stored, before the load; one another tab stored; one the player loaded.
+EM_JS(void, JsSettingsToPut, (char* at), { HEAPU8.set(Module.page.settingsToPut(), at); });
+EMSCRIPTEN_KEEPALIVE void tumbix_put_settings(int size) {
+    if (size < 0) return;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (size > 0) JsSettingsToPut(bytes.data());
+    web::PutSettings(std::move(bytes));
 }
 
 // A cell's words for a screen reader, as the desktop board names it.

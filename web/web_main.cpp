@@ -7,11 +7,11 @@
 
 namespace tumbix::web {
 
-WebMain::WebMain() : screen_(*this), game_(screen_, rng_), ini_(screen_) {}
+WebMain::WebMain() : screen_(*this), game_(screen_, rng_), ini_(screen_, PageStorage()) {}
 
 void WebMain::Form_Load() {
     game_.appDir = SettingsFolder;
-    game_.iniFile = game_.appDir + "tumbix.ini";
+    game_.iniFile = SettingsFile;
     LoadGameSettings(game_, ini_);
     loaded_ = true;
 }

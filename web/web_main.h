@@ -11,11 +11,9 @@
 #include "levels/par.h"
 #include "settings/z_ini.h"
 #include "web/web_screen.h"
+#include "web/web_settings.h"
 
 namespace tumbix::web {
-
-// The settings live on the page's IndexedDB-backed folder, which page.js mounts at the same path.
-inline constexpr const char* SettingsFolder = "/tumbix/";
 
 class WebMain {
 public:

@@ -14,6 +14,7 @@
 #include "board/describe.h"
 #include "levels/level_control.h"
 #include "settings/z_always.h"
+#include "web/web_settings.h"
 #include "web/web_main.h"
 
 namespace tumbix::web {
@@ -45,6 +46,10 @@ EM_JS(void, JsSetWalkTimer, (int interval, int enabled), {
     Module.page.setWalkTimer(interval, !!enabled);
 });
 EM_JS(void, JsEndProgram, (), { Module.page.endProgram(); });
+// The whole settings file after a save, copied out of the module's memory for the browser's storage.
+EM_JS(void, JsSettingsSaved, (const char* bytes, int size), {
+    Module.page.settingsSaved(HEAPU8.slice(bytes, bytes + size));
+});
 
 // Each dialog opens under its number; the page answers with tumbix_answer(id, value) or, for a
 // text, tumbix_answer_text(id, text).
@@ -247,6 +252,13 @@ void WebScreen::AskYesNo(const std::string& text, Answer<bool> answer) {
     Pending p;
     p.yesNo = std::move(answer);
     JsAskYesNo(Expect(std::move(p)), text.c_str());
+}
+
+void WebScreen::SettingsSaved(const std::string& file) {
+    if (file != SettingsFile) return;
+    if (const std::string* bytes = SettingsBytes()) {
+        JsSettingsSaved(bytes->data(), static_cast<int>(bytes->size()));
+    }
 }
 
 void WebScreen::EndProgramNow() {

@@ -46,6 +46,7 @@ public:
                               Answer<std::optional<std::string>> answer) override;
     void ShowJumpDialog(int16_t curLevel, Answer<std::optional<int16_t>> answer) override;
     void CloseMainWindow() override;
+    void SettingsSaved(const std::string& file) override;
 
     void CopyText(const std::string& text) override;
     void ClipboardText(Answer<std::string> answer) override;

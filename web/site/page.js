@@ -14,8 +14,8 @@ const Pictures = { sheet: 'tilesheet.png', colourSafeSheet: 'tilesheet-safe.png'
 // The most cells one event changes short of a level start or a walk: a slide of seven tiles and
 // the gap. More are not read out one by one.
 const MostCellsAnnounced = 8;
-const SettingsFolder = '/tumbix';  // where the program looks for its settings (web_main.h)
-const SettingsFile = SettingsFolder + '/tumbix.ini';
+// The settings file's name, which is also its key in IndexedDB (web_settings.h).
+const SettingsFile = '/tumbix/tumbix.ini';
 const LargestSettingsFile = 1 << 20;
 // Qt's numbers for the buttons, which the game's handlers take: left 1, right 2, middle 4.
 const ButtonNumbers = { 0: 1, 1: 4, 2: 2 };
@@ -30,7 +30,7 @@ const sound = new SoundChannels();
 let pageBuilt;
 const pageReady = new Promise((resolve) => { pageBuilt = resolve; });
 var Module = {
-  preRun: [() => mountSettingsFolder(), () => waitForWords()],
+  preRun: [() => waitForStoredSettings(), () => waitForWords()],
   instantiateWasm: (imports, receive) => {
     compiledModule.then((compiled) => WebAssembly.instantiate(compiled, imports))
       .then((instance) => receive(instance))
@@ -166,6 +166,14 @@ function askedByGame(id, answer) {
 function listLine(row) { return $('lstScores').children[row] || null; }
 
 Module.page = {
+  // The game has saved its settings file: `bytes` is the whole of it.
+  settingsSaved(bytes) {
+    settingsBytes = bytes;
+    ++settingsVersion;
+    settingsChanged();
+  },
+  // The file being handed to the game (putSettingsBytes).
+  settingsToPut() { return bytesToPut; },
   showTile(cell, clipX, clipY) {
     view.tiles[cell] = [clipX, clipY];
     wordsChanged(cell);
@@ -1053,61 +1061,66 @@ function workOnPar() {
 
 // ---- The settings file in the browser's storage ----
 
-// The game reads and writes its settings file on emscripten's in-memory file system; the file is
-// read from IndexedDB before the game's load (storage.js), and stored there each time the game
-// has written it: at once when the writer makes the file durable (library.js), and after every
-// event that changed it.
+// The game keeps its settings file in its own memory; the file is read from IndexedDB before the
+// game's load (storage.js) and handed in, and stored there each time the game has saved it: at
+// once when the game says so (settingsSaved), and after every event that changed it.
 // The database is opened and read at once, while the module is still on its way.
 SettingsStore.on(storageFailed, takeOtherTabsFile);
 const storedSettings = SettingsStore.load(SettingsFile);
+let settingsBeforeStart = null;  // the stored file's text, handed to the game as it starts
 
-function mountSettingsFolder() {
-  Module.FS.mkdir(SettingsFolder);
+function waitForStoredSettings() {
   Module.addRunDependency('tumbix-settings');
   storedSettings.then((text) => {
-    if (text !== null) writeSettingsText(text);
+    if (text !== null) settingsBeforeStart = text;
   }).finally(() => Module.removeRunDependency('tumbix-settings'));
 }
 
+let settingsBytes = null;  // the game's file as it last saved it or was handed it; null for none
+let settingsVersion = 0;   // one more at each save and at each file handed in
+let bytesToPut = null;
 let storedStamp = null;
 let storing = false;
 let storeAgain = false;
 let storesDone = 0;
 let storeQueued = false;
 
-// What changes at every write: the writer replaces the file, so its node number changes too.
+// What changes at every save, even one that leaves the bytes as they were.
 function settingsStamp() {
-  try {
-    const info = Module.FS.stat(SettingsFile);
-    return info.ino + ':' + info.size + ':' + info.mtime.getTime();
-  } catch (e) {
-    return null;
-  }
+  return settingsBytes === null ? null : settingsVersion;
 }
 
 function settingsText() {
+  return settingsBytes === null ? null : SettingsStore.textOf(settingsBytes);
+}
+
+// The game's file becomes `bytes` (it takes them from settingsToPut).
+function putSettingsBytes(bytes) {
+  bytesToPut = bytes;
   try {
-    return SettingsStore.textOf(Module.FS.readFile(SettingsFile));
-  } catch (e) {
-    return null;
+    Module._tumbix_put_settings(bytes.length);
+  } finally {
+    bytesToPut = null;
   }
+  settingsBytes = bytes;
+  ++settingsVersion;
 }
 
 function writeSettingsText(text) {
-  Module.FS.writeFile(SettingsFile, SettingsStore.bytesOf(text));
+  putSettingsBytes(SettingsStore.bytesOf(text));
   storedStamp = settingsStamp();
 }
 
-// The writer has made a file durable: stored once the game's call has returned or waits for a
-// dialog (an end-of-level box shows after the new best is stored).
-Module.onFileSynced = () => {
+// Stored once the game's call has returned or waits for a dialog (an end-of-level box shows
+// after the new best is stored).
+function settingsChanged() {
   if (storeQueued) return;
   storeQueued = true;
   queueMicrotask(() => {
     storeQueued = false;
     storeIfChanged();
   });
-};
+}
 
 function storeIfChanged() {
   if (!running) return;
@@ -1147,7 +1160,10 @@ function storeSettings() {
 }
 
 function takeOtherTabsFile(update) {
-  if (!Module.FS) return;
+  if (!running) {
+    settingsBeforeStart = update(settingsBeforeStart);
+    return;
+  }
   const now = settingsText();
   const next = update(now);
   if (next !== now) {
@@ -1209,10 +1225,8 @@ function onPageHidden() {
 function downloadSettings() {
   Module._tumbix_unload_writes();
   storeIfChanged();
-  let bytes;
-  try {
-    bytes = Module.FS.readFile(SettingsFile);
-  } catch (e) {
+  const bytes = settingsBytes;
+  if (bytes === null) {
     modalOfPage(Dialogs.message(tr('Page', 'There are no settings to download yet.')));
     return;
   }
@@ -1236,7 +1250,7 @@ async function loadSettingsFile(file) {
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
   if (busy || asking || ended) return;
-  Module.FS.writeFile(SettingsFile, bytes);
+  putSettingsBytes(bytes);
   resetMainWindow();
   loaded = false;
   await game('tumbix_load');
@@ -1264,6 +1278,8 @@ function picturesLoaded(images) {
 
 function start() {
   running = true;
+  if (settingsBeforeStart !== null) putSettingsBytes(SettingsStore.bytesOf(settingsBeforeStart));
+  settingsBeforeStart = null;
   // The load only reads the stored file: nothing for the database until something changes it.
   storedStamp = settingsStamp();
   game('tumbix_load').then(() => {
