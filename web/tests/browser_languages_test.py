@@ -150,14 +150,6 @@ return box && {text: box.querySelector('.loading-text').textContent, bytes: box.
 """
 
 
-def loading_screen(driver):
-    """The loading screen as it is now. Read through the DevTools protocol: a WebDriver script
-    waits for the page's load to finish first, by when the loading screen may be gone."""
-    result = driver.execute_cdp_cmd("Runtime.evaluate", {"expression": "(() => {" + LOADING_JS + "})()",
-                                                         "returnByValue": True})
-    return result.get("result", {}).get("value")
-
-
 def test_loading_screen(url):
     """The loading screen, which shows before any catalogue has come, in the browser's language:
     its words, the bytes fetched, and a module that cannot be fetched."""
@@ -181,7 +173,7 @@ def test_loading_screen(url):
                                    {"offline": False, "latency": 50, "downloadThroughput": 16 * 1024,
                                     "uploadThroughput": -1})
             driver.execute_cdp_cmd("Page.navigate", {"url": url})
-            seen = wait_for(lambda: (lambda s: s if s and s["bytes"] else None)(loading_screen(driver)), step=0.02)
+            seen = wait_for(lambda: (lambda s: s if s and s["bytes"] else None)(page.js_now(LOADING_JS)), step=0.02)
             check(seen and seen["text"] == loading and seen["bytes"].endswith(unit),
                   f"{languages}: the loading screen says {loading!r} with the bytes in {unit!r}: {seen}")
             page.wait_loaded()

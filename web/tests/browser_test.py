@@ -131,6 +131,13 @@ class Page:
     def js(self, script, *args):
         return self.d.execute_script(script, *args)
 
+    def js_now(self, script):
+        """The script's value while the page may still be loading. Run through the DevTools
+        protocol: a WebDriver script waits for the page's load to finish first."""
+        result = self.d.execute_cdp_cmd("Runtime.evaluate", {"expression": "(() => {" + script + "})()",
+                                                             "returnByValue": True})
+        return result.get("result", {}).get("value")
+
     def state(self):
         return self.js("return window.tumbix.state()")
 

@@ -94,14 +94,6 @@ return box && {shown: getComputedStyle(box).display !== 'none', text: box.queryS
 """
 
 
-def loading_screen(driver):
-    """The loading screen as it is now. Read through the DevTools protocol: a WebDriver script
-    waits for the page's load to finish first, by when the module may be all in."""
-    result = driver.execute_cdp_cmd("Runtime.evaluate", {"expression": "(() => {" + LOADING_JS + "})()",
-                                                         "returnByValue": True})
-    return result.get("result", {}).get("value")
-
-
 def navigate(driver, url):
     """Starts the navigation and returns at once, so the page can be watched as it loads."""
     driver.execute_cdp_cmd("Page.navigate", {"url": url})
@@ -116,10 +108,10 @@ def test_loading(url):
         driver.execute_cdp_cmd("Network.emulateNetworkConditions",
                                {"offline": False, "latency": 50, "downloadThroughput": 16 * 1024, "uploadThroughput": -1})
         navigate(driver, url)
-        seen = wait_for(lambda: (lambda s: s if s and s["shown"] and s["bytes"] else None)(loading_screen(driver)), step=0.02)
+        seen = wait_for(lambda: (lambda s: s if s and s["shown"] and s["bytes"] else None)(page.js_now(LOADING_JS)), step=0.02)
         check(seen and seen["text"] == "Loading Tumbix\u2026" and seen["window"] == "hidden" and seen["bytes"].endswith("KB"),
               f"on a slow network the page shows \"Loading Tumbix\u2026\" with the bytes fetched, no window: {seen}")
-        later = wait_for(lambda: (lambda s: s if s and s["bytes"] != seen["bytes"] else None)(loading_screen(driver)), step=0.02) \
+        later = wait_for(lambda: (lambda s: s if s and s["bytes"] != seen["bytes"] else None)(page.js_now(LOADING_JS)), step=0.02) \
             if seen else None
         check(later is not None, f"the count of bytes goes up: {seen and seen['bytes']} then {later and later['bytes']}")
         check(page.wait_loaded() is not None, "the game loads")
