@@ -152,6 +152,9 @@ def test_update(site_dir):
             f.write("\n/* a changed site */\n")
         subprocess.run([sys.executable, os.path.join(HERE, "..", "service_worker.py"), copy,
                         os.path.join(HERE, "..", "site", "sw.js")], check=True)
+        # The check a browser makes on a later visit, asked for now rather than left to its timing.
+        driver.execute_async_script("""const done = arguments[arguments.length - 1];
+          navigator.serviceWorker.getRegistration().then((r) => r.update()).then(() => done(true), () => done(false));""")
         driver.refresh()
         after = wait_for(lambda: (lambda c: c if len(c) == 1 and c[0][0] != before[0][0] else None)(
             driver.execute_async_script(CACHES_JS)), 60)
