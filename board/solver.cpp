@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "board/fault.h"
 #include "board/game.h"
 #include "board/quiet_screen.h"
 #include "board/sliding.h"
@@ -152,7 +153,7 @@ public:
     bool ended = false;
     void LevelEnding(int16_t, int16_t) override { ended = true; }
     void ShowMessage(const std::string& text, Answer<>) override {
-        throw std::logic_error("solver: trapped error " + text);
+        Fault<std::logic_error>("solver: trapped error " + text);
     }
 };
 
@@ -208,7 +209,7 @@ public:
         if (!game_.walkTimer.enabled) return Outcome::Refused;
         for (int ticks = 0; game_.walkTimer.enabled; ++ticks) {
             // A route holds at most one move per link of the board.
-            if (ticks > 4 * CellCount) throw std::logic_error("solver: a walk did not end");
+            if (ticks > 4 * CellCount) Fault<std::logic_error>("solver: a walk did not end");
             WalkStep(game_);
         }
         return screen_.ended ? Outcome::Ended : Outcome::Played;
