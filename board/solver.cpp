@@ -502,8 +502,11 @@ struct Solver::Search {
             const Child& c = children[i];
             if (seen[c.key] == c.s.score && !Hopeless(c.s)) order.push_back(i);
         }
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return children[a].rank > children[b].rank;
+        // Among equal ranks the first generated first, as a stable sort would leave them.
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const int rankA = children[a].rank;
+            const int rankB = children[b].rank;
+            return rankA != rankB ? rankA > rankB : a < b;
         });
         // Equal keys can remain when two arrivals tied on score; keep the first.
         std::vector<uint64_t> taken;
