@@ -346,7 +346,7 @@ const Dialogs = (() => {
       curPage = n;
       jumps.forEach((b) => { b.disabled = false; });
       if (jumps[n - 1]) jumps[n - 1].disabled = true;
-      picture.src = Words.folder() + 'Hlp' + n + '_256.png';
+      picture.src = Words.folder() + 'Hlp' + n + '_256.webp';
       picture.setAttribute('aria-label', tr('frmTutorial', 'Tutorial page %1').replace('%1', n));
       sayPage();
       prev.disabled = n === 1;

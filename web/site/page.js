@@ -8,9 +8,9 @@
 
 const Design = { width: Windows.main.width, height: Windows.main.height, menu: 20 };
 const Board = Windows.board;
-// The pictures the build made from the game's drawing code (tumbix-assets --web).
-const Pictures = { sheet: 'tilesheet.png', colourSafeSheet: 'tilesheet-safe.png', thing: 'thing.png',
-                   cursorFrame: 'cursor-frame.png', icon: 'icon.png' };
+// The pictures the build made from the game's drawing code (tumbix-assets --web), as lossless WebP.
+const Pictures = { sheet: 'tilesheet.webp', colourSafeSheet: 'tilesheet-safe.webp', thing: 'thing.webp',
+                   cursorFrame: 'cursor-frame.webp', icon: 'icon.webp' };
 // The most cells one event changes short of a level start or a walk: a slide of seven tiles and
 // the gap. More are not read out one by one.
 const MostCellsAnnounced = 8;
@@ -121,7 +121,7 @@ let walkInterval = 0;
 const background = new Image();
 background.addEventListener('load', () => requestDraw());
 // In the player's language: its headings are words.
-Words.ready.finally(() => { background.src = Words.folder() + 'KWBG_256.png'; });
+Words.ready.finally(() => { background.src = Words.folder() + 'KWBG_256.webp'; });
 
 const $ = (id) => document.getElementById(id);
 
