@@ -368,6 +368,37 @@ function loadSounds() {
     .catch((error) => console.info('Tumbix: no sound effects:', error));
 }
 
+// ---- The page's later script ----
+
+// What the first board does not need, the dialogs' windows and the shared boards' clipboard and
+// Share (later.js, which the build joins from dialog_windows.js and sharing.js), is fetched once
+// that board is drawn, or as soon as something asks for it. Until it has come, what waits for it
+// holds the main window as the dialog it opens will (asking, busy); a failed fetch is a failed
+// load, as a failed picture is.
+let laterScript = null;
+let laterScriptIn = false;
+
+function fetchLaterScript() {
+  if (!laterScript) {
+    laterScript = new Promise((resolve) => {
+      const script = document.createElement('script');
+      script.src = 'later.js';
+      script.addEventListener('load', () => {
+        laterScriptIn = true;
+        resolve();
+      });
+      script.addEventListener('error', () => tumbixLoadFailed('later.js'));
+      document.head.appendChild(script);
+    });
+  }
+  return laterScript;
+}
+
+// f() at once when the later script is in (a dialog opens as it always did), else once it has come.
+function whenLater(f) {
+  return laterScriptIn ? f() : fetchLaterScript().then(f);
+}
+
 function cellOrigin(cell) {
   return [Board.left + Board.tile * (cell % Board.cols), Board.top + Board.tile * Math.floor(cell / Board.cols)];
 }
@@ -426,6 +457,7 @@ function draw() {
     setTimeout(() => {
       fetchOtherPictures();
       loadSounds();
+      fetchLaterScript();
     }, 0);
   }
   if (view.firstBoardMarked && !view.firstFrameMarked && background.complete && background.naturalWidth) {

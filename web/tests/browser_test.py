@@ -925,6 +925,8 @@ def test_windows_are_the_description(page):
     }
     names = page.js("return Object.keys(Windows.dialogs)")
     check(sorted(names) == sorted(openers), f"the page opens every described dialog: {names}")
+    # Opened at once, as the script below needs, once the page's later script is in.
+    wait_for(lambda: page.js("return laterScriptIn"))
     for name in names:
         wrong = page.js(script + openers[name] + f"""
             const dialog = document.getElementById('{name}');
