@@ -923,10 +923,11 @@ def test_windows_are_the_description(page):
         "frmAbout": "Dialogs.about();",
         "frmTutorial": "Dialogs.tutorial();",
     }
+    # The dialogs' description comes with the page's later script, and once it is in they open at
+    # once, as the script below needs.
+    wait_for(lambda: page.js("return laterScriptIn"))
     names = page.js("return Object.keys(Windows.dialogs)")
     check(sorted(names) == sorted(openers), f"the page opens every described dialog: {names}")
-    # Opened at once, as the script below needs, once the page's later script is in.
-    wait_for(lambda: page.js("return laterScriptIn"))
     for name in names:
         wrong = page.js(script + openers[name] + f"""
             const dialog = document.getElementById('{name}');
