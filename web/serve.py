@@ -23,6 +23,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".css": "text/css",
         ".html": "text/html",
         ".png": "image/png",
+        ".webp": "image/webp",
         ".json": "application/json",
         ".webmanifest": "application/manifest+json",
     }

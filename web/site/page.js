@@ -8,9 +8,9 @@
 
 const Design = { width: Windows.main.width, height: Windows.main.height, menu: 20 };
 const Board = Windows.board;
-// The pictures the build made from the game's drawing code (tumbix-assets --web).
-const Pictures = { sheet: 'tilesheet.png', colourSafeSheet: 'tilesheet-safe.png', thing: 'thing.png',
-                   cursorFrame: 'cursor-frame.png', icon: 'icon.png' };
+// The pictures the build made from the game's drawing code (tumbix-assets --web), as lossless WebP.
+const Pictures = { sheet: 'tilesheet.webp', colourSafeSheet: 'tilesheet-safe.webp', thing: 'thing.webp',
+                   cursorFrame: 'cursor-frame.webp', icon: 'icon.webp' };
 // The most cells one event changes short of a level start or a walk: a slide of seven tiles and
 // the gap. More are not read out one by one.
 const MostCellsAnnounced = 8;
@@ -121,7 +121,7 @@ let walkInterval = 0;
 const background = new Image();
 background.addEventListener('load', () => requestDraw());
 // In the player's language: its headings are words.
-Words.ready.finally(() => { background.src = Words.folder() + 'KWBG_256.png'; });
+Words.ready.finally(() => { background.src = Words.folder() + 'KWBG_256.webp'; });
 
 const $ = (id) => document.getElementById(id);
 
@@ -368,6 +368,37 @@ function loadSounds() {
     .catch((error) => console.info('Tumbix: no sound effects:', error));
 }
 
+// ---- The page's later script ----
+
+// What the first board does not need, the dialogs' windows and the shared boards' clipboard and
+// Share (later.js, which the build joins from dialog_windows.js and sharing.js), is fetched once
+// that board is drawn, or as soon as something asks for it. Until it has come, what waits for it
+// holds the main window as the dialog it opens will (asking, busy); a failed fetch is a failed
+// load, as a failed picture is.
+let laterScript = null;
+let laterScriptIn = false;
+
+function fetchLaterScript() {
+  if (!laterScript) {
+    laterScript = new Promise((resolve) => {
+      const script = document.createElement('script');
+      script.src = 'later.js';
+      script.addEventListener('load', () => {
+        laterScriptIn = true;
+        resolve();
+      });
+      script.addEventListener('error', () => tumbixLoadFailed('later.js'));
+      document.head.appendChild(script);
+    });
+  }
+  return laterScript;
+}
+
+// f() at once when the later script is in (a dialog opens as it always did), else once it has come.
+function whenLater(f) {
+  return laterScriptIn ? f() : fetchLaterScript().then(f);
+}
+
 function cellOrigin(cell) {
   return [Board.left + Board.tile * (cell % Board.cols), Board.top + Board.tile * Math.floor(cell / Board.cols)];
 }
@@ -426,6 +457,7 @@ function draw() {
     setTimeout(() => {
       fetchOtherPictures();
       loadSounds();
+      fetchLaterScript();
     }, 0);
   }
   if (view.firstBoardMarked && !view.firstFrameMarked && background.complete && background.naturalWidth) {

@@ -100,10 +100,10 @@ def test_german(page, engine_path, screenshots):
         src = page.js("return document.getElementById('imgHlp').src")
         loaded = wait_for(lambda: page.js("const i = document.getElementById('imgHlp');"
                                           "return i.complete && i.naturalWidth === 429"))
-        check(src.endswith("/de/Hlp1_256.png") and loaded, f"it shows the German page 1: {src}")
+        check(src.endswith("/de/Hlp1_256.webp") and loaded, f"it shows the German page 1: {src}")
         no_overflow(page, "the tutorial")
         close_dialog(page)
-    check(page.js("return background.src").endswith("/de/KWBG_256.png"), "the background is the German one")
+    check(page.js("return background.src").endswith("/de/KWBG_256.webp"), "the background is the German one")
 
     page.js("runCommand('mnuAbout')")
     if check(wait_dialog(page, "frmAbout"), "the About box opens"):

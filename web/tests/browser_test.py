@@ -981,6 +981,8 @@ def test_windows_are_the_description(page):
     }
     names = page.js("return Object.keys(Windows.dialogs)")
     check(sorted(names) == sorted(openers), f"the page opens every described dialog: {names}")
+    # Opened at once, as the script below needs, once the page's later script is in.
+    wait_for(lambda: page.js("return laterScriptIn"))
     for name in names:
         wrong = page.js(script + openers[name] + f"""
             const dialog = document.getElementById('{name}');
@@ -1148,7 +1150,7 @@ def test_menus_and_dialogs(page):
     page.d.find_element(By.ID, "board").send_keys(Keys.F1)
     check(wait_for(lambda: page.dialog() == "frmTutorial"), "F1 opens the tutorial")
     page.d.find_element(By.ID, "btnNext").click()
-    check(page.js("return document.getElementById('imgHlp').getAttribute('src')") == "Hlp2_256.png"
+    check(page.js("return document.getElementById('imgHlp').getAttribute('src')") == "Hlp2_256.webp"
           and page.js("return document.getElementById('btnJump1').disabled"), "Next shows page 2")
     page.keys(Keys.ESCAPE)
     check(wait_for(lambda: page.dialog() is None), "Escape closes the tutorial")
@@ -1203,7 +1205,7 @@ def measure(page, site_dir, runs=5):
         with open(os.path.join(site_dir, path), "rb") as f:
             body = f.read()
         fetched += len(body)
-        gzipped += len(gzip.compress(body, compresslevel=6)) if not path.endswith(".png") else len(body)
+        gzipped += len(gzip.compress(body, compresslevel=6)) if not path.endswith((".png", ".webp")) else len(body)
         names.append(path)
     site_total = 0
     site_gzip = 0
@@ -1212,13 +1214,13 @@ def measure(page, site_dir, runs=5):
         with open(name, "rb") as f:
             body = f.read()
         site_total += len(body)
-        site_gzip += len(body) if name.endswith(".png") else len(gzip.compress(body, compresslevel=6))
+        site_gzip += len(body) if name.endswith((".png", ".webp")) else len(gzip.compress(body, compresslevel=6))
     page.d.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
     heap = page.d.execute_cdp_cmd("Runtime.getHeapUsage", {})
     memory = page.js("return performance.memory.usedJSHeapSize")
     wasm = page.js("return Module.HEAP8.length")
     print(f"figure: fetched at start: {', '.join(sorted(names))}")
-    print(f"figure: bytes fetched at start {fetched}, gzip -6 (PNGs as they are) {gzipped}")
+    print(f"figure: bytes fetched at start {fetched}, gzip -6 (pictures as they are) {gzipped}")
     print(f"figure: whole site {site_total} bytes, gzip -6 {site_gzip}")
     print(f"figure: navigation to first drawn board, median of {runs}: {statistics.median(firsts):.1f} ms "
           f"(each: {', '.join(f'{v:.1f}' for v in firsts)}); game loaded {statistics.median(loads):.1f} ms; "

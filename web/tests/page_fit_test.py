@@ -170,8 +170,8 @@ def check_tutorial_pixels(page, what, site):
     wait_for(lambda: page.js("const i = document.getElementById('imgHlp'); return i && i.complete"))
     scale = int(page.js("return +document.getElementById('frmTutorial').dataset.scale"))
     rect, on_grid = whole(device_rect(page, "document.getElementById('imgHlp')"))
-    with open(os.path.join(site, "Hlp1_256.png"), "rb") as f:
-        url = "data:image/png;base64," + base64.b64encode(f.read()).decode()
+    with open(os.path.join(site, "Hlp1_256.webp"), "rb") as f:
+        url = "data:image/webp;base64," + base64.b64encode(f.read()).decode()
     found = page.d.execute_async_script(BLOCKS_JS, screenshot(page), rect, scale, {"url": url})
     check(on_grid and found["wrong"] == 0,
           f"{what}: the tutorial page shows each of its pixels as {scale} x {scale} device pixels "

@@ -37,7 +37,7 @@ const pixels = (src) => new Promise((resolve, reject) => {
   img.src = src;
 });
 Promise.all(desktop.map(async (url, k) => {
-  const [a, b] = await Promise.all([pixels(folder + 'Hlp' + (k + 1) + '_256.png'), pixels(url)]);
+  const [a, b] = await Promise.all([pixels(folder + 'Hlp' + (k + 1) + '_256.webp'), pixels(url)]);
   return a.length === b.length && a.every((v, i) => v === b[i]);
 })).then(done, (e) => done(String(e)));
 """
@@ -72,7 +72,7 @@ def tutorial_heard(page):
         if n > 1:
             page.js("document.getElementById('btnJump' + arguments[0]).click()", n - 1)
         wait_for(lambda: page.js("return document.getElementById('imgHlp').getAttribute('src')")
-                 .endswith(f"Hlp{n}_256.png") and
+                 .endswith(f"Hlp{n}_256.webp") and
                  page.js("return document.getElementById('tutorialWords').textContent") != "", 5)
         _, by_dom = ax_tree(page)
         node = by_dom.get(dom_node(page, "imgHlp")) or {}
