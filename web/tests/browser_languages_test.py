@@ -11,7 +11,6 @@
 # Usage: browser_languages_test.py --site DIR --engine TUMBIX_ENGINE [--screenshots DIR]
 import os
 import sys
-import time
 
 from selenium.webdriver.common.keys import Keys
 

@@ -18,7 +18,6 @@
 import argparse
 import base64
 import gzip
-import json
 import os
 import random
 import statistics

@@ -7,7 +7,6 @@
 # Board Code, Play Board Code and Today's Board and Share work as on the desktop.
 #
 # Usage: shared_boards_test.py --site DIR --engine TUMBIX_ENGINE
-import datetime
 import os
 import subprocess
 import sys
