@@ -234,9 +234,18 @@ std::string WindowsScript() {
         }
         out += "    ] },\n";
     }
-    out += "  ],\n  dialogs: {\n";
-    for (const WindowLayout* w : Dialogs) out += "    " + std::string(w->name) + ": " + WindowScript(*w) + ",\n";
-    return out + "  },\n};\n";
+    return out + "  ],\n};\n";
+}
+
+std::string DialogLayoutsScript() {
+    std::string out =
+        "// SPDX-License-Identifier: MIT\n"
+        "// Written by tumbix-assets from assets/windows.cpp: the dialogs as designed, put into\n"
+        "// windows.js's Windows. Change them there, not here.\n"
+        "'use strict';\n\n"
+        "Windows.dialogs = {\n";
+    for (const WindowLayout* w : Dialogs) out += "  " + std::string(w->name) + ": " + WindowScript(*w) + ",\n";
+    return out + "};\n";
 }
 
 }  // namespace tumbix

@@ -103,7 +103,9 @@ const ControlLayout* FindControl(const WindowLayout& window, const std::string& 
 DesignRect RowRect(const ControlLayout& control, int k);
 
 // windows.js: the same description as the page's script reads it (const Windows = {...}), with
-// the board's geometry and the commands' numbers by name.
+// the board's geometry and the commands' numbers by name; and dialog_layouts.js, which puts the
+// dialogs into it as Windows.dialogs, apart so that the page can fetch them after its first board.
 std::string WindowsScript();
+std::string DialogLayoutsScript();
 
 }  // namespace tumbix

@@ -316,15 +316,15 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     </message>
     <message>
         <source>Par for this board: not worked out in time</source>
-        <translation>Par pour ce plateau : pas calculé à temps</translation>
+        <translation>Par pour ce plateau&#xa0;: pas calculé à temps</translation>
     </message>
     <message>
         <source>Par for this board: no line to the goal found</source>
-        <translation>Par pour ce plateau : aucun chemin vers l’arrivée trouvé</translation>
+        <translation>Par pour ce plateau&#xa0;: aucun chemin vers l’arrivée trouvé</translation>
     </message>
     <message>
         <source>Par for this board: %1</source>
-        <translation>Par pour ce plateau : %1</translation>
+        <translation>Par pour ce plateau&#xa0;: %1</translation>
     </message>
     <message>
         <source>End of Level %1, Today&apos;s Board %2</source>
@@ -343,7 +343,7 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     <name>Loading</name>
     <message>
         <source>%1 KB</source>
-        <translation>%1 Ko</translation>
+        <translation>%1&#xa0;Ko</translation>
     </message>
     <message>
         <source>no connection</source>
@@ -371,7 +371,7 @@ dossier de compilation ou un dossier portable, sinon $XDG_CONFIG_HOME/tumbix/tum
     </message>
     <message>
         <source>Tumbix could not be loaded: %1.</source>
-        <translation>Impossible de charger Tumbix : %1.</translation>
+        <translation>Impossible de charger Tumbix&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -174,8 +174,8 @@ TEST_F(GeneratedFiles, PngsHoldTheBuiltInPictures) {
 
 // The browser version's PNGs are the BMPs' pictures, pixel for pixel, except the tutorial pages
 // in the page's own words (taps for clicks, no Exit), whose words are in tutorial.json; with the
-// icons for the installed page, windows.js is the windows' description, and nothing else is
-// written.
+// icons for the installed page, windows.js and dialog_layouts.js are the windows' description,
+// and nothing else is written.
 TEST_F(GeneratedFiles, WebFilesHoldTheBmpPicturesAndTheWindows) {
     ASSERT_EQ(status_.size(), 3u);
     EXPECT_EQ(status_[2], 0);
@@ -213,6 +213,8 @@ TEST_F(GeneratedFiles, WebFilesHoldTheBmpPicturesAndTheWindows) {
     // And the windows' description for the page's scripts, as the desktop reads it.
     const std::vector<uint8_t> script = ReadFile(Path("windows.js", "web"));
     EXPECT_EQ(std::string(script.begin(), script.end()), WindowsScript());
+    const std::vector<uint8_t> dialogs = ReadFile(Path("dialog_layouts.js", "web"));
+    EXPECT_EQ(std::string(dialogs.begin(), dialogs.end()), DialogLayoutsScript());
     // Each page's words in reading order, the page's and never the desktop's.
     const std::vector<uint8_t> json = ReadFile(Path("tutorial.json", "web"));
     const QJsonArray pages =
@@ -227,7 +229,7 @@ TEST_F(GeneratedFiles, WebFilesHoldTheBmpPicturesAndTheWindows) {
     EXPECT_TRUE(all.contains("A tap slides tiles; a long press sends the Thing.")) << all.toStdString();
     EXPECT_FALSE(all.contains("click", Qt::CaseInsensitive)) << all.toStdString();
     EXPECT_FALSE(all.contains("Exit")) << all.toStdString();
-    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 16);
+    EXPECT_EQ(std::distance(fs::directory_iterator(*root_ / "web"), fs::directory_iterator()), 17);
 }
 
 // The page decodes the board's pictures and the icon from these files, so each must be the

@@ -6,8 +6,8 @@
 // pictures (the tile sheets, the Thing, the keyboard cursor's frame), the window icon, the
 // background, the tutorial pages and the installed page's icons as PNGs (the same pixels as the
 // BMPs in far fewer bytes; the pages in the page's own words, taps for clicks and no Exit), the
-// pages' words as tutorial.json for screen readers, and windows.js, the windows' one description
-// (assets/windows.cpp) for the page's scripts.
+// pages' words as tutorial.json for screen readers, and windows.js and dialog_layouts.js, the
+// windows' one description (assets/windows.cpp) for the page's scripts.
 // tumbix-assets --language [--web] LANGUAGE CATALOGUE OUTDIR: the pictures with words, the
 // background and the tutorial pages, in a language, from its compiled catalogue (.qm), as BMPs
 // or with --web as PNGs in the page's words, with tutorial.json. Every run fails when a picture's
@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
             ok = WritePng(out.filePath(QStringLiteral("icon-%1.png").arg(size)),
                           IconToQImage(IconAtSize(size)), 0) && ok;
         ok = WriteBytes(out.filePath("windows.js"), QByteArray::fromStdString(WindowsScript())) && ok;
+        ok = WriteBytes(out.filePath("dialog_layouts.js"), QByteArray::fromStdString(DialogLayoutsScript())) && ok;
         return WritePicturesWithWords(out, sheet, thing, true) && ok ? 0 : 1;
     }
 

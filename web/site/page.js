@@ -370,11 +370,11 @@ function loadSounds() {
 
 // ---- The page's later script ----
 
-// What the first board does not need, the dialogs' windows and the shared boards' clipboard and
-// Share (later.js, which the build joins from dialog_windows.js and sharing.js), is fetched once
-// that board is drawn, or as soon as something asks for it. Until it has come, what waits for it
-// holds the main window as the dialog it opens will (asking, busy); a failed fetch is a failed
-// load, as a failed picture is.
+// What the first board does not need, the dialogs and the shared boards' clipboard and Share
+// (later.js, which the build joins from dialog_layouts.js, dialog_windows.js and sharing.js), is
+// fetched once that board is drawn, or as soon as something asks for it. Until it has come, what
+// waits for it holds the main window as the dialog it opens will (asking, busy); a failed fetch
+// is a failed load, as a failed picture is.
 let laterScript = null;
 let laterScriptIn = false;
 

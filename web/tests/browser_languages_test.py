@@ -9,15 +9,14 @@
 # loading screen and its failure speak the browser's language before any catalogue has come.
 #
 # Usage: browser_languages_test.py --site DIR --engine TUMBIX_ENGINE [--screenshots DIR]
-import argparse
 import os
 import sys
-import time
 
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Page, Site, check, play_to_the_end, results, start_browser, wait_for  # noqa: E402
+from browser_test import (Page, check, play_to_the_end, run_browser_test, run_checks, start_browser,  # noqa: E402
+                          wait_for)
 
 # Texts of the open dialog whose content is wider than their box.
 OVERFLOWING_JS = r"""
@@ -195,38 +194,16 @@ def test_unknown_before_english(driver, url):
     check(page.js("return document.documentElement.lang") == "en", "and the page's language en")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--engine", required=True)
-    parser.add_argument("--screenshots")
-    args = parser.parse_args()
-    site = Site(args.site)
-    driver = None
-
-    def run(test, *test_args):
-        try:
-            return test(*test_args)
-        except Exception as e:  # noqa: BLE001 - any fault of the page or the browser fails the test
-            check(False, f"{test.__name__} stopped: {type(e).__name__}: {e}")
-            return None
-
-    try:
-        driver = start_browser("1280,1024")
-        page = open_page(driver, site.url, ["de-DE", "de", "en-US"])
-        run(test_german, page, args.engine, args.screenshots)
-        errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
-        check(errors == [], f"the console shows no errors: {errors}")
-        run(test_portuguese, driver, site.url)
-        run(test_unknown_before_english, driver, site.url)
-        run(test_loading_screen, site.url)
-    finally:
-        if driver:
-            driver.quit()
-        site.close()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    return 1 if results["failed"] else 0
+def run_all(args, site, browsers):
+    driver = browsers.start("1280,1024")
+    page = open_page(driver, site.url, ["de-DE", "de", "en-US"])
+    run_checks(test_german, page, args.engine, args.screenshots)
+    errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+    check(errors == [], f"the console shows no errors: {errors}")
+    run_checks(test_portuguese, driver, site.url)
+    run_checks(test_unknown_before_english, driver, site.url)
+    run_checks(test_loading_screen, site.url)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_browser_test(run_all, needs=("engine",), may=("screenshots",)))

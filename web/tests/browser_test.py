@@ -10,13 +10,14 @@
 # off silencing what plays, and no error in the console.
 # It also prints the page's figures: bytes fetched (and gzip-compressed as a server would send
 # them), the time to the first drawn board, and the JavaScript heap.
+# Its Site, Page and run_browser_test (the server, the browsers and the counts around a test's
+# checks) serve every browser test.
 #
 # Usage: browser_test.py --site DIR --engine TUMBIX_ENGINE --pictures DIR_WITH_TILESHEET_PNG
 #                        [--screenshot PATH]
 import argparse
 import base64
 import gzip
-import json
 import os
 import random
 import statistics
@@ -182,6 +183,60 @@ class Page:
 
     def list_lines(self):
         return self.js("return [...document.querySelectorAll('#lstScores .line')].map(e => e.textContent)")
+
+
+class Browsers:
+    """The browsers a test has started: each is quit at the end, unless the test quit it first."""
+
+    def __init__(self):
+        self.running = []
+
+    def start(self, *args, **kwargs):
+        """A Chromium as start_browser gives it."""
+        driver = start_browser(*args, **kwargs)
+        self.running.append(driver)
+        return driver
+
+    def quit(self, driver):
+        self.running.remove(driver)
+        driver.quit()
+
+
+def run_checks(test, *test_args, name=None):
+    """One section of checks: an exception in it is a failure, and the rest still run. Its value,
+    or None when it stopped."""
+    try:
+        return test(*test_args)
+    except Exception as e:  # noqa: BLE001 - any fault of the page or the browser fails the test
+        check(False, f"{name or test.__name__} stopped: {type(e).__name__}: {e}")
+        return None
+
+
+def run_browser_test(run_all, needs=(), may=()):
+    """The whole of a browser test: its options read (--site DIR, each of needs, and any of may,
+    each with a value), the site served, run_all(args, site, browsers), then every browser still
+    running quit and the server stopped, whatever happened. A fault that stops run_all is one
+    failure. Prints the counts and gives the exit status."""
+    parser = argparse.ArgumentParser()
+    for name in ("site", *needs):
+        parser.add_argument("--" + name, required=True)
+    for name in may:
+        parser.add_argument("--" + name)
+    args = parser.parse_args()
+    site = Site(args.site)
+    browsers = Browsers()
+    try:
+        run_all(args, site, browsers)
+    except WebDriverException as e:
+        check(False, f"the browser failed: {e.msg}")
+    except Exception as e:  # noqa: BLE001 - as in run_checks
+        check(False, f"stopped: {type(e).__name__}: {e}")
+    finally:
+        for driver in reversed(browsers.running):
+            driver.quit()
+        site.close()
+    print(f"{results['passed']} passed, {results['failed']} failed")
+    return 0 if results["failed"] == 0 else 1
 
 
 def engine_runs(path, scripts):
@@ -923,10 +978,11 @@ def test_windows_are_the_description(page):
         "frmAbout": "Dialogs.about();",
         "frmTutorial": "Dialogs.tutorial();",
     }
+    # The dialogs' description comes with the page's later script, and once it is in they open at
+    # once, as the script below needs.
+    wait_for(lambda: page.js("return laterScriptIn"))
     names = page.js("return Object.keys(Windows.dialogs)")
     check(sorted(names) == sorted(openers), f"the page opens every described dialog: {names}")
-    # Opened at once, as the script below needs, once the page's later script is in.
-    wait_for(lambda: page.js("return laterScriptIn"))
     for name in names:
         wrong = page.js(script + openers[name] + f"""
             const dialog = document.getElementById('{name}');
@@ -1200,66 +1256,44 @@ def test_pixel_ratios(url, pictures):
             driver.quit()
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--engine", required=True)
-    parser.add_argument("--pictures", required=True,
-                        help="the folder with tilesheet.png, tilesheet-safe.png and thing.png")
-    parser.add_argument("--screenshot")
-    args = parser.parse_args()
+def run_all(args, site, browsers):
     rng = random.Random(11)
+    driver = browsers.start("1280,1024")
+    page = Page(driver, site.url)
 
-    site = Site(args.site)
-    driver = None
-    page = None
+    def on_fresh_page(test, *test_args):
+        state = page.fresh()
+        check(state is not None and state["level"] == 1 and state["sound"] and state["score"] == 100,
+              f"{test.__name__}: a fresh page, as on a first visit: {state}")
+        return test(*test_args)
 
     def run(test, *test_args):
-        """One group of checks, on a fresh page; an exception in it is a failure, and the rest
-        still run."""
-        try:
-            if test_args and test_args[0] is page and test is not test_load_and_pixels:
-                state = page.fresh()
-                check(state is not None and state["level"] == 1 and state["sound"] and state["score"] == 100,
-                      f"{test.__name__}: a fresh page, as on a first visit: {state}")
-            return test(*test_args)
-        except Exception as e:  # noqa: BLE001 - any fault of the page or the browser fails the test
-            check(False, f"{test.__name__} stopped: {type(e).__name__}: {e}")
-            return None
+        """A section of checks given the page starts on a fresh one."""
+        if test_args and test_args[0] is page:
+            return run_checks(on_fresh_page, test, *test_args, name=test.__name__)
+        return run_checks(test, *test_args)
 
-    try:
-        driver = start_browser("1280,1024")
-        page = Page(driver, site.url)
-        if run(test_load_and_pixels, page, args.pictures):
-            check(page.js("return window.tumbix.scale()") == 2, "a 1280 x 1024 window shows the design twice as large")
-            run(test_slide_and_walk, page, args.engine)
-            run(test_walk_under_dialog, page, args.engine)
-            run(test_screen_reader, page)
-            run(test_refused_and_middle, page)
-            run(test_keyboard_slide, page, args.engine, args.pictures, args.screenshot)
-            run(test_touch, page, args.engine)
-            run(test_end_of_level_and_reload, page, args.engine)
-            run(test_colour_safe, page, args.pictures)
-            run(test_menus_and_dialogs, page)
-            run(test_windows_are_the_description, page)
-            run(test_settings_files, page, rng)
-            run(measure, page, args.site)
-            run(test_quit, page, args.engine)
-            errors = page.errors()
-            check(not errors, f"no error in the browser's console: {errors[:3]}")
-        driver.quit()
-        driver = None
-        run(test_pixel_ratios, site.url, args.pictures)
-        run(test_sound_off_silences, site.url)
-    except WebDriverException as e:
-        check(False, f"the browser failed: {e.msg}")
-    finally:
-        if driver:
-            driver.quit()
-        site.close()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    return 0 if results["failed"] == 0 else 1
+    if run_checks(test_load_and_pixels, page, args.pictures):
+        check(page.js("return window.tumbix.scale()") == 2, "a 1280 x 1024 window shows the design twice as large")
+        run(test_slide_and_walk, page, args.engine)
+        run(test_walk_under_dialog, page, args.engine)
+        run(test_screen_reader, page)
+        run(test_refused_and_middle, page)
+        run(test_keyboard_slide, page, args.engine, args.pictures, args.screenshot)
+        run(test_touch, page, args.engine)
+        run(test_end_of_level_and_reload, page, args.engine)
+        run(test_colour_safe, page, args.pictures)
+        run(test_menus_and_dialogs, page)
+        run(test_windows_are_the_description, page)
+        run(test_settings_files, page, rng)
+        run(measure, page, args.site)
+        run(test_quit, page, args.engine)
+        errors = page.errors()
+        check(not errors, f"no error in the browser's console: {errors[:3]}")
+    browsers.quit(driver)
+    run(test_pixel_ratios, site.url, args.pictures)
+    run(test_sound_off_silences, site.url)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_browser_test(run_all, needs=("engine", "pictures"), may=("screenshot",)))

@@ -8,7 +8,6 @@
 # end-of-level box shows par on its own line below its texts.
 #
 # Usage: hint_par_test.py --site DIR --engine TUMBIX_ENGINE
-import argparse
 import os
 import re
 import subprocess
@@ -18,8 +17,8 @@ import time
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import (COLS, Page, Site, board_command, check, engine, results,  # noqa: E402
-                          start_browser, wait_for)
+from browser_test import (COLS, Page, board_command, check, engine, run_browser_test,  # noqa: E402
+                          wait_for)
 
 # Ahead of the page's own listeners: the H asked for during a walk says whether the walk was
 # under way, and goes no further when it was not (it would be a hint then, not the test's H).
@@ -168,32 +167,17 @@ def test_hints(page, engine_path, par_line):
           "the par line lies below the box's texts and above its buttons")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--engine", required=True)
-    args = parser.parse_args()
-    site = Site(args.site)
-    driver = None
-    try:
-        driver = start_browser("1280,1024")
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD_H_JS})
-        page = Page(driver, site.url)
-        if check(page.open() is not None, "the page loads"):
-            par_line = test_par(page, args.engine)
-            if par_line is not None:
-                test_hints(page, args.engine, par_line)
-            errors = page.errors()
-            check(not errors, f"no error in the browser's console: {errors[:3]}")
-    except Exception as e:  # noqa: BLE001 - any fault of the page or the browser fails the test
-        check(False, f"stopped: {type(e).__name__}: {e}")
-    finally:
-        if driver:
-            driver.quit()
-        site.close()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    return 1 if results["failed"] else 0
+def run_all(args, site, browsers):
+    driver = browsers.start("1280,1024")
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD_H_JS})
+    page = Page(driver, site.url)
+    if check(page.open() is not None, "the page loads"):
+        par_line = test_par(page, args.engine)
+        if par_line is not None:
+            test_hints(page, args.engine, par_line)
+        errors = page.errors()
+        check(not errors, f"no error in the browser's console: {errors[:3]}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_browser_test(run_all, needs=("engine",)))

@@ -7,20 +7,17 @@
 # named on the loading screen, as any file of the page that fails.
 #
 # Usage: later_script_test.py --site DIR
-import argparse
 import functools
 import http.server
 import os
 import sys
 import threading
 
-from selenium.common.exceptions import WebDriverException
-
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, ".."))
 import serve  # noqa: E402
-from browser_test import PATIENCE, Page, Site, check, results, slide_cells, start_browser, wait_for  # noqa: E402
+from browser_test import PATIENCE, Page, check, run_browser_test, slide_cells, wait_for  # noqa: E402
 
 # Open while later.js may be sent; the server holds its request until then.
 gate = threading.Event()
@@ -103,14 +100,10 @@ def fetched_after_first_board(page):
         .map((e) => e.startTime >= board);""")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    args = parser.parse_args()
+def run_all(args, site, browsers):
     server, url = serve_gated(args.site)
-    site = Site(args.site)
-    driver = start_browser()
     try:
+        driver = browsers.start()
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
@@ -121,16 +114,10 @@ def main():
         for name, key, ctrl, close in (("frmJump", "j", True, "cmdCancel"), ("frmTutorial", "F1", False, "btnCancel")):
             test_asked_before_it_comes(page, url, name, key, ctrl, close)
         test_failed_fetch(page, site.url)
-    except WebDriverException as e:
-        check(False, f"the browser failed: {e.msg}")
     finally:
         gate.set()
-        driver.quit()
-        site.close()
         server.shutdown()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    return 0 if results["failed"] == 0 else 1
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_browser_test(run_all))

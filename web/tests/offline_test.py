@@ -9,7 +9,6 @@
 # until the game is ready; a module that cannot be fetched is named, with a Retry that works.
 #
 # Usage: offline_test.py --site DIR --pictures DIR_WITH_ICON_PNG
-import argparse
 import base64
 import gzip
 import json
@@ -20,11 +19,10 @@ import sys
 import tempfile
 import urllib.request
 
-from selenium.common.exceptions import WebDriverException
-
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from browser_test import Page, Site, check, results, slide_cells, start_browser, wait_for  # noqa: E402
+from browser_test import (Page, Site, check, run_browser_test, slide_cells, start_browser,  # noqa: E402
+                          wait_for)
 
 # Each tutorial page opened with its button: whether its picture loaded.
 TUTORIAL_JS = r"""
@@ -166,64 +164,47 @@ def test_update(site_dir):
         shutil.rmtree(copy, ignore_errors=True)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--pictures", required=True)
-    args = parser.parse_args()
-    site = Site(args.site)
-    driver = None
-    try:
-        test_compression(site.url)
-        test_loading(site.url)
-        test_update(args.site)
-        driver = start_browser()
-        page = Page(driver, site.url)
-        check(page.open() is not None, "the page loads")
-        errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
-        check(errors == [], f"Chromium's installability check reports no error: {errors}")
-        test_icons(page, args.site, args.pictures)
-        ready = wait_for(lambda: page.js("return !!navigator.serviceWorker.controller || "
-                                         "(window.tumbixSw = window.tumbixSw || navigator.serviceWorker.ready"
-                                         ".then(() => window.tumbixSwReady = true), !!window.tumbixSwReady)"), 15)
-        if not check(ready, "the service worker is installed on the first visit"):
-            return
-        cached = driver.execute_async_script("""const done = arguments[arguments.length - 1];
-          caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => c.keys())
-            .then((keys) => [n, keys.map((k) => new URL(k.url).pathname.slice(1))])))).then(done);""")
-        # The languages' catalogues and pictures lie in folders of their own.
-        files = sorted(os.path.relpath(os.path.join(folder, f), args.site)
-                       for folder, _, names in os.walk(args.site) for f in names)
-        files.remove("sw.js")
-        with open(os.path.join(args.site, "sw.js"), encoding="utf-8") as f:
-            version = f.read().split("const Version = '", 1)[1].split("'", 1)[0]
-        check(len(cached) == 1 and cached[0][0] == "tumbix-" + version and set(files) <= set(cached[0][1]),
-              f"one cache, named by the site's version, holds every file of the site: "
-              f"{[(n, len(k)) for n, k in cached]}, missing {sorted(set(files) - set(cached[0][1] if cached else []))}")
-        site.close()
-        site = None
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.emulateNetworkConditions",
-                               {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-        driver.refresh()
-        state = page.wait_loaded()
-        if check(state is not None, "offline, with the server stopped, a reload loads the game"):
-            board = state["board"]
-            page.click_cell(slide_cells(state)[0])
-            check(wait_for(lambda: page.state()["board"] != board), "and it plays: a click slides")
-            shown = driver.execute_async_script(TUTORIAL_JS)
-            check(shown == [True] * 6, f"offline, every tutorial page shows: {shown}")
-            check(not page.errors(), "no error in the console offline")
-    except WebDriverException as e:
-        check(False, f"the browser failed: {e.msg}")
-    finally:
-        if driver:
-            driver.quit()
-        if site:
-            site.close()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    return 0 if results["failed"] == 0 else 1
+def run_all(args, site, browsers):
+    test_compression(site.url)
+    test_loading(site.url)
+    test_update(args.site)
+    driver = browsers.start()
+    page = Page(driver, site.url)
+    check(page.open() is not None, "the page loads")
+    errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+    check(errors == [], f"Chromium's installability check reports no error: {errors}")
+    test_icons(page, args.site, args.pictures)
+    ready = wait_for(lambda: page.js("return !!navigator.serviceWorker.controller || "
+                                     "(window.tumbixSw = window.tumbixSw || navigator.serviceWorker.ready"
+                                     ".then(() => window.tumbixSwReady = true), !!window.tumbixSwReady)"), 15)
+    if not check(ready, "the service worker is installed on the first visit"):
+        return
+    cached = driver.execute_async_script("""const done = arguments[arguments.length - 1];
+      caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => c.keys())
+        .then((keys) => [n, keys.map((k) => new URL(k.url).pathname.slice(1))])))).then(done);""")
+    # The languages' catalogues and pictures lie in folders of their own.
+    files = sorted(os.path.relpath(os.path.join(folder, f), args.site)
+                   for folder, _, names in os.walk(args.site) for f in names)
+    files.remove("sw.js")
+    with open(os.path.join(args.site, "sw.js"), encoding="utf-8") as f:
+        version = f.read().split("const Version = '", 1)[1].split("'", 1)[0]
+    check(len(cached) == 1 and cached[0][0] == "tumbix-" + version and set(files) <= set(cached[0][1]),
+          f"one cache, named by the site's version, holds every file of the site: "
+          f"{[(n, len(k)) for n, k in cached]}, missing {sorted(set(files) - set(cached[0][1] if cached else []))}")
+    site.close()  # stopped once more at the end, which does nothing then
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions",
+                           {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    driver.refresh()
+    state = page.wait_loaded()
+    if check(state is not None, "offline, with the server stopped, a reload loads the game"):
+        board = state["board"]
+        page.click_cell(slide_cells(state)[0])
+        check(wait_for(lambda: page.state()["board"] != board), "and it plays: a click slides")
+        shown = driver.execute_async_script(TUTORIAL_JS)
+        check(shown == [True] * 6, f"offline, every tutorial page shows: {shown}")
+        check(not page.errors(), "no error in the console offline")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_browser_test(run_all, needs=("pictures",)))

@@ -7,8 +7,7 @@
 # every control a finger uses is hit over 24 x 24 CSS pixels at least, and on an upright phone
 # the board fills the width in the stacked layout and a level is played to its end by taps.
 #
-# Usage: page_fit_test.py --site DIR --engine TUMBIX_ENGINE [--screenshots DIR]
-import argparse
+# Usage: page_fit_test.py --site DIR --engine TUMBIX_ENGINE [--screenshots DIR_FOR_THE_UPRIGHT_PHONE]
 import base64
 import os
 import sys
@@ -18,7 +17,7 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.actions.mouse_button import MouseButton
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Page, Site, check, play_to_the_end, results, start_browser, wait_for  # noqa: E402
+from browser_test import Page, check, play_to_the_end, run_browser_test, run_checks, wait_for  # noqa: E402
 
 # width, height (CSS pixels), device pixel ratio, a phone or tablet, and the layout and device
 # pixels per design pixel expected there.
@@ -259,36 +258,23 @@ def test_turn(driver, url):
         check_board_pixels(page, f"turned to {width} x {height}", scale)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--engine", required=True)
-    parser.add_argument("--screenshots", help="a folder for a screenshot of the upright phone")
-    args = parser.parse_args()
-    site = Site(args.site)
-    try:
-        # One browser for each ratio, started with it.
-        for ratio in sorted({screen[2] for screen in SCREENS}):
-            driver = None
-            try:
-                driver = start_browser("800,600", str(ratio))
-                for screen in (s for s in SCREENS if s[2] == ratio):
-                    try:
-                        test_screen(driver, site.url, args.site, args.engine, screen, args.screenshots)
-                    except Exception as e:  # noqa: BLE001 - any fault of the page fails; the rest still run
-                        check(False, f"{screen[:3]}: stopped: {type(e).__name__}: {e}")
-                if ratio == 3:
-                    test_turn(driver, site.url)
-            except WebDriverException as e:
-                check(False, f"the browser at ratio {ratio} failed: {e.msg}")
-            finally:
-                if driver:
-                    driver.quit()
-    finally:
-        site.close()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    return 0 if results["failed"] == 0 else 1
+def run_all(args, site, browsers):
+    # One browser for each ratio, started with it.
+    for ratio in sorted({screen[2] for screen in SCREENS}):
+        driver = None
+        try:
+            driver = browsers.start("800,600", str(ratio))
+            for screen in (s for s in SCREENS if s[2] == ratio):
+                run_checks(test_screen, driver, site.url, args.site, args.engine, screen, args.screenshots,
+                           name=f"{screen[:3]}:")
+            if ratio == 3:
+                test_turn(driver, site.url)
+        except WebDriverException as e:
+            check(False, f"the browser at ratio {ratio} failed: {e.msg}")
+        finally:
+            if driver:
+                browsers.quit(driver)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_browser_test(run_all, needs=("engine",), may=("screenshots",)))

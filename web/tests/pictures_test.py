@@ -6,15 +6,12 @@
 # icons; and the background on the page's own screen, around the board, is the PNG's pixels.
 #
 # Usage: pictures_test.py --site DIR --made DIR_WITH_THE_ASSET_TOOLS_PNGS
-import argparse
 import base64
 import os
 import sys
 
-from selenium.common.exceptions import WebDriverException
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Page, Site, check, results, start_browser, wait_for  # noqa: E402
+from browser_test import Page, check, run_browser_test, wait_for  # noqa: E402
 
 KEPT_PNGS = {"icon-192.png", "icon-512.png"}
 
@@ -107,28 +104,14 @@ def test_background_drawn(page, made):
           f"([differing pixels, first]: {found})")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--made", required=True)
-    args = parser.parse_args()
-    site = Site(args.site)
-    driver = start_browser()
-    try:
-        page = Page(driver, site.url)
-        check(page.open() is not None, "the page loads")
-        test_background_drawn(page, args.made)
-        test_same_pixels(page, args.site, args.made)
-        errors = page.errors()
-        check(not errors, f"no error in the console: {errors[:3]}")
-    except WebDriverException as e:
-        check(False, f"the browser failed: {e.msg}")
-    finally:
-        driver.quit()
-        site.close()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    return 0 if results["failed"] == 0 else 1
+def run_all(args, site, browsers):
+    page = Page(browsers.start(), site.url)
+    check(page.open() is not None, "the page loads")
+    test_background_drawn(page, args.made)
+    test_same_pixels(page, args.site, args.made)
+    errors = page.errors()
+    check(not errors, f"no error in the console: {errors[:3]}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_browser_test(run_all, needs=("made",)))

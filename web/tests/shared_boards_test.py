@@ -7,18 +7,15 @@
 # Board Code, Play Board Code and Today's Board and Share work as on the desktop.
 #
 # Usage: shared_boards_test.py --site DIR --engine TUMBIX_ENGINE
-import argparse
-import datetime
 import os
 import subprocess
 import sys
 
-from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Page, Site, check, results, start_browser, wait_for  # noqa: E402
+from browser_test import Page, check, run_browser_test, run_checks, wait_for  # noqa: E402
 
 
 def engine_today(engine, date):
@@ -156,39 +153,14 @@ def test_menus(page, engine):
     check(wait_for(lambda: clipboard(page) == link), "the link is on the clipboard")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--engine", required=True)
-    args = parser.parse_args()
-
-    site = Site(args.site)
-    driver = None
-
-    def run(test, *test_args):
-        try:
-            return test(*test_args)
-        except Exception as e:  # noqa: BLE001 - any fault of the page or the browser fails the test
-            check(False, f"{test.__name__} stopped: {type(e).__name__}: {e}")
-            return None
-
-    try:
-        driver = start_browser("1280,1024")
-        page = Page(driver, site.url)
-        run(test_daily_boards, page, args.engine)
-        run(test_address, page, args.engine)
-        run(test_menus, page, args.engine)
-        errors = page.errors()
-        check(not errors, f"no error in the browser's console: {errors[:3]}")
-    except WebDriverException as e:
-        check(False, f"the browser failed: {e.msg}")
-    finally:
-        if driver:
-            driver.quit()
-        site.close()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    return 0 if results["failed"] == 0 else 1
+def run_all(args, site, browsers):
+    page = Page(browsers.start("1280,1024"), site.url)
+    run_checks(test_daily_boards, page, args.engine)
+    run_checks(test_address, page, args.engine)
+    run_checks(test_menus, page, args.engine)
+    errors = page.errors()
+    check(not errors, f"no error in the browser's console: {errors[:3]}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_browser_test(run_all, needs=("engine",)))

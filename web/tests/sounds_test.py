@@ -6,16 +6,13 @@
 # a last bit); the game's module carries no synthesiser.
 #
 # Usage: sounds_test.py --site DIR --pictures DIR_WITH_THE_WAVE_FILES
-import argparse
 import base64
 import os
 import sys
 
-from selenium.common.exceptions import WebDriverException
-
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from browser_test import Page, Site, check, results, start_browser, wait_for  # noqa: E402
+from browser_test import Page, check, run_browser_test, wait_for  # noqa: E402
 
 # In channel order, as the game numbers its effects.
 WAVES = ["ERROR.WAV", "MVTILE.WAV", "MVTHING.WAV", "EOPUZ.WAV", "BONUS.WAV"]
@@ -47,43 +44,30 @@ return {board, fetched};
 """
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--pictures", required=True)
-    args = parser.parse_args()
+def run_all(args, site, browsers):
     waves = []
     for name in WAVES:
         with open(os.path.join(args.pictures, name), "rb") as f:
             waves.append(base64.b64encode(f.read()).decode())
-    site = Site(args.site)
-    driver = start_browser()
-    try:
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        page = Page(driver, site.url)
-        check(page.open() is not None, "the page loads")
-        check(wait_for(lambda: page.js("return window.tumbix.soundEffects().length === 5")),
-              "the five effects are made")
-        times = page.js(TIMES_JS)
-        check(times["board"] is not None and len(times["fetched"]) == 1 and times["fetched"][0] > times["board"],
-              f"sounds.wasm is fetched once, after the first board is drawn: {times}")
-        compared = page.js(COMPARE_JS, waves)
-        check(all(p == f and f > 0 and most <= 1 and differ * 1000 <= f for p, f, differ, most in compared),
-              f"each effect is its wave file, nearly every sample equal and none more than a step away "
-              f"(page, file, differing, largest difference): {compared}")
-        check(page.js("return ['_tumbix_sound_rate', '_tumbix_sound_samples'].every((n) => !(n in Module))"),
-              "the game's module has no sound exports")
-        errors = page.errors()
-        check(not errors, f"no error in the console: {errors[:3]}")
-    except WebDriverException as e:
-        check(False, f"the browser failed: {e.msg}")
-    finally:
-        driver.quit()
-        site.close()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    return 0 if results["failed"] == 0 else 1
+    driver = browsers.start()
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    page = Page(driver, site.url)
+    check(page.open() is not None, "the page loads")
+    check(wait_for(lambda: page.js("return window.tumbix.soundEffects().length === 5")),
+          "the five effects are made")
+    times = page.js(TIMES_JS)
+    check(times["board"] is not None and len(times["fetched"]) == 1 and times["fetched"][0] > times["board"],
+          f"sounds.wasm is fetched once, after the first board is drawn: {times}")
+    compared = page.js(COMPARE_JS, waves)
+    check(all(p == f and f > 0 and most <= 1 and differ * 1000 <= f for p, f, differ, most in compared),
+          f"each effect is its wave file, nearly every sample equal and none more than a step away "
+          f"(page, file, differing, largest difference): {compared}")
+    check(page.js("return ['_tumbix_sound_rate', '_tumbix_sound_samples'].every((n) => !(n in Module))"),
+          "the game's module has no sound exports")
+    errors = page.errors()
+    check(not errors, f"no error in the console: {errors[:3]}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_browser_test(run_all, needs=("pictures",)))

@@ -7,7 +7,6 @@
 # newer one's best, which the older one's list shows as soon as it is stored; a stored entry damaged to claim a folder is replaced at the next save.
 #
 # Usage: storage_test.py --site DIR --engine TUMBIX_ENGINE
-import argparse
 import os
 import signal
 import sys
@@ -17,7 +16,8 @@ import time
 from selenium.common.exceptions import WebDriverException
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Page, Site, check, play_to_the_end, results, start_browser, wait_for  # noqa: E402
+from browser_test import (Page, check, play_to_the_end, run_browser_test, run_checks, start_browser,  # noqa: E402
+                          wait_for)
 
 NOTICE = "Your browser is not keeping this site's data, so scores will be lost when you leave."
 
@@ -262,28 +262,14 @@ def test_damaged_entry(url):
         driver.quit()
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--engine", required=True)
-    args = parser.parse_args()
-    site = Site(args.site)
-    try:
-        for test, test_args in ((test_reload_at_once, (site.url, args.engine)),
-                                (test_killed, (site.url, args.engine)),
-                                (test_blocked, (site.url,)),
-                                (test_writes_aborted, (site.url,)),
-                                (test_two_tabs, (site.url, args.engine)),
-                                (test_damaged_entry, (site.url,))):
-            try:
-                test(*test_args)
-            except Exception as e:  # noqa: BLE001 - any fault of the page fails the test; the rest still run
-                check(False, f"{test.__name__} stopped: {type(e).__name__}: {e}")
-    finally:
-        site.close()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    return 0 if results["failed"] == 0 else 1
+def run_all(args, site, browsers):
+    run_checks(test_reload_at_once, site.url, args.engine)
+    run_checks(test_killed, site.url, args.engine)
+    run_checks(test_blocked, site.url)
+    run_checks(test_writes_aborted, site.url)
+    run_checks(test_two_tabs, site.url, args.engine)
+    run_checks(test_damaged_entry, site.url)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_browser_test(run_all, needs=("engine",)))

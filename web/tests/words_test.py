@@ -8,19 +8,17 @@
 # and their words given to screen readers, naming taps and long presses and no Exit.
 #
 # Usage: words_test.py --site DIR --pictures DIR_WITH_TILESHEET_PNG --assets TUMBIX_ASSETS
-import argparse
 import base64
 import os
 import subprocess
 import sys
 import tempfile
 
-from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import (Page, Site, ax_name, ax_property, ax_tree, check, compare_with_pictures,  # noqa: E402
-                          dom_node, results, start_browser, wait_for)
+from browser_test import (Page, ax_name, ax_property, ax_tree, check, compare_with_pictures,  # noqa: E402
+                          dom_node, run_browser_test, run_checks, wait_for)
 
 # Whether each of the page's six tutorial pictures has the same pixels as the desktop's (given as
 # data addresses), both decoded by the browser.
@@ -168,47 +166,24 @@ def test_cursor_with_focus(page, pictures):
           "back on the board, the frame is drawn again")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--pictures", required=True)
-    parser.add_argument("--assets", required=True)
-    args = parser.parse_args()
-    site = Site(args.site)
-    driver = None
-    try:
-        driver = start_browser("1280,1024")
-        page = Page(driver, site.url)
-        if check(page.open() is not None, "the page loads"):
-            for test, test_args in ((test_menus, (page,)), (test_cursor_with_focus, (page, args.pictures))):
-                try:
-                    test(*test_args)
-                except Exception as e:  # noqa: BLE001 - any fault of the page fails; the rest still run
-                    check(False, f"{test.__name__} stopped: {type(e).__name__}: {e}")
-            try:
-                test_tutorial(page, args.assets, None, ("A tap", "long press", "click", "Exit"))
-            except Exception as e:  # noqa: BLE001 - as above
-                check(False, f"test_tutorial stopped: {type(e).__name__}: {e}")
-            check(not page.errors(), f"no error in the console: {page.errors()}")
-            agent = driver.execute_script("return navigator.userAgent")
-            driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "de"})
-            german = Page(driver, site.url)
-            if check(german.open() is not None and german.js("return Words.folder()") == "de/",
-                     "the page loads in German"):
-                try:
-                    test_tutorial(german, args.assets, "de", ("Tippen", "Drücke lange", "klick", "Beenden"))
-                except Exception as e:  # noqa: BLE001 - as above
-                    check(False, f"test_tutorial (de) stopped: {type(e).__name__}: {e}")
-                check(not german.errors(), "no error in the German page's console")
-    except WebDriverException as e:
-        check(False, f"the browser failed: {e.msg}")
-    finally:
-        if driver:
-            driver.quit()
-        site.close()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    return 0 if results["failed"] == 0 else 1
+def run_all(args, site, browsers):
+    driver = browsers.start("1280,1024")
+    page = Page(driver, site.url)
+    if not check(page.open() is not None, "the page loads"):
+        return
+    run_checks(test_menus, page)
+    run_checks(test_cursor_with_focus, page, args.pictures)
+    run_checks(test_tutorial, page, args.assets, None, ("A tap", "long press", "click", "Exit"))
+    check(not page.errors(), f"no error in the console: {page.errors()}")
+    agent = driver.execute_script("return navigator.userAgent")
+    driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "de"})
+    german = Page(driver, site.url)
+    if check(german.open() is not None and german.js("return Words.folder()") == "de/",
+             "the page loads in German"):
+        run_checks(test_tutorial, german, args.assets, "de", ("Tippen", "Drücke lange", "klick", "Beenden"),
+                   name="test_tutorial (de)")
+        check(not german.errors(), "no error in the German page's console")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_browser_test(run_all, needs=("pictures", "assets")))
