@@ -155,7 +155,7 @@ public:
     ScoreTable() { Clear(); }
 
     void Clear() {
-        slots_.assign(64, Slot{});
+        slots_ = std::vector<Slot>(64);
         count_ = 0;
     }
 
