@@ -4,7 +4,6 @@
 #include <emscripten.h>
 
 #include <string>
-#include <vector>
 
 #include "text/words.h"
 
@@ -22,13 +21,15 @@ EM_JS(int, tumbix_words_lookup, (const char* context, const char* english, int n
 });
 
 std::string Lookup(const char* context, const char* english, int n) {
-    std::vector<char> buffer(256);
-    int length = tumbix_words_lookup(context, english, n, buffer.data(), static_cast<int>(buffer.size()));
-    if (length >= static_cast<int>(buffer.size())) {
-        buffer.resize(static_cast<std::size_t>(length) + 1);
-        length = tumbix_words_lookup(context, english, n, buffer.data(), static_cast<int>(buffer.size()));
+    // A string has room for its terminating zero beyond its size.
+    std::string text(255, '\0');
+    int length = tumbix_words_lookup(context, english, n, text.data(), static_cast<int>(text.size()) + 1);
+    if (length > static_cast<int>(text.size())) {
+        text.resize(static_cast<std::size_t>(length));
+        length = tumbix_words_lookup(context, english, n, text.data(), length + 1);
     }
-    return length > 0 ? std::string(buffer.data(), static_cast<std::size_t>(length)) : std::string();
+    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return text;
 }
 
 // Installed before the program's first text, as the desktop installs its catalogue at start.
