@@ -139,10 +139,27 @@ function game(name, ...args) {
 function callGame(name, args) {
   busy = true;
   try {
-    Module.ccall(name, null, args.map((a) => (typeof a === 'number' ? 'number' : 'string')), args);
+    callExport(name, args);
   } finally {
     busy = false;
     storeIfChanged();
+  }
+}
+
+// A function of the module by its name: numbers as they are, a text (or null for none) as UTF-8
+// on the module's stack for the length of the call.
+function callExport(name, args) {
+  const stack = Module.stackSave();
+  try {
+    return Module['_' + name](...args.map((arg) => {
+      if (typeof arg !== 'string') return arg || 0;
+      const size = Module.lengthBytesUTF8(arg) + 1;
+      const at = Module.stackAlloc(size);
+      Module.stringToUTF8(arg, at, size);
+      return at;
+    }));
+  } finally {
+    Module.stackRestore(stack);
   }
 }
 
@@ -1406,7 +1423,7 @@ window.tumbix = Object.freeze({
   // The board of a date ("2026-12-21") as the page's own game draws it: {level, board, code}
   // as tumbix-engine today prints them, or null for a text that is no date.
   dailyBoard(date) {
-    const text = Module.ccall('tumbix_daily_board', 'string', ['string'], [String(date)]);
+    const text = Module.UTF8ToString(callExport('tumbix_daily_board', [String(date)]));
     return JSON.parse(text);
   },
   // The code of the board in play, as Copy Board Code and Share give it.
