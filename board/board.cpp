@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "board/fault.h"
+
 namespace tumbix {
 
 namespace {
@@ -18,8 +20,8 @@ constexpr const char* LinkTable[32] = {
 
 int16_t StorageIndex(int16_t col, int16_t row) {
     if (!OnBoard(col, row)) {
-        throw std::out_of_range("board cell (" + std::to_string(col) + "," + std::to_string(row) +
-                                ") is off the board");
+        Fault<std::out_of_range>("board cell (" + std::to_string(col) + "," + std::to_string(row) +
+                                 ") is off the board");
     }
     return CellIndex(col, row);
 }
@@ -47,7 +49,7 @@ TileCode Board::operator()(int16_t col, int16_t row) const {
 
 TileCode Board::AtIndex(int16_t index) const {
     if (index < 0 || index >= CellCount) {
-        throw std::out_of_range("cell index " + std::to_string(index) + " is off the board");
+        Fault<std::out_of_range>("cell index " + std::to_string(index) + " is off the board");
     }
     return cells_[index];
 }

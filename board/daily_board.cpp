@@ -5,6 +5,10 @@
 
 #include <ctime>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "game.h"
 #include "generator.h"
 #include "random.h"
@@ -52,6 +56,20 @@ std::string DateText(CalendarDate date) {
            TwoDigits(date.month) + "-" + TwoDigits(date.day);
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's calendar, as 20261221: the C library's local time asks the browser too, through
+// a time-zone layer of glue the page need not carry.
+EM_JS(int, BrowserDateToday, (), {
+    const now = new Date();
+    return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
+});
+
+CalendarDate LocalDateToday() {
+    const int date = BrowserDateToday();
+    return CalendarDate{static_cast<int16_t>(date / 10000), static_cast<int16_t>(date / 100 % 100),
+                        static_cast<int16_t>(date % 100)};
+}
+#else
 CalendarDate LocalDateToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -59,6 +77,7 @@ CalendarDate LocalDateToday() {
     return CalendarDate{static_cast<int16_t>(local.tm_year + 1900),
                         static_cast<int16_t>(local.tm_mon + 1), static_cast<int16_t>(local.tm_mday)};
 }
+#endif
 
 DailyBoard DrawDailyBoard(CalendarDate date) {
     // The seed is the date read as the number 20261221, so nothing but the date enters it.

@@ -6,14 +6,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/fault.h"
+
 namespace tumbix {
 
 namespace {
 
 int16_t LinkIndex(int16_t col, int16_t row) {
     if (!OnBoard(col, row)) {
-        throw std::out_of_range("link grid cell (" + std::to_string(col) + "," +
-                                std::to_string(row) + ") is off the board");
+        Fault<std::out_of_range>("link grid cell (" + std::to_string(col) + "," +
+                                 std::to_string(row) + ") is off the board");
     }
     return CellIndex(col, row);
 }

@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "board/fault.h"
 #include "board/game.h"
 #include "board/quiet_screen.h"
 #include "board/sliding.h"
@@ -145,6 +147,60 @@ uint64_t KeyOf(const State& s, int16_t patchLowest) {
     return Mix(h, static_cast<uint64_t>(patchLowest));
 }
 
+// The best score each state key has reached in a run. Keys are only added, and all cleared
+// between runs, so a table of open slots serves: faster than a standard map of nodes, and far
+// smaller in the page's module.
+class ScoreTable {
+public:
+    ScoreTable() { Clear(); }
+
+    void Clear() {
+        slots_.assign(64, Slot{});
+        count_ = 0;
+    }
+
+    // The score held for the key and whether the key is new, in which case it now holds `score`.
+    std::pair<int16_t&, bool> Insert(uint64_t key, int16_t score) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        Slot& slot = Find(key);
+        const bool fresh = !slot.used;
+        if (fresh) {
+            slot = Slot{key, score, true};
+            ++count_;
+        }
+        return {slot.score, fresh};
+    }
+
+    int16_t& operator[](uint64_t key) { return Insert(key, 0).first; }
+
+private:
+    struct Slot {
+        uint64_t key = 0;
+        int16_t score = 0;
+        bool used = false;
+    };
+
+    // The key's slot, or the empty one where it would go. The keys are Mix's sums, whose low
+    // bits are not spread well: the multiplication brings the high bits down.
+    Slot& Find(uint64_t key) {
+        const size_t mask = slots_.size() - 1;
+        size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+        while (slots_[i].used && slots_[i].key != key) i = (i + 1) & mask;
+        return slots_[i];
+    }
+
+    void Grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.used) Find(slot.key) = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+};
+
 // A screen that shows nothing; it only notes that the level ended. The sandbox's game has no
 // level flow, so a trapped error reaches it as a message: a broken rule, never a position.
 class SandboxScreen final : public QuietScreen {
@@ -152,7 +208,7 @@ public:
     bool ended = false;
     void LevelEnding(int16_t, int16_t) override { ended = true; }
     void ShowMessage(const std::string& text, Answer<>) override {
-        throw std::logic_error("solver: trapped error " + text);
+        Fault<std::logic_error>("solver: trapped error " + text);
     }
 };
 
@@ -208,7 +264,7 @@ public:
         if (!game_.walkTimer.enabled) return Outcome::Refused;
         for (int ticks = 0; game_.walkTimer.enabled; ++ticks) {
             // A route holds at most one move per link of the board.
-            if (ticks > 4 * CellCount) throw std::logic_error("solver: a walk did not end");
+            if (ticks > 4 * CellCount) Fault<std::logic_error>("solver: a walk did not end");
             WalkStep(game_);
         }
         return screen_.ended ? Outcome::Ended : Outcome::Played;
@@ -278,7 +334,7 @@ struct Solver::Search {
     std::vector<int32_t> layer;
     size_t nextInLayer = 0;
     std::vector<Child> children;
-    std::unordered_map<uint64_t, int16_t> seen;
+    ScoreTable seen;
 
     std::vector<Click> LineTo(int32_t node) const {
         std::vector<int32_t> chain;
@@ -350,7 +406,7 @@ struct Solver::Search {
         nodes.clear();
         clickPool.clear();
         children.clear();
-        seen.clear();
+        seen.Clear();
         layer.clear();
         nextInLayer = 0;
         depth = 0;
@@ -374,10 +430,10 @@ struct Solver::Search {
         if (Hopeless(s)) return;
         const Patch patch = PatchOf(s);
         const uint64_t key = KeyOf(s, patch.lowest);
-        auto [it, fresh] = seen.try_emplace(key, s.score);
+        auto [stored, fresh] = seen.Insert(key, s.score);
         if (!fresh) {
-            if (it->second >= s.score) return;
-            it->second = s.score;
+            if (stored >= s.score) return;
+            stored = s.score;
         }
         const int rank = s.score - GoalWeight * GoalDistance(patch);
         children.push_back(Child{std::move(s), std::move(clicks), parent, key, rank});
@@ -446,8 +502,11 @@ struct Solver::Search {
             const Child& c = children[i];
             if (seen[c.key] == c.s.score && !Hopeless(c.s)) order.push_back(i);
         }
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return children[a].rank > children[b].rank;
+        // Among equal ranks the first generated first, as a stable sort would leave them.
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const int rankA = children[a].rank;
+            const int rankB = children[b].rank;
+            return rankA != rankB ? rankA > rankB : a < b;
         });
         // Equal keys can remain when two arrivals tied on score; keep the first.
         std::vector<uint64_t> taken;

@@ -8,9 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace tumbix {
 
@@ -484,10 +483,10 @@ private:
         std::string value;  // as a read finds it now
     };
     struct Section {
-        std::unordered_set<std::string> wanted;
+        std::set<std::string> wanted;
         bool exists = false;
         Anchor anchor;
-        std::unordered_map<std::string, Entry> entries;
+        std::map<std::string, Entry> entries;
     };
     struct Piece {
         std::string header;  // a new section's, or empty
@@ -498,7 +497,7 @@ private:
         std::string line;
     };
 
-    std::unordered_map<std::string, Section> sections_;
+    std::map<std::string, Section> sections_;
     std::size_t longestKey_ = 0;
     std::uint64_t fileEnd_ = 0;
     bool lastHasLineEnd_ = true;
@@ -534,7 +533,7 @@ std::optional<std::string> ReadIniKeyNames(IniStorage& storage, const std::strin
     std::string names;
     // Lower-cased, so that one lookup per line finds a name seen in any letter case; a section of
     // many repeated keys must not cost a comparison with every name listed so far.
-    std::unordered_set<std::string> seen;
+    std::set<std::string> seen;
     bool full = false;
     bool exists = WalkFirstSection(storage, file, Trim(section), std::nullopt, [&](const ParsedLine& line) {
         if (line.kind != LineKind::Entry) return false;

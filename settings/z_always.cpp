@@ -73,6 +73,9 @@ std::string FindAppDir() {
     return AppDirFromNames("", CurrentDirectory());
 }
 
+#ifndef __EMSCRIPTEN__
+// The page has no home folder (its settings file lives in memory, web/web_settings.h), and its
+// module need not carry the glue that reads the environment.
 PathEnvironment CurrentPathEnvironment() {
     PathEnvironment env;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) env.xdgConfigHome = xdg;
@@ -83,6 +86,9 @@ PathEnvironment CurrentPathEnvironment() {
     }
     return env;
 }
+
+CommonPaths InitCommon() { return ResolvePaths(FindAppDir(), CurrentPathEnvironment()); }
+#endif
 
 CommonPaths ResolvePaths(const std::string& appDir, const PathEnvironment& env) {
     CommonPaths paths{appDir, appDir + "tumbix.ini", appDir, ""};
@@ -105,8 +111,6 @@ CommonPaths ResolvePaths(const std::string& appDir, const PathEnvironment& env) 
     paths.iniFile = paths.iniFolder + "/tumbix.ini";
     return paths;
 }
-
-CommonPaths InitCommon() { return ResolvePaths(FindAppDir(), CurrentPathEnvironment()); }
 
 std::string TrappedErrorText(const std::string& tag, const std::string& text, bool fatal) {
     std::string message = Tr("Settings", "An unexpected program error has been trapped.");

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#ifndef __EMSCRIPTEN__
 #include <locale>
 #include <sstream>
+#endif
 
 #include "settings/ini_file.h"
 #include "settings/z_always.h"
@@ -45,14 +47,6 @@ int16_t ClampToInt16(double x) {
     return static_cast<int16_t>(x);
 }
 
-// Placements beyond the 32-bit range come only from hand-edited files; clamped the same way.
-int32_t ClampToInt32(double x) {
-    if (std::isnan(x)) return 0;
-    if (x <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    if (x >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(x);
-}
-
 // The integer a stored value begins with: an optional "-" and decimal digits, up to the first
 // other character; 0 when it does not begin that way. Clamped to the 16-bit range.
 int16_t LeadingInt16(const std::string& text) {
@@ -69,41 +63,6 @@ int16_t LeadingInt16(const std::string& text) {
     }
     return ClampToInt16(static_cast<double>(negative ? -magnitude : magnitude));
 }
-
-// Halfway values go to the even neighbour, so 12.5 gives 12 and 13.5 gives 14.
-double RoundHalfEven(double x) {
-    double r = std::floor(x);
-    double d = x - r;
-    if (d > 0.5 || (d == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
-    return r;
-}
-
-// The decimal number a token begins with ("12", "-120", "12.5", ".5"), read the same whatever
-// the process locale; 0 when it begins with none.
-double LeadingDecimal(const std::string& text) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::size_t start = i;
-    std::size_t digits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-    }
-    if (digits == 0) return 0.0;
-    // A stream in the classic locale always reads "." as the decimal point and rounds correctly;
-    // it takes the place of std::from_chars, which not every standard library has for doubles.
-    std::istringstream in(text.substr(start, i - start));
-    in.imbue(std::locale::classic());
-    double value = 0.0;
-    in >> value;  // too many digits for a double: the stream gives the largest value
-    return negative ? -value : value;
-}
-
 }  // namespace
 
 std::string Z_INI::GetIniStr(const std::string& section, const std::string& key,
@@ -266,6 +225,56 @@ std::string NextToken(const std::string& separator, std::string& text) {
     return token;
 }
 
+#ifndef __EMSCRIPTEN__
+// Window placements: the page has no windows to place, and its module need not carry the C++
+// streams and locales LeadingDecimal reads with.
+namespace {
+
+// Placements beyond the 32-bit range come only from hand-edited files; clamped as ClampToInt16
+// clamps.
+int32_t ClampToInt32(double x) {
+    if (std::isnan(x)) return 0;
+    if (x <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    if (x >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(x);
+}
+
+// Halfway values go to the even neighbour, so 12.5 gives 12 and 13.5 gives 14.
+double RoundHalfEven(double x) {
+    double r = std::floor(x);
+    double d = x - r;
+    if (d > 0.5 || (d == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+    return r;
+}
+
+// The decimal number a token begins with ("12", "-120", "12.5", ".5"), read the same whatever
+// the process locale; 0 when it begins with none.
+double LeadingDecimal(const std::string& text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::size_t start = i;
+    std::size_t digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return 0.0;
+    // A stream in the classic locale always reads "." as the decimal point and rounds correctly;
+    // it takes the place of std::from_chars, which not every standard library has for doubles.
+    std::istringstream in(text.substr(start, i - start));
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;  // too many digits for a double: the stream gives the largest value
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 int16_t NextTokenInt(const std::string& separator, std::string& text, int16_t def) {
     std::string token = NextToken(separator, text);
     if (token.empty()) return def;
@@ -298,5 +307,6 @@ void SaveFormPosn(Z_INI& ini, const std::string& file, const std::string& window
     if (!normalState) return;
     ini.PutIniStr("PosnSize", windowName, FormPosnText(left, top, width, height), file);
 }
+#endif
 
 }  // namespace tumbix
