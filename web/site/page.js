@@ -350,6 +350,15 @@ function fetchOtherPictures() {
   document.querySelector('link[rel="icon"]').href = Pictures.icon;
 }
 
+// Installing the page needs its manifest (and the browser then fetches its icons); the first
+// board does not, so the manifest is named once that board is drawn.
+function nameManifest() {
+  const link = document.createElement('link');
+  link.rel = 'manifest';
+  link.href = 'manifest.webmanifest';
+  document.head.appendChild(link);
+}
+
 // ---- Sounds ----
 
 // The effects come from a module of their own, the game's synthesiser alone (sounds.wasm, made
@@ -475,6 +484,7 @@ function draw() {
       fetchOtherPictures();
       loadSounds();
       fetchLaterScript();
+      nameManifest();
     }, 0);
   }
   if (view.firstBoardMarked && !view.firstFrameMarked && background.complete && background.naturalWidth) {

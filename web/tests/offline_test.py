@@ -171,6 +171,8 @@ def run_all(args, site, browsers):
     driver = browsers.start()
     page = Page(driver, site.url)
     check(page.open() is not None, "the page loads")
+    # The page names its manifest once its first board is drawn.
+    wait_for(lambda: page.js("return !!document.querySelector('link[rel=manifest]')"))
     errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
     check(errors == [], f"Chromium's installability check reports no error: {errors}")
     test_icons(page, args.site, args.pictures)
