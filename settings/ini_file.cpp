@@ -532,12 +532,17 @@ std::optional<std::string> ReadIniKeyNames(IniStorage& storage, const std::strin
     if (Trim(section).empty()) return std::nullopt;
     std::string names;
     // Lower-cased, so that one lookup per line finds a name seen in any letter case; a section of
-    // many repeated keys must not cost a comparison with every name listed so far.
+    // many repeated keys must not cost a comparison with every name listed so far. A run of one
+    // key repeated, the usual form of such a section, needs not even the lookup.
     std::set<std::string> seen;
+    std::string last;
     bool full = false;
     bool exists = WalkFirstSection(storage, file, Trim(section), std::nullopt, [&](const ParsedLine& line) {
         if (line.kind != LineKind::Entry) return false;
-        if (!seen.insert(NameId(line.name)).second) return false;
+        std::string id = NameId(line.name);
+        if (id == last) return false;
+        last = id;
+        if (!seen.insert(std::move(id)).second) return false;
         names.append(line.name);
         names.push_back('\0');
         if (names.size() >= MaxValueLength) {
