@@ -30,7 +30,7 @@ bool IsTileCode(char c);
 
 // The board, addressed (col, row) with col 1..8 and row 1..6, stored column-fastest so that the
 // position in storage is the cell index. Every access tests the range: an access off the board
-// is a programming fault and throws std::out_of_range.
+// is a programming fault and throws std::out_of_range (on the page, stops the module: fault.h).
 class Board {
 public:
     TileCode& operator()(int16_t col, int16_t row);
