@@ -43,6 +43,24 @@ COLS, ROWS, GOAL = 8, 6, 47
 results = {"passed": 0, "failed": 0}
 
 
+# A page-side decoder for async scripts: pixels(src) gives [width, height, RGBA values] of a
+# picture as the browser decodes it, or rejects when it cannot be decoded.
+DECODE_PIXELS_JS = r"""
+const pixels = (src) => new Promise((resolve, reject) => {
+  const img = new Image();
+  img.onload = () => {
+    const c = document.createElement('canvas');
+    c.width = img.naturalWidth; c.height = img.naturalHeight;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    resolve([c.width, c.height, g.getImageData(0, 0, c.width, c.height).data]);
+  };
+  img.onerror = () => reject(new Error('cannot decode ' + src.slice(0, 40)));
+  img.src = src;
+});
+"""
+
+
 def check(ok, what):
     if ok:
         results["passed"] += 1

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Page, check, run_browser_test, wait_for  # noqa: E402
+from browser_test import DECODE_PIXELS_JS, Page, check, run_browser_test, wait_for  # noqa: E402
 
 KEPT_PNGS = {"icon-192.png", "icon-512.png"}
 
@@ -19,18 +19,7 @@ KEPT_PNGS = {"icon-192.png", "icon-512.png"}
 # pixel that differs], or a string when one cannot be decoded.
 SAME_JS = r"""
 const [webpUrl, pngUrl, done] = arguments;
-const pixels = (src) => new Promise((resolve, reject) => {
-  const img = new Image();
-  img.onload = () => {
-    const c = document.createElement('canvas');
-    c.width = img.naturalWidth; c.height = img.naturalHeight;
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    resolve([c.width, c.height, g.getImageData(0, 0, c.width, c.height).data]);
-  };
-  img.onerror = () => reject(new Error('cannot decode ' + src.slice(0, 40)));
-  img.src = src;
-});
+""" + DECODE_PIXELS_JS + r"""
 Promise.all([pixels(webpUrl), pixels(pngUrl)]).then(([[w, h, a], [pw, ph, b]]) => {
   let differ = 0, first = -1;
   for (let i = 0; i < Math.min(a.length, b.length); ++i) {
@@ -39,34 +28,26 @@ Promise.all([pixels(webpUrl), pixels(pngUrl)]).then(([[w, h, a], [pw, ph, b]]) =
   done([[w, h], [pw, ph], differ, first]);
 }, (e) => done(String(e)));
 """
-
 # The page's screen at one device pixel per design pixel against the background PNG, outside
 # the board (design 5, 90 to 365, 360): how many pixels differ, and the first.
 BACKGROUND_JS = r"""
 const [pngUrl, done] = arguments;
-const img = new Image();
-img.onload = () => {
-  const c = document.createElement('canvas');
-  c.width = img.naturalWidth; c.height = img.naturalHeight;
-  const g = c.getContext('2d');
-  g.drawImage(img, 0, 0);
-  const want = g.getImageData(0, 0, c.width, c.height).data;
+""" + DECODE_PIXELS_JS + r"""
+pixels(pngUrl).then(([width, height, want]) => {
   const screen = document.getElementById('screen');
-  if (screen.width !== c.width || screen.height !== c.height) { done('screen ' + screen.width + ' x ' + screen.height); return; }
-  const got = screen.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  if (screen.width !== width || screen.height !== height) { done('screen ' + screen.width + ' x ' + screen.height); return; }
+  const got = screen.getContext('2d').getImageData(0, 0, width, height).data;
   let differ = 0, first = null;
-  for (let y = 0; y < c.height; ++y) for (let x = 0; x < c.width; ++x) {
+  for (let y = 0; y < height; ++y) for (let x = 0; x < width; ++x) {
     if (x >= 5 && x < 365 && y >= 90 && y < 360) continue;
-    const i = (y * c.width + x) * 4;
+    const i = (y * width + x) * 4;
     if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) {
       ++differ;
       if (!first) first = [x, y];
     }
   }
   done([differ, first]);
-};
-img.onerror = () => done('cannot decode the background PNG');
-img.src = pngUrl;
+}, () => done('cannot decode the background PNG'));
 """
 
 

@@ -17,27 +17,16 @@ import tempfile
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import (Page, ax_name, ax_property, ax_tree, check, compare_with_pictures,  # noqa: E402
+from browser_test import (DECODE_PIXELS_JS, Page, ax_name, ax_property, ax_tree, check, compare_with_pictures,  # noqa: E402
                           dom_node, run_browser_test, run_checks, wait_for)
 
 # Whether each of the page's six tutorial pictures has the same pixels as the desktop's (given as
 # data addresses), both decoded by the browser.
 SAME_PIXELS_JS = r"""
 const [folder, desktop, done] = arguments;
-const pixels = (src) => new Promise((resolve, reject) => {
-  const img = new Image();
-  img.onload = () => {
-    const c = document.createElement('canvas');
-    c.width = img.naturalWidth; c.height = img.naturalHeight;
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    resolve(g.getImageData(0, 0, c.width, c.height).data);
-  };
-  img.onerror = () => reject(new Error('cannot load ' + src.slice(0, 40)));
-  img.src = src;
-});
+""" + DECODE_PIXELS_JS + r"""
 Promise.all(desktop.map(async (url, k) => {
-  const [a, b] = await Promise.all([pixels(folder + 'Hlp' + (k + 1) + '_256.webp'), pixels(url)]);
+  const [[, , a], [, , b]] = await Promise.all([pixels(folder + 'Hlp' + (k + 1) + '_256.webp'), pixels(url)]);
   return a.length === b.length && a.every((v, i) => v === b[i]);
 })).then(done, (e) => done(String(e)));
 """
