@@ -148,12 +148,17 @@ function callGame(name, args) {
 
 // A function of the module by its name: numbers as they are, a text (or null for none) as UTF-8
 // on the module's stack for the length of the call.
+// The texts go on the module's stack (1 MB). None the game takes comes near LongestText, but an
+// address can carry megabytes (#board=...): a longer text is cut there, whole characters kept, so
+// it cannot run over the stack, and the game refuses it as it refuses any other wrong code.
+const LongestText = 1 << 16;
+
 function callExport(name, args) {
   const stack = Module.stackSave();
   try {
     return Module['_' + name](...args.map((arg) => {
       if (typeof arg !== 'string') return arg || 0;
-      const size = Module.lengthBytesUTF8(arg) + 1;
+      const size = Math.min(Module.lengthBytesUTF8(arg) + 1, LongestText);
       const at = Module.stackAlloc(size);
       Module.stringToUTF8(arg, at, size);
       return at;

@@ -87,6 +87,14 @@ def test_address(page, engine):
     check(page.state()["board"] == before["board"] and page.state()["level"] == before["level"],
           "and nothing changes")
 
+    # A link may carry a code of any length; one far longer than the module's stack is refused
+    # as any wrong code is, and the game plays on.
+    page.js("window.location.hash = arguments[0]", "board=" + "A" * 1500000)
+    check(wait_for(lambda: page.dialog() == "msgOk"), "a code of 1.5 million letters shows a message")
+    page.keys(Keys.RETURN)
+    wait_for(lambda: page.dialog() is None)
+    check(page.state()["board"] == before["board"], "and the game plays on with its board")
+
 
 def clipboard(page):
     """The clipboard's text as the page can read it."""
